@@ -24,8 +24,9 @@ void BM_PerFrameStep(benchmark::State& state) {
         lifecycle.RunFrames();
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PerFrameStep)->Arg(10000);
 
@@ -37,8 +38,9 @@ void BM_WholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         engine.RunFrame(1.0f / 60.0f);
     }
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WholeFrame)->Arg(10000);
 

@@ -6,15 +6,25 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-Scene& Component::GetScene() const { return owner_->GetScene(); }
+Scene& Component::GetScene() const {
+    return owner_->GetScene();
+}
 
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return owner_->GetEngine();
+}
 
-const Time& Component::GetTime() const { return GetEngine().GetTime(); }
+const Time& Component::GetTime() const {
+    return GetEngine().GetTime();
+}
 
-Random& Component::GetRandom() const { return GetEngine().GetRandom(); }
+Random& Component::GetRandom() const {
+    return GetEngine().GetRandom();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -30,8 +40,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(std::move(routine), LifeToken(), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetEngine().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetEngine().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+    GetEngine().Routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

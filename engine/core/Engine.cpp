@@ -54,9 +54,13 @@ void Engine::RunHooks(FramePhase phase) {
     std::erase_if(hooks_, [](const Hook& hook) { return !hook.run; });
 }
 
-void Engine::Destroy(SceneObject& object) { destroyObjects_.emplace_back(&object); }
+void Engine::Destroy(SceneObject& object) {
+    destroyObjects_.emplace_back(&object);
+}
 
-void Engine::Destroy(Component& component) { destroyComponents_.emplace_back(&component); }
+void Engine::Destroy(Component& component) {
+    destroyComponents_.emplace_back(&component);
+}
 
 void Engine::ProcessDestroyQueue() {
     // Destroy notices may queue more destruction; keep going until nothing is left.
@@ -82,7 +86,9 @@ void Engine::DestroyComponentNow(Component& component, bool detach) {
     component.MarkDestroyed();
     if (detach) {
         auto& list = component.owner_->components_;
-        std::erase_if(list, [&](const std::unique_ptr<Component>& entry) { return entry.get() == &component; });
+        std::erase_if(list, [&](const std::unique_ptr<Component>& entry) {
+            return entry.get() == &component;
+        });
     }
 }
 
@@ -106,8 +112,8 @@ SceneObject& Engine::Instantiate(const Template& source, Transform* parent) {
     return Build(source, parent, nullptr, nullptr);
 }
 
-SceneObject& Engine::Instantiate(const Template& source, Transform* parent, const glm::vec3& position,
-                                 const glm::quat& rotation) {
+SceneObject& Engine::Instantiate(const Template& source, Transform* parent,
+                                 const glm::vec3& position, const glm::quat& rotation) {
     return Build(source, parent, &position, &rotation);
 }
 

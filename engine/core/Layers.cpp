@@ -34,7 +34,9 @@ bool Layers::Define(int index, std::string_view name) {
 int Layers::NameToLayer(std::string_view name) {
     const auto& names = Names();
     for (int i = 0; i < kCount; ++i) {
-        if (!names[static_cast<std::size_t>(i)].empty() && names[static_cast<std::size_t>(i)] == name) return i;
+        if (!names[static_cast<std::size_t>(i)].empty() &&
+            names[static_cast<std::size_t>(i)] == name)
+            return i;
     }
     return -1;
 }

@@ -16,11 +16,12 @@ int Lifecycle::ExecutionOrder(const Component& component) const {
 
 void Lifecycle::SortByOrder(std::vector<Ref<Component>>& list) const {
     if (executionOrder_.empty() || list.size() < 2) return;
-    std::stable_sort(list.begin(), list.end(), [this](const Ref<Component>& a, const Ref<Component>& b) {
-        const int orderA = a ? ExecutionOrder(*a) : 0;
-        const int orderB = b ? ExecutionOrder(*b) : 0;
-        return orderA < orderB;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [this](const Ref<Component>& a, const Ref<Component>& b) {
+                         const int orderA = a ? ExecutionOrder(*a) : 0;
+                         const int orderB = b ? ExecutionOrder(*b) : 0;
+                         return orderA < orderB;
+                     });
 }
 
 void Lifecycle::EndBatch() {

@@ -28,7 +28,8 @@ public:
     // A float in [0, 1].
     [[nodiscard]] float Value() {
         constexpr std::uint32_t kSteps = 1u << 24;
-        return static_cast<float>(std::uniform_int_distribution<std::uint32_t>(0, kSteps)(generator_)) /
+        return static_cast<float>(
+                   std::uniform_int_distribution<std::uint32_t>(0, kSteps)(generator_)) /
                static_cast<float>(kSteps);
     }
 

@@ -19,17 +19,17 @@ public:
     // From anything derived from Object that is also a T (a concrete component seen through an
     // interface it implements, for instance).
     template <class U>
-        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-    Ref(U* target)  // NOLINT: implicit, as a pointer would be
+    requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(
+        U* target)  // NOLINT: implicit, as a pointer would be
         : life_(target ? target->LifeToken() : nullptr), ptr_(target) {}
 
     template <class U>
-        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-    Ref(U& target) : Ref(&target) {}  // NOLINT
+    requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(U& target)
+        : Ref(&target) {}  // NOLINT
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT: a derived reference is a base reference
+    requires std::convertible_to<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT: a derived reference is a base reference
         : life_(other.life_), ptr_(other.ptr_) {}
 
     [[nodiscard]] T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }

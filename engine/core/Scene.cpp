@@ -8,7 +8,9 @@ namespace engine {
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
@@ -48,7 +50,8 @@ void Scene::MoveSubtreeTo(SceneObject& object, Scene& target) {
         SceneObject* current = stack.back();
         stack.pop_back();
         target.Adopt(Release(*current));
-        for (Transform* child : current->GetTransform().Children()) stack.push_back(&child->Owner());
+        for (Transform* child : current->GetTransform().Children())
+            stack.push_back(&child->Owner());
     }
 }
 
@@ -58,7 +61,8 @@ void Scene::DestroyAll() {
     objects_.clear();
 }
 
-void Scene::ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive) const {
+void Scene::ForEachObject(const std::function<bool(SceneObject&)>& visit,
+                          bool includeInactive) const {
     std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         Transform* current = stack.back();

@@ -33,7 +33,8 @@ public:
 
     // Visits objects depth-first in sibling order; stops when `visit` returns false.
     // Inactive objects and their descendants are skipped unless `includeInactive`.
-    void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive = false) const;
+    void ForEachObject(const std::function<bool(SceneObject&)>& visit,
+                       bool includeInactive = false) const;
 
     // The first active object with this name, depth-first.
     [[nodiscard]] SceneObject* Find(std::string_view name) const;

@@ -12,13 +12,17 @@ SceneManager::SceneManager(Engine& engine)
       active_(std::make_unique<Scene>(engine, "")),
       persistent_(std::make_unique<Scene>(engine, "KeptAcrossLoads")) {}
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::HasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 std::vector<std::string> SceneManager::SceneNames() const {
     std::vector<std::string> names;

@@ -12,7 +12,9 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-Engine& SceneObject::GetEngine() const { return scene_->GetEngine(); }
+Engine& SceneObject::GetEngine() const {
+    return scene_->GetEngine();
+}
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::kCount) {

@@ -61,7 +61,9 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponentInParent() const;
 
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const {
+        return components_;
+    }
 
 private:
     friend class Engine;
@@ -131,7 +133,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     if (!includeInactive && !activeInHierarchy_) return result;
     for (T* own : GetComponents<T>()) result.push_back(own);
     for (const Transform* child : transform_.Children()) {
-        for (T* found : child->Owner().GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
+        for (T* found : child->Owner().GetComponentsInChildren<T>(includeInactive))
+            result.push_back(found);
     }
     return result;
 }

@@ -66,14 +66,18 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     MarkDirty();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
         if (parent_) {
             world_ = parent_->LocalToWorldMatrix() * local;
             worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
@@ -86,9 +90,13 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
     if (parent_) {
@@ -116,9 +124,13 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
     SetRotation(rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::LossyScale() const {
     return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
@@ -132,7 +144,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return Rotation() * direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(Rotation()) * direction;
@@ -180,12 +194,15 @@ std::vector<Transform*>& Transform::SiblingList() const {
     return parent_ ? parent_->children_ : owner_.GetScene().roots_;
 }
 
-void Transform::DetachFromSiblings() { std::erase(SiblingList(), this); }
+void Transform::DetachFromSiblings() {
+    std::erase(SiblingList(), this);
+}
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
-        Log::Warning("Cannot parent '{}' under its own descendant '{}'", owner_.Name(), parent->owner_.Name());
+        Log::Warning("Cannot parent '{}' under its own descendant '{}'", owner_.Name(),
+                     parent->owner_.Name());
         return;
     }
     if (parent && &parent->owner_.GetScene() != &owner_.GetScene()) {
@@ -202,7 +219,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 
     if (keepWorld) {
         if (parent_) {
-            localPosition_ = glm::vec3(parent_->WorldToLocalMatrix() * glm::vec4(worldPosition, 1.0f));
+            localPosition_ =
+                glm::vec3(parent_->WorldToLocalMatrix() * glm::vec4(worldPosition, 1.0f));
             localRotation_ = glm::normalize(glm::inverse(parent_->Rotation()) * worldRotation);
             const glm::vec3 parentScale = parent_->LossyScale();
             localScale_ = glm::vec3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : 0.0f,
@@ -235,7 +253,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;

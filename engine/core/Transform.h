@@ -52,7 +52,8 @@ public:
 
     [[nodiscard]] const glm::mat4& LocalToWorldMatrix() const;
     [[nodiscard]] glm::mat4 WorldToLocalMatrix() const;
-    // Points take position, rotation and scale; directions only rotation; vectors rotation and scale.
+    // Points take position, rotation and scale; directions only rotation; vectors rotation and
+    // scale.
     [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& point) const;
     [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     [[nodiscard]] glm::vec3 TransformDirection(const glm::vec3& direction) const;

@@ -11,7 +11,8 @@ namespace {
 // Records every step it receives as "<name>:<step>" into a shared journal.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>* journal, std::string name) : journal(journal), name(std::move(name)) {}
+    Recorder(std::vector<std::string>* journal, std::string name)
+        : journal(journal), name(std::move(name)) {}
 
     std::vector<std::string>* journal;
     std::string name;
@@ -60,7 +61,7 @@ TEST_F(LifecycleTest, StepsRunInFrameOrder) {
     Frame();
     Frame();
     const std::vector<std::string> expected = {
-        "a:create", "a:enable", "b:create", "b:enable",                              // load
+        "a:create", "a:enable", "b:create", "b:enable",                           // load
         "a:first",  "b:first",  "a:frame",  "b:frame",  "a:late", "b:late", "|",  // frame 1
         "a:frame",  "b:frame",  "a:late",   "b:late",   "|"};
     EXPECT_EQ(journal, expected);
@@ -77,8 +78,9 @@ TEST_F(LifecycleTest, ComponentAddedDuringFrameStartsNextFrame) {
     Frame();
     Frame();
     const std::vector<std::string> expected = {
-        "s:first", "s:frame", "late-comer:create", "late-comer:enable", "s:late", "|",
-        "late-comer:first", "s:frame", "late-comer:frame", "s:late", "late-comer:late", "|"};
+        "s:first",          "s:frame", "late-comer:create", "late-comer:enable",
+        "s:late",           "|",       "late-comer:first",  "s:frame",
+        "late-comer:frame", "s:late",  "late-comer:late",   "|"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -97,8 +99,8 @@ TEST_F(LifecycleTest, InactiveObjectsDoNotTickAndCreateOnFirstActivation) {
     Frame();
     parent.SetActive(false);
     Frame();
-    const std::vector<std::string> expected = {"|",       "c:create", "c:enable", "c:first", "c:frame",
-                                               "c:late",  "|",        "c:disable", "|"};
+    const std::vector<std::string> expected = {
+        "|", "c:create", "c:enable", "c:first", "c:frame", "c:late", "|", "c:disable", "|"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -135,8 +137,9 @@ TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndReferencesThenTestFalse) {
     EXPECT_EQ(recorderRef.Get(), nullptr);
     EXPECT_EQ(scene.ObjectCount(), 0u);
     EXPECT_TRUE(scene.Roots().empty());
-    const std::vector<std::string> expected = {"p:frame",   "c:frame",   "p:late",    "c:late",
-                                               "c:disable", "c:destroy", "p:disable", "p:destroy", "|"};
+    const std::vector<std::string> expected = {"p:frame",   "c:frame",   "p:late",
+                                               "c:late",    "c:disable", "c:destroy",
+                                               "p:disable", "p:destroy", "|"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -37,7 +37,8 @@ TEST_F(SceneManagerTest, LoadReplacesSceneAtEndOfFrameAndKeepsPersistentObjects)
     ASSERT_TRUE(keeper && plain);
 
     ASSERT_TRUE(engine.Scenes().LoadScene("Two"));
-    EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "One") << "the load waits for the end of the frame";
+    EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "One")
+        << "the load waits for the end of the frame";
     engine.RunFrame(0.016f);
 
     EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "Two");
@@ -90,10 +91,12 @@ TEST_F(SceneManagerTest, FindsFollowDepthFirstSceneOrderAndSkipInactive) {
     shown.GetTransform().SetAsFirstSibling();
     scene.CreateObject("early", &second.GetTransform()).GetTransform().SetAsFirstSibling();
     std::vector<std::string> order;
-    scene.ForEachObject([&](SceneObject& object) {
-        order.push_back(object.Name());
-        return true;
-    }, true);
+    scene.ForEachObject(
+        [&](SceneObject& object) {
+            order.push_back(object.Name());
+            return true;
+        },
+        true);
     EXPECT_EQ(order, (std::vector<std::string>{"root1", "target", "root2", "early", "target"}));
 }
 

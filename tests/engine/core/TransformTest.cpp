@@ -7,10 +7,13 @@
 namespace engine {
 namespace {
 
-::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected, float epsilon = 1e-4f) {
-    if (glm::all(glm::epsilonEqual(actual, expected, epsilon))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected,
+                                float epsilon = 1e-4f) {
+    if (glm::all(glm::epsilonEqual(actual, expected, epsilon)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 class TransformTest : public ::testing::Test {
@@ -27,12 +30,16 @@ TEST_F(TransformTest, EulerConventionMatchesAxes) {
         glm::vec3 forward;
     };
     // Yaw turns +Z towards +X, pitch turns +Z down, roll leaves forward alone.
-    const Case cases[] = {{{0, 90, 0}, {1, 0, 0}}, {{90, 0, 0}, {0, -1, 0}}, {{0, 0, 90}, {0, 0, 1}},
-                          {{0, 180, 0}, {0, 0, -1}}, {{-45, 0, 0}, {0, 0.70710678f, 0.70710678f}}};
+    const Case cases[] = {{{0, 90, 0}, {1, 0, 0}},
+                          {{90, 0, 0}, {0, -1, 0}},
+                          {{0, 0, 90}, {0, 0, 1}},
+                          {{0, 180, 0}, {0, 0, -1}},
+                          {{-45, 0, 0}, {0, 0.70710678f, 0.70710678f}}};
     for (const Case& c : cases) {
         Transform& t = Make("t");
         t.SetEulerAngles(c.euler);
-        EXPECT_TRUE(Near(t.Forward(), c.forward)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_TRUE(Near(t.Forward(), c.forward))
+            << c.euler.x << "," << c.euler.y << "," << c.euler.z;
     }
     Transform& rolled = Make("rolled");
     rolled.SetEulerAngles({0, 0, 90});
@@ -40,7 +47,8 @@ TEST_F(TransformTest, EulerConventionMatchesAxes) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
-    const glm::vec3 angles[] = {{10, 20, 30}, {350, 100, 5}, {80, 270, 0}, {0, 0, 0}, {300, 45, 180}};
+    const glm::vec3 angles[] = {
+        {10, 20, 30}, {350, 100, 5}, {80, 270, 0}, {0, 0, 0}, {300, 45, 180}};
     for (const glm::vec3& a : angles) {
         const glm::vec3 back = QuatToEuler(EulerToQuat(a));
         const glm::quat q1 = EulerToQuat(a);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+// The folder where the game keeps what must survive a restart (preferences, save game).
+class DataFolder {
+public:
+    // `explicitDir` (from --data-dir) when not empty, else $XDG_DATA_HOME/prowl (only when it is
+    // absolute, as the XDG rules require), else $HOME/.local/share/prowl. The folder is created
+    // with its parents; a failure is logged and later writes into it fail the same way.
+    static DataFolder Resolve(const std::string& explicitDir);
+
+    // Empty when no location could be worked out (no --data-dir, XDG_DATA_HOME nor HOME).
+    [[nodiscard]] const std::string& Path() const { return path_; }
+
+    // Full path of a file directly inside the folder. Game code passes plain file names, never
+    // paths: a name that is empty, ".", "..", or contains '/', '\\' or NUL is refused (logged,
+    // empty result), so nothing can reach outside the folder.
+    [[nodiscard]] std::optional<std::string> PathOf(std::string_view fileName) const;
+
+private:
+    explicit DataFolder(std::string path) : path_(std::move(path)) {}
+
+    std::string path_;
+};
+
+}  // namespace engine

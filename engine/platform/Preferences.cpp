@@ -1,0 +1,151 @@
+#include "engine/platform/Preferences.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+std::optional<int> AsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return {};
+        return static_cast<int>(number);
+    }
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return {};
+    }
+    return static_cast<int>(number);
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string filePath) : path_(std::move(filePath)) {
+    Load();
+}
+
+void Preferences::Load() {
+    if (!Files::Exists(path_)) return;
+    std::string problem;
+    const std::optional<std::string> text = Files::ReadText(path_);
+    if (!text) {
+        problem = "it cannot be read";
+    } else {
+        const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+        if (document.is_discarded()) {
+            problem = "it is not valid JSON";
+        } else if (!document.is_object()) {
+            problem = "it is not a JSON object";
+        } else {
+            for (const auto& [key, value] : document.items()) {
+                if (value.is_number_integer()) {
+                    const std::optional<int> number = AsInt(value);
+                    if (!number) {
+                        problem = "\"" + key + "\" is outside the int range";
+                        break;
+                    }
+                    values_[key] = *number;
+                } else if (value.is_number_float()) {
+                    values_[key] = static_cast<float>(value.get<double>());
+                } else if (value.is_string()) {
+                    values_[key] = value.get<std::string>();
+                } else {
+                    problem = "\"" + key + "\" is not an int, float or string";
+                    break;
+                }
+            }
+        }
+    }
+    if (problem.empty()) return;
+
+    values_.clear();
+    const std::string aside = path_ + ".corrupt";
+    if (Files::Rename(path_, aside)) {
+        Log::Warning("Preferences file {} is unusable ({}); kept as {}, using defaults", path_,
+                     problem, aside);
+    } else {
+        Log::Warning("Preferences file {} is unusable ({}); using defaults", path_, problem);
+    }
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const float* value = std::get_if<float>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+bool Preferences::SetInt(const std::string& key, int value) {
+    return Set(key, value);
+}
+
+bool Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        // JSON has no NaN or infinity; writing one would make the whole file unreadable.
+        Log::Warning("Preference \"{}\" not set: {} is not a finite number", key, value);
+        return false;
+    }
+    return Set(key, value);
+}
+
+bool Preferences::SetString(const std::string& key, std::string value) {
+    return Set(key, std::move(value));
+}
+
+bool Preferences::Set(const std::string& key, Value value) {
+    values_.insert_or_assign(key, std::move(value));
+    return Save();
+}
+
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+
+bool Preferences::DeleteKey(const std::string& key) {
+    if (values_.erase(key) == 0) return true;
+    return Save();
+}
+
+bool Preferences::DeleteAll() {
+    values_.clear();
+    return Save();
+}
+
+bool Preferences::Save() {
+    // Invalid UTF-8 in a string is written as U+FFFD instead of failing the whole file.
+    const std::string text =
+        ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return Files::WriteAtomic(path_, text);
+}
+
+nlohmann::json Preferences::ToJson() const {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        // A float widens exactly to double, and the double is written with enough digits to
+        // read back bit for bit, so the float comes back equal. 1.0f is written as 1.0.
+        std::visit([&](const auto& held) { document[key] = held; }, value);
+    }
+    return document;
+}
+
+}  // namespace engine
