@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-engine::Routine LoopEveryFrame(int* resumes) {
+engine::Routine LoopEveryFrame(std::int64_t* resumes) {
     for (;;) {
         co_await engine::WaitForNextFrame();
         ++*resumes;
@@ -25,7 +26,7 @@ void BM_ResumeFrameNextFrameWaits(benchmark::State& state) {
     engine::Time time;
     engine::RoutineScheduler scheduler(time);
     std::vector<std::shared_ptr<engine::Liveness>> owners;
-    int resumes = 0;
+    std::int64_t resumes = 0;
     for (int i = 0; i < routineCount; ++i) {
         owners.push_back(std::make_shared<engine::Liveness>());
         scheduler.Start(LoopEveryFrame(&resumes), owners.back(), owners.back().get());
@@ -35,7 +36,7 @@ void BM_ResumeFrameNextFrameWaits(benchmark::State& state) {
         scheduler.ResumeFrame();
     }
     benchmark::DoNotOptimize(resumes);
-    if (resumes != routineCount * static_cast<int>(state.iterations())) {
+    if (resumes != routineCount * static_cast<std::int64_t>(state.iterations())) {
         state.SkipWithError("not every routine resumed once per frame");
     }
     const auto resumed = static_cast<double>(state.iterations()) * routineCount;

@@ -9,11 +9,12 @@ namespace engine {
 Engine::Engine(const EngineSettings& settings)
     : random_(settings.seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {}
 
-Engine::~Engine() {
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
     // Components get their last notices while the scheduler and the lifecycle still exist.
     scenes_->UnloadAll();
     routines_.StopAll();
-    scenes_.reset();
 }
 
 void Engine::RunFrame(float realDelta) {

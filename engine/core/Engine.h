@@ -33,6 +33,7 @@ struct EngineSettings {
 class Engine {
 public:
     explicit Engine(const EngineSettings& settings = {});
+    // Calls Shutdown.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -49,6 +50,11 @@ public:
     //   late steps → Present hooks (UI layout, render, audio) → end-of-frame routine resumes →
     //   destroy queue → pending scene load → FrameEnd hooks.
     void RunFrame(float realDelta);
+
+    // Destroys every object with its notices and stops every routine. Systems that components
+    // use while they are destroyed (physics, audio, ...) must still exist: hosts call this before
+    // tearing those down. Safe to call more than once.
+    void Shutdown();
 
     using HookId = int;
     HookId AddFrameHook(FramePhase phase, std::function<void()> hook);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/routine/WaitForEndOfFrame.h"
+#include "engine/routine/WaitForNextFrame.h"
 
 namespace engine {
 namespace {
@@ -46,8 +48,9 @@ protected:
         journal.push_back("|");
     }
 
-    Engine engine;
+    // Declared first so it outlives the engine, whose shutdown still sends notices.
     std::vector<std::string> journal;
+    Engine engine;
 };
 
 TEST_F(LifecycleTest, StepsRunInFrameOrder) {
@@ -194,6 +197,54 @@ TEST_F(LifecycleTest, TemplateFieldsAreSetBeforeCreation) {
     EXPECT_EQ(copy.Name(), "Crate");
     EXPECT_EQ(copy.GetComponent<Reader>()->seenAtCreate, 7);
     EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(5, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class PhaseProbe : public Component {
+public:
+    explicit PhaseProbe(std::vector<std::string>* journal) : journal_(journal) {}
+    Routine Watch() {
+        for (;;) {
+            co_await WaitForNextFrame();
+            journal_->push_back("routine");
+            co_await WaitForEndOfFrame();
+            journal_->push_back("end-of-frame routine");
+        }
+    }
+
+protected:
+    void OnFirstFrame() override { journal_->push_back("first"); }
+    void OnFrame() override { journal_->push_back("frame"); }
+    void OnLateFrame() override { journal_->push_back("late"); }
+    void OnDestroy() override { journal_->push_back("destroy"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
+    std::vector<std::string> journal;
+    Engine engine;
+    engine.Scenes().RegisterScene("Next", [&](Scene&) { journal.push_back("load"); });
+    for (FramePhase phase : {FramePhase::FrameEnd, FramePhase::Present, FramePhase::Physics, FramePhase::Input}) {
+        static const char* names[] = {"input", "physics", "present", "frame-end"};
+        engine.AddFrameHook(phase, [&, phase] { journal.push_back(names[static_cast<int>(phase)]); });
+    }
+    SceneObject& object = engine.Scenes().ActiveScene().CreateObject("probe");
+    auto& probe = object.AddComponent<PhaseProbe>(&journal);
+    probe.StartRoutine(probe.Watch());
+    engine.Destroy(object);
+    engine.Scenes().LoadScene("Next");
+    engine.RunFrame(0.016f);
+    const std::vector<std::string> expected = {"input", "physics", "first",   "frame",
+                                               "routine", "late", "present", "end-of-frame routine",
+                                               "destroy", "load",  "frame-end"};
+    EXPECT_EQ(journal, expected);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ protected:
         engine.Scenes().RegisterScene("Two", [](Scene& scene) { scene.CreateObject("in-two"); });
     }
 
+    int destroyed = 0;  // outlives the engine, whose shutdown still sends notices
     Engine engine;
-    int destroyed = 0;
 };
 
 TEST_F(SceneManagerTest, LoadReplacesSceneAtEndOfFrameAndKeepsPersistentObjects) {
