@@ -1,0 +1,58 @@
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+
+#include "content/ContentScenes.h"
+#include "engine/automation/GameHost.h"
+
+namespace {
+
+// "WxH", e.g. "1280x720".
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const auto separator = text.find('x');
+    if (separator == std::string_view::npos) return false;
+    const auto number = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && !part.empty();
+    };
+    return number(text.substr(0, separator), width) && number(text.substr(separator + 1), height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::HostOptions options;
+    std::string size;
+    bool demo = false;
+
+    CLI::App cli{"Prowl, a first-person burglary game"};
+    cli.add_flag("--headless", options.headless, "Run without a window or audio device");
+    auto* script = cli.add_option("--script", options.scriptPath, "Play a JSON Lines script");
+    cli.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
+    cli.add_option("--data-dir", options.dataDir, "Keep preferences and the save game here");
+    // Checked as a number first: an unsigned option would take "-1" as its largest value.
+    cli.add_option("--seed", options.seed, "Seed of the game's randomness")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--size", size, "Virtual screen size as WxH (default 1280x720)");
+    cli.add_option("--fps", options.fps, "Frames per second; the frame delta is 1/fps");
+    cli.add_option("--snapshots", options.snapshotsPath,
+                   "Write snapshots to this file (default: standard output)");
+    cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+    cli.add_option("--record", options.recordPath, "Record the session as a replayable script");
+    cli.add_flag("--demo", demo, "Play the shipped demo script")->excludes(script);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? engine::GameHost::ExitDone : engine::GameHost::ExitBadInput;
+    }
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
+        return engine::GameHost::ExitBadInput;
+    }
+    if (demo) options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
+
+    return engine::GameHost(options, content::RegisterContentScenes).Run();
+}

@@ -1,0 +1,140 @@
+#include "engine/automation/BuiltInSteps.h"
+
+#include <fmt/format.h>
+
+#include "engine/automation/SnapshotWriter.h"
+#include "engine/automation/StepTable.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Preferences.h"
+
+namespace engine {
+namespace {
+
+// A fixed delta accumulates rounding; a wait is over once it is this close to its length.
+constexpr double kSecondsTolerance = 1e-6;
+
+template <class T>
+T* SystemOf(StepContext& context) {
+    return context.GetEngine().Systems().Get<T>();
+}
+
+StepOutcome Wait(StepContext& context) {
+    const nlohmann::json& fields = context.Fields();
+    if (const auto frames = fields.find("frames"); frames != fields.end()) {
+        return context.FramesRunning() >= frames->get<int>() ? StepOutcome::Done
+                                                             : StepOutcome::Wait;
+    }
+    const double seconds = fields.at("seconds").get<double>();
+    return context.RealSecondsRunning() + kSecondsTolerance >= seconds ? StepOutcome::Done
+                                                                       : StepOutcome::Wait;
+}
+
+StepOutcome Key(StepContext& context) {
+    Keyboard* keyboard = SystemOf<Keyboard>(context);
+    if (!keyboard) return context.Fail("there is no keyboard");
+    const auto& key = context.Fields().at("key").get_ref<const std::string&>();
+    if (const auto down = context.Fields().find("down"); down != context.Fields().end()) {
+        keyboard->SetKey(key, down->get<bool>());
+        return StepOutcome::Done;
+    }
+    // A press: down for one frame, up the next.
+    const bool pressing = context.FramesRunning() == 0;
+    keyboard->SetKey(key, pressing);
+    return pressing ? StepOutcome::Wait : StepOutcome::Done;
+}
+
+StepOutcome MovePointer(StepContext& context) {
+    Pointer* pointer = SystemOf<Pointer>(context);
+    if (!pointer) return context.Fail("there is no pointer");
+    const nlohmann::json& fields = context.Fields();
+    pointer->SetPosition(fields.at("x").get<float>(), fields.at("y").get<float>());
+    if (const auto down = fields.find("down"); down != fields.end()) {
+        pointer->SetDown(down->get<bool>());
+    }
+    return StepOutcome::Done;
+}
+
+StepOutcome SetPref(StepContext& context) {
+    Preferences* prefs = SystemOf<Preferences>(context);
+    if (!prefs) return context.Fail("there are no preferences");
+    const nlohmann::json& fields = context.Fields();
+    const auto& key = fields.at("key").get_ref<const std::string&>();
+    bool stored = false;
+    if (const auto value = fields.find("int"); value != fields.end()) {
+        stored = prefs->SetInt(key, value->get<int>());
+    } else if (const auto value = fields.find("float"); value != fields.end()) {
+        stored = prefs->SetFloat(key, value->get<float>());
+    } else {
+        stored = prefs->SetString(key, fields.at("string").get<std::string>());
+    }
+    if (!stored) return context.Fail(fmt::format("preference \"{}\" was not stored", key));
+    return StepOutcome::Done;
+}
+
+StepOutcome Snapshot(StepContext& context) {
+    SnapshotWriter* writer = SystemOf<SnapshotWriter>(context);
+    if (!writer) return context.Fail("there is no snapshot output");
+    if (!writer->Write(context.Fields().at("label").get_ref<const std::string&>())) {
+        return context.Fail("the snapshot could not be written");
+    }
+    return StepOutcome::Done;
+}
+
+StepOutcome Quit(StepContext& context) {
+    if (App* app = SystemOf<App>(context)) app->RequestQuit();
+    return StepOutcome::EndScript;
+}
+
+StepTable::Handler NotInThisBuild(std::string_view needs) {
+    return [why = fmt::format("needs {}, which this build does not have", needs)](
+               StepContext& context) { return context.Fail(why); };
+}
+
+}  // namespace
+
+void RegisterBuiltInSteps(StepTable& steps) {
+    using T = FieldType;
+    steps.Register(
+        "wait",
+        StepSchema({{"seconds", T::Duration}, {"frames", T::Count}}, {{"seconds", "frames"}}),
+        Wait);
+    steps.Register("key", StepSchema({{"key", T::Text, true}, {"down", T::Bool}}), Key);
+    steps.Register("pointer",
+                   StepSchema({{"x", T::Number, true}, {"y", T::Number, true}, {"down", T::Bool}}),
+                   MovePointer);
+    steps.Register(
+        "set_pref",
+        StepSchema(
+            {{"key", T::Text, true}, {"int", T::Int}, {"float", T::Number}, {"string", T::String}},
+            {{"int", "float", "string"}}),
+        SetPref);
+    steps.Register("snapshot", StepSchema({{"label", T::Text, true}}), Snapshot);
+    steps.Register("quit", StepSchema(), Quit);
+
+    steps.Register("click", StepSchema({{"target", T::Text, true}}), NotInThisBuild("the UI"));
+    steps.Register("hold", StepSchema({{"target", T::Text, true}, {"seconds", T::Duration, true}}),
+                   NotInThisBuild("the UI"));
+    steps.Register("drag",
+                   StepSchema({{"target", T::Text, true},
+                               {"dx", T::Number, true},
+                               {"dy", T::Number, true},
+                               {"frames", T::Count, true}}),
+                   NotInThisBuild("the UI"));
+    steps.Register(
+        "call",
+        StepSchema({{"target", T::Text, true}, {"method", T::Text, true}, {"arg", T::Scalar}}),
+        NotInThisBuild("the UI"));
+    steps.Register("teleport",
+                   StepSchema({{"target", T::Text}, {"position", T::Vec3}, {"yaw", T::Number}},
+                              {{"target", "position"}}),
+                   NotInThisBuild("the player"));
+    steps.Register("look_at", StepSchema({{"target", T::Text, true}}),
+                   NotInThisBuild("the player"));
+    steps.Register("screenshot", StepSchema({{"file", T::Text, true}}),
+                   NotInThisBuild("the renderer"));
+}
+
+}  // namespace engine

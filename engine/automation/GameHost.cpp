@@ -1,0 +1,134 @@
+#include "engine/automation/GameHost.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/automation/BuiltInSteps.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/SnapshotWriter.h"
+#include "engine/automation/StepTable.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/App.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/TaskPool.h"
+
+namespace engine {
+
+GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes)
+    : options_(std::move(options)), registerScenes_(std::move(registerScenes)) {}
+
+int GameHost::Run() {
+    if (!options_.recordPath.empty()) {
+        Log::Error("--record needs the window, which this build does not have");
+        return ExitBadInput;
+    }
+    if (options_.fps < 1) {
+        Log::Error("--fps must be at least 1, not {}", options_.fps);
+        return ExitBadInput;
+    }
+    if (options_.width < 1 || options_.height < 1) {
+        Log::Error("--size must be at least 1x1, not {}x{}", options_.width, options_.height);
+        return ExitBadInput;
+    }
+    if (!options_.logFile.empty() && !Log::SetFile(options_.logFile)) {
+        Log::Error("The log file \"{}\" cannot be written", options_.logFile);
+        return ExitBadInput;
+    }
+    if (!options_.headless) Log::Info("There is no window in this build yet; running headless");
+
+    StepTable steps;
+    RegisterBuiltInSteps(steps);
+    std::optional<Script> script;
+    if (!options_.scriptPath.empty()) {
+        std::vector<std::string> errors;
+        script = Script::Load(options_.scriptPath, steps, errors);
+        for (const std::string& error : errors) Log::Error("{}", error);
+        if (!script) return ExitBadInput;
+    }
+
+    DataFolder dataFolder = DataFolder::Resolve(options_.dataDir);
+    const std::optional<std::string> prefsPath = dataFolder.PathOf(Preferences::FileName);
+    if (dataFolder.Path().empty() || !prefsPath) {
+        Log::Error("There is no data folder to keep the game in; pass --data-dir");
+        return ExitBadInput;
+    }
+
+    std::ofstream snapshotFile;
+    if (!options_.snapshotsPath.empty()) {
+        snapshotFile.open(options_.snapshotsPath, std::ios::out | std::ios::trunc);
+        if (!snapshotFile) {
+            Log::Error("The snapshot file \"{}\" cannot be written", options_.snapshotsPath);
+            return ExitBadInput;
+        }
+    }
+    std::ostream& snapshotOut = options_.snapshotsPath.empty() ? std::cout : snapshotFile;
+
+    Engine engine(EngineSettings{options_.seed});
+    // First, so the first snapshot's log holds everything from start-up on.
+    SnapshotWriter snapshots(engine, snapshotOut);
+    registerScenes_(engine.Scenes());
+    const std::string startScene =
+        StartScene(engine.Scenes(), script ? script->StartScene() : std::string());
+    if (startScene.empty()) return ExitBadInput;
+
+    // Made after the engine and gone before it; the scenes are unloaded first (below), so the
+    // components' last notices still find every system.
+    Preferences prefs(*prefsPath);
+    App app;
+    TaskPool tasks;
+    Keyboard keyboard;
+    Pointer pointer;
+    engine.Systems().Add(dataFolder);
+    engine.Systems().Add(prefs);
+    engine.Systems().Add(app);
+    engine.Systems().Add(tasks);
+    keyboard.Attach(engine);
+    pointer.Attach(engine);
+    std::unique_ptr<ScriptRunner> runner;
+    if (script) {
+        runner = std::make_unique<ScriptRunner>(std::move(*script), steps);
+        runner->Attach(engine);
+    }
+
+    engine.Scenes().LoadSceneNow(startScene);
+    const float delta = 1.0f / static_cast<float>(options_.fps);
+    while (!app.QuitRequested()) {
+        engine.RunFrame(delta);
+        if (runner && runner->GetState() != ScriptRunner::State::Running) break;
+    }
+    const bool failed = runner && runner->GetState() == ScriptRunner::State::Failed;
+    engine.Scenes().UnloadAll();
+    return failed ? ExitStepFailed : ExitDone;
+}
+
+std::string GameHost::StartScene(const SceneManager& scenes, const std::string& scriptScene) const {
+    const auto unknown = [&](std::string_view name, std::string_view namedBy) {
+        Log::Error("{} names the scene \"{}\", which is not registered; registered scenes: {}",
+                   namedBy, name, fmt::join(scenes.SceneNames(), ", "));
+        return std::string();
+    };
+    if (!options_.scene.empty()) {
+        return scenes.HasScene(options_.scene) ? options_.scene
+                                               : unknown(options_.scene, "--scene");
+    }
+    if (!scriptScene.empty()) {
+        return scenes.HasScene(scriptScene) ? scriptScene : unknown(scriptScene, "The script");
+    }
+    if (scenes.HasScene(DefaultScene)) return DefaultScene;
+    if (!scenes.HasScene(FallbackScene)) return unknown(DefaultScene, "The default start");
+    Log::Info("Scene \"{}\" is not in this build yet; starting in \"{}\"", DefaultScene,
+              FallbackScene);
+    return FallbackScene;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// How a run of the game is set up; the command line fills it in.
+struct HostOptions {
+    bool headless = false;
+    std::string scriptPath;  // empty: no script
+    // The start scene. Empty: the one the script names, else "Splash".
+    std::string scene;
+    std::string dataDir;  // empty: the default data folder
+    std::uint64_t seed = 1;
+    int width = 1280;  // the virtual screen, in pixels
+    int height = 720;
+    int fps = 60;               // frames per simulated second; the frame delta is 1/fps
+    std::string snapshotsPath;  // empty: standard output
+    std::string logFile;
+    std::string recordPath;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/automation/StepTable.h"
+
+namespace engine {
+
+void StepTable::Register(std::string name, StepSchema schema, Handler handler) {
+    entries_[std::move(name)] = Entry{std::move(schema), std::move(handler)};
+}
+
+const StepTable::Entry* StepTable::Find(std::string_view name) const {
+    const auto found = entries_.find(name);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> StepTable::Names() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) names.push_back(name);
+    return names;
+}
+
+}  // namespace engine

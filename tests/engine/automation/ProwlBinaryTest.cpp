@@ -1,0 +1,186 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Files.h"
+#include "tests/engine/platform/TempFolder.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string errors;  // standard error
+};
+
+// Runs the built game with these arguments (no shell), standard output and error sent to files
+// in `folder`. A run that has not ended after a generous limit is killed and reported.
+Outcome RunProwl(const test::TempFolder& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), PROWL_BINARY);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const std::string outPath = folder.File("stdout.txt");
+    const std::string errPath = folder.File("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome outcome;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0];
+        return outcome;
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "prowl did not end";
+            return outcome;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.errors = Files::ReadText(errPath).value_or("");
+    return outcome;
+}
+
+class ProwlBinaryTest : public testing::Test {
+protected:
+    Outcome Run(const std::string& script, std::vector<std::string> extra = {},
+                const std::string& scene = "Empty") {
+        EXPECT_TRUE(Files::WriteAtomic(scriptPath, script));
+        std::vector<std::string> args{"--headless", "--data-dir",  dataDir,
+                                      "--scene",    scene,         "--script",
+                                      scriptPath,   "--snapshots", snapshotsPath};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunProwl(folder, args);
+    }
+    [[nodiscard]] std::vector<nlohmann::json> Snapshots() const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(Files::ReadText(snapshotsPath).value_or(""));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    test::TempFolder folder;
+    std::string dataDir = folder.File("data");
+    std::string scriptPath = folder.File("play.jsonl");
+    std::string snapshotsPath = folder.File("snapshots.jsonl");
+};
+
+TEST_F(ProwlBinaryTest, PlaysAScriptAndWritesSnapshots) {
+    const Outcome outcome = Run(R"(# a short run
+{"do": "wait", "frames": 2}
+{"do": "snapshot", "label": "start"}
+{"do": "set_pref", "key": "Coins", "int": 7}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "later"}
+{"do": "quit"}
+{"do": "snapshot", "label": "never"}
+)",
+                                {"--fps", "30", "--seed", "9"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    const auto lines = Snapshots();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["label"], "start");
+    EXPECT_EQ(lines[0]["frame"], 3);
+    EXPECT_EQ(lines[0]["scene"], "Empty");
+    EXPECT_EQ(lines[0]["prefs"], nlohmann::json::object());
+    EXPECT_TRUE(lines[0]["save"].is_null());
+    EXPECT_EQ(lines[1]["label"], "later");
+    EXPECT_EQ(lines[1]["frame"], 18) << "half a second at 30 frames a second";
+    EXPECT_EQ(lines[1]["prefs"], nlohmann::json({{"Coins", 7}}));
+    EXPECT_NE(Files::ReadText(dataDir + "/prefs.json").value_or("").find("\"Coins\": 7"),
+              std::string::npos)
+        << "the preference is kept in the data folder";
+}
+
+TEST_F(ProwlBinaryTest, AScriptThatEndsWithoutQuitEndsTheRun) {
+    const Outcome outcome = Run(R"({"do": "wait", "frames": 1})");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_TRUE(Snapshots().empty());
+}
+
+TEST_F(ProwlBinaryTest, AMalformedScriptStopsBeforeAnythingRuns) {
+    const Outcome outcome = Run(R"({"do": "set_pref", "key": "Coins", "int": 7}
+{"do": "wait", "frames": "two"}
+{"do": "snapshot", "label": "start"})");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.errors.find(scriptPath + ":2: "), std::string::npos) << outcome.errors;
+    EXPECT_TRUE(Snapshots().empty());
+    EXPECT_FALSE(Files::Exists(dataDir + "/prefs.json")) << "not even the valid first line ran";
+}
+
+TEST_F(ProwlBinaryTest, AStepThatCannotBeCarriedOutEndsWithStatus3) {
+    const Outcome outcome = Run(R"({"do": "snapshot", "label": "start"}
+
+{"do": "click", "target": "sellBtn"}
+{"do": "snapshot", "label": "never"})");
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_NE(outcome.errors.find(scriptPath + ":3: "), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("needs the UI"), std::string::npos) << outcome.errors;
+    const auto lines = Snapshots();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["label"], "start");
+}
+
+TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
+    const std::string quit = R"({"do": "quit"})";
+    struct Case {
+        std::vector<std::string> extra;
+        std::string message;
+        std::string scene = "Empty";
+    };
+    const std::vector<Case> cases{
+        {{}, "registered scenes: Empty", "Nowhere"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--size", "1280by720"}, "--size"},
+        {{"--seed", "-4"}, "--seed"},
+        {{"--record", folder.File("session.jsonl")}, "needs the window"},
+        {{"--demo"}, "excludes"},
+        {{"--bogus"}, "--bogus"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run(quit, c.extra, c.scene);
+        EXPECT_EQ(outcome.status, 2) << c.message;
+        EXPECT_NE(outcome.errors.find(c.message), std::string::npos)
+            << c.message << ": " << outcome.errors;
+    }
+}
+
+TEST_F(ProwlBinaryTest, TheDemoRunsToItsEnd) {
+    const Outcome outcome = RunProwl(
+        folder, {"--headless", "--demo", "--data-dir", dataDir, "--snapshots", snapshotsPath});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    const auto lines = Snapshots();
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["scene"], "Empty");
+}
+
+}  // namespace
+}  // namespace engine
