@@ -107,7 +107,7 @@ int GameHost::Run() {
         if (runner && runner->GetState() != ScriptRunner::State::Running) break;
     }
     const bool failed = runner && runner->GetState() == ScriptRunner::State::Failed;
-    engine.Scenes().UnloadAll();
+    engine.Shutdown();
     return failed ? ExitStepFailed : ExitDone;
 }
 

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -38,6 +40,23 @@ void SyncFolder(const std::string& folder) {
         Log::Warning("Cannot sync folder {}: {}", folder, Reason(errno));
     }
     if (fd >= 0) ::close(fd);
+}
+
+// Makes "<path>.bak" name the current contents of `path`. A hard link shares the old file's data,
+// so nothing is copied; the rename that follows replaces only the name `path`. Where links are not
+// supported the contents are copied through a second atomic write.
+bool KeepAsBackup(const std::string& path) {
+    const std::string backup = path + ".bak";
+    static std::atomic<unsigned> counter{0};
+    const std::string link =
+        backup + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    if (::link(path.c_str(), link.c_str()) == 0) {
+        if (std::rename(link.c_str(), backup.c_str()) == 0) return true;
+        ::unlink(link.c_str());
+        return false;
+    }
+    const std::optional<std::string> previous = Files::ReadText(path);
+    return previous && Files::WriteAtomic(backup, *previous);
 }
 
 }  // namespace
@@ -103,14 +122,10 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, bool ke
     fd = -1;
     if (closed != 0) return fail("close", errno);
 
-    if (keepBackup && Exists(path)) {
-        const std::optional<std::string> previous = ReadText(path);
-        if (!previous || !WriteAtomic(path + ".bak", *previous)) {
-            ::unlink(temp.c_str());
-            Log::Error("Cannot write {}: the previous contents could not be kept as a backup",
-                       path);
-            return false;
-        }
+    if (keepBackup && Exists(path) && !KeepAsBackup(path)) {
+        ::unlink(temp.c_str());
+        Log::Error("Cannot write {}: the previous contents could not be kept as a backup", path);
+        return false;
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno);
     // The new contents are in place from here on, so a failed folder sync is only a warning.

@@ -1,0 +1,97 @@
+#include "game/frame/StorageManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "game/frame/FileHandler.h"
+
+namespace game {
+
+void StorageManager::OnCreate() {
+    FileHandler::SetDataFolder(GetEngine().Systems().Get<engine::DataFolder>());
+    GetData();
+    if (storageDetails.TimeOfDay <= 0.0f) storageDetails.TimeOfDay = 19.0f;
+    storageDetails.playerDestination = PlayerDestination::City;
+}
+
+void StorageManager::GetData() {
+    storageDetails = FileHandler::ReadFromJSON<StorageDetails>(FileName);
+}
+
+bool StorageManager::SaveData() {
+    if (FileHandler::SaveToJSON(storageDetails, FileName)) return true;
+    engine::Log::Error("The game was not saved; the last save on disk is kept");
+    return false;
+}
+
+void StorageManager::UpdateCoins(int delta) {
+    // In 64 bits, so a large gain cannot wrap the total round to a negative number.
+    const std::int64_t total = std::clamp<std::int64_t>(
+        std::int64_t{storageDetails.totalCoins} + delta, 0, std::numeric_limits<int>::max());
+    storageDetails.totalCoins = static_cast<int>(total);
+    if (engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>()) {
+        prefs->SetInt("Coins", storageDetails.totalCoins);
+    }
+    SaveData();
+}
+
+void StorageManager::SetAllPlayerItemsData(
+    const std::vector<std::shared_ptr<InventoryItem>>& items) {
+    storageDetails.playerInventoryItems = items;
+    SaveData();
+}
+
+void StorageManager::SetPlayerItemData(std::shared_ptr<InventoryItem> item) {
+    auto& items = storageDetails.playerInventoryItems;
+    const auto last = std::find_if(items.rbegin(), items.rend(),
+                                   [&](const auto& stored) { return stored->Name == item->Name; });
+    if (last != items.rend()) {
+        *last = std::move(item);
+    } else {
+        items.push_back(std::move(item));
+    }
+    SaveData();
+}
+
+void StorageManager::RemovePlayerItemData(const InventoryItem& item) {
+    std::erase_if(storageDetails.playerInventoryItems,
+                  [&](const auto& stored) { return stored->Name == item.Name; });
+    SaveData();
+}
+
+void StorageManager::SetEnvItemData(const EnvironmentIniItems& item) {
+    auto& items = storageDetails.environmentIniItems;
+    const auto last = std::find_if(items.rbegin(), items.rend(), [&](const auto& stored) {
+        return stored.uniqueID == item.uniqueID;
+    });
+    if (last != items.rend()) {
+        *last = item;
+    } else {
+        items.push_back(item);
+    }
+    SaveData();
+}
+
+void StorageManager::RemoveEnvItemData(const EnvironmentIniItems& item) {
+    std::erase_if(storageDetails.environmentIniItems,
+                  [&](const auto& stored) { return stored.uniqueID == item.uniqueID; });
+    SaveData();
+}
+
+void StorageManager::SetHandInventoryItemsData(const std::vector<std::string>& names) {
+    storageDetails.handInventoryItems = names;
+    SaveData();
+}
+
+void StorageManager::SaveDayOfTimeValue(float time) {
+    storageDetails.TimeOfDay = time;
+    SaveData();
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/frame/EnvironmentIniItems.h"
+#include "game/frame/InventoryItem.h"
+#include "game/frame/StorageDetails.h"
+
+namespace game {
+
+// Owns the saved game of the gameplay scene: reads "StorageData.json" when it is created and
+// rewrites the whole file after every change. Other components read `storageDetails` directly
+// and change it only through the operations below.
+//
+// A save that fails (full disk, read-only folder) is logged; the change stays in memory, the
+// file on disk keeps the last good save, and play goes on.
+class StorageManager : public engine::Component {
+public:
+    static constexpr std::string_view FileName = "StorageData.json";
+
+    StorageDetails storageDetails;
+
+    // Replaces the record by the file's (the default record for a new game).
+    void GetData();
+    // Writes the whole record; false when it could not be written.
+    bool SaveData();
+
+    // Adds `delta` coins (negative to spend); the total stays within 0 and the int maximum. Also
+    // written to the preference "Coins" when preferences are registered.
+    void UpdateCoins(int delta);
+    // The stored list becomes these very records (shared with the bag, not copies).
+    void SetAllPlayerItemsData(const std::vector<std::shared_ptr<InventoryItem>>& items);
+    // Replaces the last stored record with the same Name, or appends.
+    void SetPlayerItemData(std::shared_ptr<InventoryItem> item);
+    // Removes every stored record with the same Name.
+    void RemovePlayerItemData(const InventoryItem& item);
+    // Replaces the last stored record with the same uniqueID, or appends.
+    void SetEnvItemData(const EnvironmentIniItems& item);
+    // Removes the stored record with the same uniqueID (every one, should the file hold copies:
+    // the item must not come back).
+    void RemoveEnvItemData(const EnvironmentIniItems& item);
+    void SetHandInventoryItemsData(const std::vector<std::string>& names);
+    void SaveDayOfTimeValue(float time);
+
+protected:
+    // Binds the file layer to the engine's data folder, loads the record and applies the start
+    // rules: a time of day of 0 or less is 19 h, and the player always starts in the City.
+    void OnCreate() override;
+};
+
+}  // namespace game
