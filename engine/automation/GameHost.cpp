@@ -21,6 +21,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiAutomation.h"
 
 namespace engine {
 
@@ -94,6 +97,11 @@ int GameHost::Run() {
     engine.Systems().Add(tasks);
     keyboard.Attach(engine);
     pointer.Attach(engine);
+    Screen screen;
+    screen.SetSize(options_.width, options_.height);
+    engine.Systems().Add(screen);
+    EventSystem events(engine);  // after the pointer, so it reads this frame's pointer state
+    RegisterUiAutomation(engine, steps, snapshots);
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(std::move(*script), steps);

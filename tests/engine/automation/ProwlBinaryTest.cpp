@@ -143,7 +143,8 @@ TEST_F(ProwlBinaryTest, AStepThatCannotBeCarriedOutEndsWithStatus3) {
 {"do": "snapshot", "label": "never"})");
     EXPECT_EQ(outcome.status, 3);
     EXPECT_NE(outcome.errors.find(scriptPath + ":3: "), std::string::npos) << outcome.errors;
-    EXPECT_NE(outcome.errors.find("needs the UI"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("no active object matches \"sellBtn\""), std::string::npos)
+        << outcome.errors;
     const auto lines = Snapshots();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["label"], "start");
