@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/automation/BuiltInSteps.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
@@ -95,6 +96,8 @@ int GameHost::Run() {
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
     engine.Systems().Add(tasks);
+    AudioDevice audio(engine, {.output = options_.headless ? AudioDevice::Output::Silent
+                                                           : AudioDevice::Output::Automatic});
     keyboard.Attach(engine);
     pointer.Attach(engine);
     Screen screen;
