@@ -96,8 +96,10 @@ int GameHost::Run() {
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
     engine.Systems().Add(tasks);
-    AudioDevice audio(engine, {.output = options_.headless ? AudioDevice::Output::Silent
-                                                           : AudioDevice::Output::Automatic});
+    AudioDevice::Settings audioSettings;
+    audioSettings.output =
+        options_.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Automatic;
+    AudioDevice audio(engine, audioSettings);
     keyboard.Attach(engine);
     pointer.Attach(engine);
     Screen screen;
