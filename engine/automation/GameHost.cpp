@@ -1,5 +1,7 @@
 #include "engine/automation/GameHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,12 +18,17 @@
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/VirtualControls.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiAutomation.h"
@@ -48,10 +55,9 @@ int GameHost::Run() {
         Log::Error("The log file \"{}\" cannot be written", options_.logFile);
         return ExitBadInput;
     }
-    if (!options_.headless) Log::Info("There is no window in this build yet; running headless");
-
     StepTable steps;
     RegisterBuiltInSteps(steps);
+    Screenshot::RegisterStep(steps);
     std::optional<Script> script;
     if (!options_.scriptPath.empty()) {
         std::vector<std::string> errors;
@@ -105,8 +111,31 @@ int GameHost::Run() {
     Screen screen;
     screen.SetSize(options_.width, options_.height);
     engine.Systems().Add(screen);
+    Gamepad gamepad;
+    gamepad.Attach(engine);
+    VirtualControls virtualControls;  // what the on-screen stick and buttons press
+    virtualControls.Attach(engine);
     EventSystem events(engine);  // after the pointer, so it reads this frame's pointer state
     RegisterUiAutomation(engine, steps, snapshots);
+
+    // Headless runs still get an offscreen context when one can be made, so screenshots work
+    // without a display; the renderer then draws only when a screenshot is asked for.
+    Window window;  // outlives the renderer, which owns GL objects of its context
+    WindowSettings windowSettings;
+    windowSettings.width = options_.width;
+    windowSettings.height = options_.height;
+    windowSettings.offscreen = options_.headless;
+    Renderer renderer(engine);
+    const bool windowOpen = window.Open(windowSettings);
+    if (windowOpen) {
+        renderer.InitGraphics();
+        if (!options_.headless) {
+            window.Attach(engine);
+            renderer.SetWindow(&window);
+        }
+    } else if (!options_.headless) {
+        Log::Error("The window could not be opened; running without one");
+    }
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(std::move(*script), steps);
@@ -114,8 +143,18 @@ int GameHost::Run() {
     }
 
     engine.Scenes().LoadSceneNow(startScene);
-    const float delta = 1.0f / static_cast<float>(options_.fps);
+    // Headless frames have a fixed length so runs replay exactly; a window runs on real time.
+    const float fixedDelta = 1.0f / static_cast<float>(options_.fps);
+    const bool realTime = windowOpen && !options_.headless;
+    auto previous = std::chrono::steady_clock::now();
     while (!app.QuitRequested()) {
+        float delta = fixedDelta;
+        if (realTime) {
+            const auto now = std::chrono::steady_clock::now();
+            // A long stall (a breakpoint, a dragged window) must not become one giant step.
+            delta = std::min(std::chrono::duration<float>(now - previous).count(), 0.25f);
+            previous = now;
+        }
         engine.RunFrame(delta);
         if (runner && runner->GetState() != ScriptRunner::State::Running) break;
     }

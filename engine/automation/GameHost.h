@@ -11,7 +11,7 @@ namespace engine {
 // Runs the game: makes the platform systems and the input devices, registers them with the
 // engine, lets the content register its scenes, loads the start scene and runs frames with a
 // fixed delta as fast as it can until the app is asked to quit or the script ends.
-// There is no window in this build: every run is headless.
+// Windowed runs use real frame times; headless runs a fixed delta and draw only for screenshots.
 class GameHost {
 public:
     using SceneRegistrar = std::function<void(SceneManager&)>;

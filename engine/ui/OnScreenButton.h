@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
 
@@ -18,13 +19,16 @@ public:
     [[nodiscard]] float Value() const { return held_ ? 1.0f : 0.0f; }
     [[nodiscard]] bool IsHeld() const { return held_; }
 
-    void OnPointerDown(PointerEvent& /*event*/) override { held_ = true; }
-    void OnPointerUp(PointerEvent& /*event*/) override { held_ = false; }
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
 
 protected:
-    void OnDisable() override { held_ = false; }
+    void OnDisable() override;
 
 private:
+    // Hands the value to the virtual device under `controlPath`, so touches reach input actions.
+    void SetHeld(bool held);
+
     bool held_ = false;
 };
 

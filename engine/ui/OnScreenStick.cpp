@@ -1,5 +1,7 @@
 #include "engine/ui/OnScreenStick.h"
 
+#include "engine/core/Engine.h"
+#include "engine/input/VirtualControls.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ void OnScreenStick::OnDrag(PointerEvent& event) {
     if (length > movementRange) offset *= movementRange / length;
     rect->SetAnchoredPosition(rest_ + offset);
     value_ = movementRange > 0.0f ? offset / movementRange : glm::vec2(0.0f);
+    Publish();
 }
 
 void OnScreenStick::OnPointerUp(PointerEvent& /*event*/) {
@@ -48,8 +51,15 @@ void OnScreenStick::OnPointerUp(PointerEvent& /*event*/) {
 void OnScreenStick::Release() {
     held_ = false;
     value_ = glm::vec2(0.0f);
+    Publish();
     if (!hasRest_) return;
     if (RectTransform* rect = GetComponent<RectTransform>()) rect->SetAnchoredPosition(rest_);
+}
+
+void OnScreenStick::Publish() {
+    if (controlPath.empty()) return;
+    if (auto* controls = GetEngine().Systems().Get<VirtualControls>())
+        controls->SetValue(controlPath, value_);
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ protected:
 private:
     void KeepRest();
     void Release();
+    // Hands the value to the virtual device under `controlPath`, so touches reach input actions.
+    void Publish();
     [[nodiscard]] glm::vec2 InParent(const glm::vec2& screen) const;
 
     glm::vec2 rest_{0.0f};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class DevOverlay;
+class GpuCache;
+class RenderTarget;
+class ShaderProgram;
+class UiRenderer;
+class Window;
+
+// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;  // all of them, the interface's included
+    int uiDrawCalls = 0;
+    int triangles = 0;
+    int renderersDrawn = 0;
+    int renderersCulled = 0;  // outside every camera's view
+};
+
+// The forward renderer. In each frame's present phase it draws every enabled camera by depth:
+// clear (sky colour, solid colour or depth only), opaque meshes lit by the sun, the ambient
+// colour and fog, then see-through meshes back to front, outlines and world-space canvases;
+// then the screen overlays on top, the developer overlay, and shows the frame. With a window it
+// draws every frame; without one it draws only when a screenshot is waiting (headless runs),
+// into an offscreen target at the Screen's size. F12 saves a screenshot into the data folder.
+// Registers itself and its RenderSettings in engine.Systems(). Main thread only; the GL context
+// must be current from InitGraphics until the renderer is destroyed.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the GL objects in the current context; false (logged) when that fails. Until it
+    // succeeds nothing is drawn and screenshots fail.
+    bool InitGraphics();
+    [[nodiscard]] bool HasGraphics() const { return ready_; }
+
+    // Present every frame into this window (null: headless, draw only for screenshots).
+    void SetWindow(Window* window) { window_ = window; }
+
+    // Draws one whole frame into `framebuffer` (0: the window's) of `size` pixels.
+    void Render(unsigned int framebuffer, const glm::ivec2& size);
+
+    [[nodiscard]] RenderSettings& Settings() { return settings_; }
+    [[nodiscard]] const RenderStats& Stats() const { return stats_; }
+    [[nodiscard]] DevOverlay& Overlay() { return *overlay_; }
+
+    enum class CaptureStatus { Unknown, Pending, Written, Failed };
+    // Writes the next drawn frame as a PNG at `path` (a full path; callers choose it inside the
+    // data folder).
+    void RequestScreenshot(const std::string& path);
+    [[nodiscard]] CaptureStatus ScreenshotStatus(const std::string& path) const;
+
+private:
+    struct Draw;
+    void Present();
+    void DrawCamera(const Camera& camera, const glm::ivec2& size,
+                    const std::vector<Canvas*>& worldCanvases);
+    void DrawMeshes(const std::vector<Draw>& draws);
+    void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection,
+                      const glm::ivec2& viewport);
+    void FinishCaptures(unsigned int framebuffer, const glm::ivec2& size);
+
+    Engine& engine_;
+    RenderSettings settings_;
+    Window* window_ = nullptr;
+    Engine::HookId presentHook_ = 0;
+    bool ready_ = false;
+    std::uint64_t frame_ = 0;
+    RenderStats stats_;
+    std::unique_ptr<GpuCache> cache_;
+    std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<ShaderProgram> flat_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<DevOverlay> overlay_;
+    std::unique_ptr<RenderTarget> offscreen_;
+    std::vector<std::string> pendingCaptures_;
+    std::map<std::string, CaptureStatus> captures_;
+};
+
+}  // namespace engine

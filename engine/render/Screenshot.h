@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class StepTable;
+
+// Pictures of the framebuffer. Needs the GL context current for ReadPixels; main thread only.
+class Screenshot {
+public:
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;  // rows from the top down
+
+        // (0, 0) is the top-left pixel.
+        [[nodiscard]] const std::uint8_t* At(int x, int y) const {
+            return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        }
+    };
+
+    // The colour of `framebuffer` (0 for the window's) over `size` pixels.
+    [[nodiscard]] static Picture ReadPixels(unsigned int framebuffer, const glm::ivec2& size);
+    // Writes the picture as a PNG, atomically; false (logged) on failure.
+    static bool WritePng(const std::string& path, const Picture& picture);
+    // "screenshot-YYYYMMDD-HHMMSS.png" in local time.
+    [[nodiscard]] static std::string TimestampedName();
+
+    // The harness step `screenshot` (`file`: a plain file name in the data folder): asks the
+    // renderer for the next frame and waits for the file. Fails without a renderer that can
+    // draw, without a data folder, or for a name that is not a plain file name.
+    static void RegisterStep(StepTable& steps);
+};
+
+}  // namespace engine

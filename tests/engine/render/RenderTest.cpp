@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "engine/automation/StepTable.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TransparencyGroup.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSize = 64;
+
+glm::u8vec3 Pixel(const Screenshot::Picture& picture, int x, int y) {
+    const std::uint8_t* p = picture.At(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+glm::u8vec3 Bytes(const glm::vec4& color) {
+    return glm::u8vec3(glm::round(glm::vec3(color) * 255.0f));
+}
+
+// Renders into a small offscreen framebuffer through SDL's offscreen driver (EGL, no display).
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowSettings settings;
+        settings.width = kSize;
+        settings.height = kSize;
+        settings.vsync = false;
+        settings.offscreen = true;
+        if (!window.Open(settings)) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+        screen.SetSize(kSize, kSize);
+        engine.Systems().Add(screen);
+        renderer = std::make_unique<Renderer>(engine);
+        ASSERT_TRUE(renderer->InitGraphics());
+        ASSERT_TRUE(target.Create(kSize, kSize));
+        // The camera looks down +z at the origin from 5 m away; the sun shines the same way.
+        camera = &engine.Scenes().ActiveScene().CreateObject("Camera").AddComponent<Camera>();
+        camera->GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+        engine.Scenes().ActiveScene().CreateObject("Sun").AddComponent<Light>();
+    }
+
+    MeshRenderer& AddBox(const glm::vec3& position, const glm::vec4& color,
+                         const glm::vec3& size = glm::vec3(1.0f)) {
+        SceneObject& object = engine.Scenes().ActiveScene().CreateObject("Box");
+        object.GetTransform().SetPosition(position);
+        return object.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::Box(size)),
+                                                 std::make_shared<Material>(color));
+    }
+
+    Screenshot::Picture Draw() {
+        renderer->Render(target.Framebuffer(), target.Size());
+        return Screenshot::ReadPixels(target.Framebuffer(), target.Size());
+    }
+
+    // Destroyed in reverse: the GL objects go while the window's context still exists.
+    Window window;
+    Screen screen;
+    Engine engine;
+    std::unique_ptr<Renderer> renderer;
+    RenderTarget target;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, DrawsALitBoxOverTheSkyWithXRightAndYUp) {
+    AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    AddBox({1.6f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, glm::vec3(0.5f));
+    AddBox({0.0f, 1.6f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec3(0.5f));
+    const Screenshot::Picture picture = Draw();
+    const glm::u8vec3 centre = Pixel(picture, kSize / 2, kSize / 2);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 40);
+    EXPECT_LT(centre.b, 40);
+    EXPECT_EQ(Pixel(picture, 0, 0), Bytes(renderer->Settings().SkyColor()));
+    EXPECT_EQ(Pixel(picture, kSize - 1, kSize - 1), Bytes(renderer->Settings().SkyColor()));
+    // +x shows on the right, +y at the top (picture rows run from the top).
+    EXPECT_GT(Pixel(picture, 51, 32).g, 150);
+    EXPECT_EQ(Pixel(picture, 13, 32), Bytes(renderer->Settings().SkyColor()));
+    EXPECT_GT(Pixel(picture, 32, 13).b, 150);
+    EXPECT_EQ(Pixel(picture, 32, 51), Bytes(renderer->Settings().SkyColor()));
+    EXPECT_EQ(renderer->Stats().renderersDrawn, 3);
+    // The same scene draws the same pixels.
+    EXPECT_EQ(Draw().rgba, picture.rgba);
+}
+
+TEST_F(RenderTest, CullsByLayerAndViewAndHonoursTheSkyTint) {
+    MeshRenderer& box = AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    AddBox({0.0f, 0.0f, -20.0f}, {0.0f, 1.0f, 0.0f, 1.0f});  // behind the camera
+    box.Owner().SetLayer(5);
+    camera->cullingMask = ~(1u << 5);
+    renderer->Settings().skybox->SetColor("_Tint", {0.5f, 0.5f, 0.5f, 1.0f});
+    const Screenshot::Picture picture = Draw();
+    const glm::u8vec3 sky = Bytes(renderer->Settings().skybox->color * 0.5f);
+    EXPECT_EQ(Pixel(picture, kSize / 2, kSize / 2), sky);
+    EXPECT_EQ(renderer->Stats().renderersDrawn, 0);
+    EXPECT_EQ(renderer->Stats().renderersCulled, 1);
+}
+
+TEST_F(RenderTest, FogCoversDistantSurfaces) {
+    AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    RenderSettings& settings = renderer->Settings();
+    settings.fog = true;
+    settings.fogColor = {1.0f, 1.0f, 0.0f, 1.0f};
+    settings.fogStart = 0.0f;
+    settings.fogEnd = 1.0f;
+    EXPECT_EQ(Pixel(Draw(), kSize / 2, kSize / 2), glm::u8vec3(255, 255, 0));
+    settings.fogEnd = 1000.0f;
+    EXPECT_GT(Pixel(Draw(), kSize / 2, kSize / 2).r, 200);
+    EXPECT_LT(Pixel(Draw(), kSize / 2, kSize / 2).g, 40);
+    settings.fogMode = FogMode::ExponentialSquared;
+    settings.fogDensity = 10.0f;
+    EXPECT_EQ(Pixel(Draw(), kSize / 2, kSize / 2), glm::u8vec3(255, 255, 0));
+    settings.fog = false;
+    EXPECT_LT(Pixel(Draw(), kSize / 2, kSize / 2).g, 40);
+}
+
+TEST_F(RenderTest, OutlineRimsTheSilhouetteWhileEnabled) {
+    MeshRenderer& box = AddBox({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    Outline& outline = box.Owner().AddComponent<Outline>(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
+    // The front face spans about 6 pixels either side of the centre.
+    const Screenshot::Picture lined = Draw();
+    EXPECT_EQ(Pixel(lined, 40, 32), glm::u8vec3(0, 255, 0));
+    EXPECT_EQ(Pixel(lined, 32, 24), glm::u8vec3(0, 255, 0));
+    EXPECT_GT(Pixel(lined, 32, 32).b, 150);
+    EXPECT_EQ(Pixel(lined, 46, 32), Bytes(renderer->Settings().SkyColor()));
+    outline.SetEnabled(false);
+    EXPECT_EQ(Pixel(Draw(), 40, 32), Bytes(renderer->Settings().SkyColor()));
+}
+
+TEST_F(RenderTest, DrawsScreenOverlayImagesAndTextOnTop) {
+    AddBox({0.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, glm::vec3(10.0f));
+    Scene& scene = engine.Scenes().ActiveScene();
+    SceneObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<Canvas>().referenceResolution = {kSize, kSize};
+    SceneObject& fill = scene.CreateObject("fill", &root.GetTransform());
+    RectTransform& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    fillRect.SetSizeDelta({0.0f, 0.0f});
+    Image& image = fill.AddComponent<Image>();
+    image.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    image.type = ImageType::Filled;
+    image.SetFillAmount(0.5f);
+    SceneObject& label = scene.CreateObject("label", &root.GetTransform());
+    RectTransform& labelRect = label.AddComponent<RectTransform>();
+    labelRect.SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    labelRect.SetSizeDelta({0.0f, 0.0f});
+    Text& text = label.AddComponent<Text>();
+    text.text = "W";
+    text.fontSize = 24.0f;
+    text.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    text.alignment = TextAlignment::MiddleCenter;
+    engine.RunFrame(1.0f / 60.0f);  // lays the canvas out
+
+    const Screenshot::Picture picture = Draw();
+    EXPECT_EQ(Pixel(picture, 10, 32), glm::u8vec3(0, 0, 255));
+    int white = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = kSize / 2; x < kSize; ++x) white += Pixel(picture, x, y).g > 128;
+        EXPECT_NE(Pixel(picture, 2, y), glm::u8vec3(255));
+    }
+    EXPECT_GT(white, 15);
+    EXPECT_EQ(Pixel(picture, 61, 3), glm::u8vec3(255, 0, 0));
+
+    // A transparency group at half alpha blends the image with the box behind it.
+    root.AddComponent<TransparencyGroup>().SetAlpha(0.5f);
+    const glm::u8vec3 blended = Pixel(Draw(), 10, 32);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+}
+
+TEST_F(RenderTest, DrawsWorldSpaceCanvasesBehindNearerGeometry) {
+    Scene& scene = engine.Scenes().ActiveScene();
+    SceneObject& card = scene.CreateObject("Card");
+    Canvas& canvas = card.AddComponent<Canvas>();
+    canvas.mode = CanvasMode::WorldSpace;
+    // 100 x 100 units at 1 cm each: a 1 m square facing the camera at the origin.
+    card.GetTransform().SetLocalScale(glm::vec3(0.01f));
+    card.GetComponent<RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    card.AddComponent<Image>().color = {1.0f, 0.0f, 1.0f, 1.0f};
+    card.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Pixel(Draw(), kSize / 2, kSize / 2), glm::u8vec3(255, 0, 255));
+    EXPECT_EQ(Pixel(Draw(), 2, 2), Bytes(renderer->Settings().SkyColor()));
+
+    AddBox({0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, glm::vec3(0.3f));
+    EXPECT_GT(Pixel(Draw(), kSize / 2, kSize / 2).g, 150);
+    card.SetLayer(4);
+    camera->cullingMask = ~(1u << 4);
+    EXPECT_EQ(Pixel(Draw(), 20, 20), Bytes(renderer->Settings().SkyColor()));
+}
+
+TEST_F(RenderTest, WithoutAWindowDrawsOnlyForScreenshots) {
+    test::TempFolder folder;
+    AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    const std::string path = folder.File("shot.png");
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(renderer->Stats().renderersDrawn, 0);
+    EXPECT_EQ(renderer->ScreenshotStatus(path), Renderer::CaptureStatus::Unknown);
+
+    renderer->RequestScreenshot(path);
+    EXPECT_EQ(renderer->ScreenshotStatus(path), Renderer::CaptureStatus::Pending);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(renderer->ScreenshotStatus(path), Renderer::CaptureStatus::Written);
+    const std::shared_ptr<Texture> shot = Texture::Load(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), kSize);
+    EXPECT_EQ(shot->Pixels(), Draw().rgba);
+
+    renderer->RequestScreenshot(folder.File("missing-folder/shot.png"));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(renderer->ScreenshotStatus(folder.File("missing-folder/shot.png")),
+              Renderer::CaptureStatus::Failed);
+}
+
+TEST_F(RenderTest, ScreenshotStepWritesIntoTheDataFolder) {
+    test::TempFolder folder;
+    DataFolder data = DataFolder::Resolve(folder.Path());
+    engine.Systems().Add(data);
+    StepTable steps;
+    Screenshot::RegisterStep(steps);
+    const StepTable::Entry* entry = steps.Find("screenshot");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->schema.Check({{"do", "screenshot"}}).has_value());
+
+    const ScriptStep step{4, "screenshot", {{"do", "screenshot"}, {"file", "menu.png"}}};
+    StepContext first(engine, step, 0, 0.0);
+    EXPECT_EQ(entry->handler(first), StepOutcome::Wait);
+    engine.RunFrame(1.0f / 60.0f);
+    StepContext second(engine, step, 1, 1.0 / 60.0);
+    EXPECT_EQ(entry->handler(second), StepOutcome::Done);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("menu.png")));
+
+    const ScriptStep escape{5, "screenshot", {{"do", "screenshot"}, {"file", "../menu.png"}}};
+    StepContext refused(engine, escape, 0, 0.0);
+    EXPECT_EQ(entry->handler(refused), StepOutcome::Failed);
+    EXPECT_NE(refused.Failure().find("plain file name"), std::string::npos);
+
+    renderer.reset();
+    StepContext without(engine, step, 0, 0.0);
+    EXPECT_EQ(entry->handler(without), StepOutcome::Failed);
+}
+
+}  // namespace
+}  // namespace engine
