@@ -1,0 +1,34 @@
+#include "game/frame/GlobalDataHandler.h"
+
+#include "engine/ui/MethodTable.h"
+#include "game/frame/SingleInstance.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] const bool kGlobalDataHandlerMethods =
+    engine::MethodTable::Register<GlobalDataHandler>(
+        {{"showNoInternetAvaible", &GlobalDataHandler::showNoInternetAvaible},
+         {"NoInternetClose", &GlobalDataHandler::NoInternetClose}});
+
+}  // namespace
+
+void GlobalDataHandler::OnCreate() {
+    SingleInstance::Keep(Instance, *this);
+}
+
+void GlobalDataHandler::showNoInternetAvaible() {
+    if (NoInternetAvaible_panel) NoInternetAvaible_panel->SetActive(true);
+}
+
+void GlobalDataHandler::NoInternetClose() {
+    if (NoInternetAvaible_panel) NoInternetAvaible_panel->SetActive(false);
+}
+
+void GlobalDataHandler::ShowNotfication(const std::string& heading, const std::string& body) {
+    if (NotificationHeading) NotificationHeading->text = heading;
+    if (NotificationBody) NotificationBody->text = body;
+    if (GameNotification_Panel) GameNotification_Panel->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/frame/StorageManager.h"
+
+namespace game {
+
+// The gameplay scene's registry: every component there reaches the managers through it. Its
+// creation step runs before every other one in the scene (the scene gives it the lowest
+// execution order), so the registry is in place when the others are created.
+class SingletonManager : public engine::Component {
+public:
+    // The registry of the loaded gameplay scene. Not cleared when the scene unloads: a destroyed
+    // registry counts as none, and the next scene's takes its place.
+    static inline engine::Ref<SingletonManager> Instance;
+
+    engine::Ref<StorageManager> storageManager;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/frame/SplashHandler.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/frame/LoadingController.h"
+
+namespace game {
+
+void SplashHandler::OnFirstFrame() {
+    LoadingController* loading = LoadingController::Instance.Get();
+    if (!loading) {
+        engine::Log::Error("The splash has no loading bar to run; add a LoadingController");
+        return;
+    }
+    const auto showTip = [](const char* tip) {
+        return [tip] {
+            if (LoadingController* bar = LoadingController::Instance.Get(); bar && bar->tipTxt) {
+                bar->tipTxt->text = tip;
+            }
+        };
+    };
+    engine::Engine* engine = &GetEngine();
+    std::vector<LoadingController::StagedStep> steps{
+        // The menu music's step. It is kept while there is no music to start, because the four
+        // steps together put the tips and the menu at 0.4, 0.6 and 0.8 of the bar.
+        [] {},
+        showTip(FirstTip),
+        showTip(SecondTip),
+        [engine] { engine->Scenes().LoadScene("MainMenu"); },
+    };
+    loading->LoadingValuesHandling(Duration, std::move(steps));
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "content/MainMenuScene.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/frame/LoadingController.h"
+#include "tests/content/ContentFixture.h"
+
+namespace content::test {
+namespace {
+
+class MainMenuSceneTest : public ContentFixture {
+protected:
+    MainMenuSceneTest() {
+        app_.SetUrlOpener([this](const std::string& url) {
+            opened_.push_back(url);
+            return true;
+        });
+    }
+
+    [[nodiscard]] std::string CoinText() {
+        engine::SceneObject* coins = engine_.Find("totalCoinsTxt");
+        return coins ? coins->GetComponent<engine::Text>()->text : "(no totalCoinsTxt)";
+    }
+    // Runs the button's click as a touch on it would.
+    void Click(const char* name) {
+        engine::SceneObject* object = engine_.Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+
+    std::vector<std::string> opened_;
+};
+
+struct CoinCase {
+    const char* name;
+    std::optional<int> coins;  // the preference "Coins", unset when empty
+    const char* shown;
+
+    friend void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MainMenuCoins : public MainMenuSceneTest, public testing::WithParamInterface<CoinCase> {};
+
+TEST_P(MainMenuCoins, ShowsTheCoinTotalFromThePreferences) {
+    if (GetParam().coins) prefs_.SetInt("Coins", *GetParam().coins);
+    engine_.Scenes().LoadSceneNow("MainMenu");
+    RunFrame();
+    EXPECT_EQ(CoinText(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, MainMenuCoins,
+                         testing::Values(CoinCase{"NewGame", std::nullopt, "$0"},
+                                         CoinCase{"Zero", 0, "$0"}, CoinCase{"Saved", 250, "$250"}),
+                         [](const testing::TestParamInfo<CoinCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MainMenuSceneTest, QuitAndPrivacyButtonsReachTheApp) {
+    engine_.Scenes().LoadSceneNow("MainMenu");
+    RunFrame();
+    Click("PrivacyPolicyBtnClick");
+    EXPECT_EQ(opened_, std::vector<std::string>{PrivacyPolicyUrl});
+    EXPECT_FALSE(app_.QuitRequested());
+    Click("QuitApplicationBtnClic");
+    EXPECT_TRUE(app_.QuitRequested());
+}
+
+TEST_F(MainMenuSceneTest, PlayRunsTheFiveSecondBarAndLoadsTheGameHalfway) {
+    engine_.Scenes().LoadSceneNow("Splash");
+    RunUntil(10.5);
+    ASSERT_EQ(SceneName(), "MainMenu");
+    // Clicked in the next frame, which is the run's first: the bar's time counts from now.
+    const double start = engine_.GetTime().ScaledTime();
+    InNextFrame([this] { Click("PlayBtnClick"); });
+
+    RunUntil(start + 2.5);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    const game::LoadingController& loading = *game::LoadingController::Instance;
+    EXPECT_TRUE(loading.loadingPnl->ActiveSelf());
+    RunFrame();
+    EXPECT_EQ(SceneName(), "GamePlay") << "in the frame after the bar's half";
+
+    RunUntil(start + 5.0);
+    EXPECT_TRUE(loading.loadingPnl->ActiveSelf()) << "the bar goes on over the game";
+    RunFrame();
+    EXPECT_FALSE(loading.loadingPnl->ActiveSelf());
+}
+
+TEST_F(MainMenuSceneTest, PlayWithoutALoadingBarLoadsTheGameAtOnce) {
+    engine_.Scenes().LoadSceneNow("MainMenu");
+    RunFrame();
+    ASSERT_FALSE(game::LoadingController::Instance);
+    InNextFrame([this] { Click("PlayBtnClick"); });
+    RunFrame();
+    EXPECT_EQ(SceneName(), "GamePlay");
+}
+
+}  // namespace
+}  // namespace content::test
