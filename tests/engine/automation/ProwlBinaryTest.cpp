@@ -179,8 +179,10 @@ TEST_F(ProwlBinaryTest, TheDemoRunsToItsEnd) {
         folder, {"--headless", "--demo", "--data-dir", dataDir, "--snapshots", snapshotsPath});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const auto lines = Snapshots();
-    ASSERT_GE(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["scene"], "Empty");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["scene"], "Splash");
+    EXPECT_EQ(lines[1]["scene"], "MainMenu");
+    EXPECT_EQ(lines[2]["scene"], "GamePlay");
 }
 
 }  // namespace
