@@ -11,6 +11,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/App.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ float AxisValue(Sint16 raw) {
     return std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
 }
 
+
 }  // namespace
 
 Window::~Window() {
@@ -66,6 +68,7 @@ Window::~Window() {
 
 bool Window::Open(const WindowSettings& settings) {
     Close();
+    const DriverAllocations driverAllocations;
     if (settings.offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else

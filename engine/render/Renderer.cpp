@@ -9,6 +9,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
@@ -177,6 +178,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::InitGraphics() {
+    const DriverAllocations driverAllocations;
     if (ready_) return true;
     if (epoxy_gl_version() < 33) {
         Log::Error("Renderer: needs OpenGL 3.3, the context offers {}.{}", epoxy_gl_version() / 10,
@@ -254,6 +256,7 @@ void Renderer::FinishCaptures(unsigned int framebuffer, const glm::ivec2& size) 
 void Renderer::Render(unsigned int framebuffer, const glm::ivec2& size) {
     stats_ = {};
     if (!ready_ || size.x <= 0 || size.y <= 0) return;
+    const DriverAllocations driverAllocations;  // the driver compiles shader variants as it draws
     ui_->ResetStats();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
