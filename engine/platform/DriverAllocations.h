@@ -15,7 +15,9 @@ public:
     DriverAllocations() { __lsan_disable(); }
     ~DriverAllocations() { __lsan_enable(); }
 #else
-    DriverAllocations() = default;
+    // User-provided, so a scope holding one is not reported as an unused variable.
+    DriverAllocations() {}  // NOLINT(modernize-use-equals-default)
+    ~DriverAllocations() {}  // NOLINT(modernize-use-equals-default)
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
