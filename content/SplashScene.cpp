@@ -1,5 +1,6 @@
 #include "content/SplashScene.h"
 
+#include "content/SoundCatalogue.h"
 #include "content/UiBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -102,6 +103,7 @@ void BuildSplashScene(engine::Scene& scene) {
     BuildLoadingController(ui);
     scene.CreateObject("MainThreadQueue").AddComponent<game::MainThreadQueue>();
     BuildGlobalDataHandler(ui);
+    BuildSoundCollection(scene);
     scene.CreateObject("SplashHandler").AddComponent<game::SplashHandler>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/MethodTable.h"
+#include "game/audio/SoundCollection.h"
 #include "game/frame/LoadingController.h"
 
 namespace game {
@@ -26,6 +27,7 @@ namespace {
 void MainMenuController::OnFirstFrame() {
     const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
     UpdateCoinTxt(prefs ? prefs->GetInt("Coins", 0) : 0);
+    SoundCollection::PlayMusic(SoundId::MainMenuBG);
 }
 
 void MainMenuController::UpdateCoinTxt(int coins) {
@@ -33,6 +35,7 @@ void MainMenuController::UpdateCoinTxt(int coins) {
 }
 
 void MainMenuController::PlayBtnClick() {
+    SoundCollection::PlayEffect(SoundId::Click);
     engine::Engine* engine = &GetEngine();
     const auto loadGamePlay = [engine] { engine->Scenes().LoadScene("GamePlay"); };
     if (LoadingController* loading = LoadingController::Instance.Get()) {
@@ -43,10 +46,12 @@ void MainMenuController::PlayBtnClick() {
 }
 
 void MainMenuController::QuitApplicationBtnClic() {
+    SoundCollection::PlayEffect(SoundId::Click);
     if (engine::App* app = GetEngine().Systems().Get<engine::App>()) app->RequestQuit();
 }
 
 void MainMenuController::PrivacyPolicyBtnClick() {
+    SoundCollection::PlayEffect(SoundId::Click);
     // The app refuses anything but a web address and says why in the log.
     if (engine::App* app = GetEngine().Systems().Get<engine::App>()) app->OpenUrl(privacyPolicyUrl);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/audio/SoundCollection.h"
 #include "game/frame/LoadingController.h"
 
 namespace game {
@@ -24,9 +25,7 @@ void SplashHandler::OnFirstFrame() {
     };
     engine::Engine* engine = &GetEngine();
     std::vector<LoadingController::StagedStep> steps{
-        // The menu music's step. It is kept while there is no music to start, because the four
-        // steps together put the tips and the menu at 0.4, 0.6 and 0.8 of the bar.
-        [] {},
+        [] { SoundCollection::PlayMusic(SoundId::MainMenuBG); },
         showTip(FirstTip),
         showTip(SecondTip),
         [engine] { engine->Scenes().LoadScene("MainMenu"); },

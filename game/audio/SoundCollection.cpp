@@ -1,0 +1,78 @@
+#include "game/audio/SoundCollection.h"
+
+#include "engine/core/Random.h"
+#include "game/audio/PlaySfx.h"
+#include "game/frame/SingleInstance.h"
+
+namespace game {
+
+template <class Action>
+void SoundCollection::ForEachSource(const std::vector<SoundItem>& items, Action&& action) {
+    for (const SoundItem& item : items) {
+        for (const engine::Ref<PlaySfx>& sfx : item.source) {
+            if (sfx) action(*sfx);
+        }
+    }
+}
+
+void SoundCollection::OnCreate() {
+    if (!SingleInstance::Keep(Instance, *this)) return;
+    // The sliders store the levels; bring them back to the sources at every start of the game.
+    CollectionVolumeAssign(PlaySfx::StoredLevel(GetEngine(), false));
+    BGVolumeAssign(PlaySfx::StoredLevel(GetEngine(), true));
+}
+
+PlaySfx* SoundCollection::GetSfx(SoundId id) {
+    return Pick(collection, id);
+}
+
+PlaySfx* SoundCollection::PlayBG_SFX(SoundId id, bool instantStopOthers) {
+    ForEachSource(bgLoopSounds, [instantStopOthers](PlaySfx& sfx) {
+        if (instantStopOthers) {
+            sfx.InstantStop();
+        } else {
+            sfx.Stop();
+        }
+    });
+    return Pick(bgLoopSounds, id);
+}
+
+void SoundCollection::StopAllBGs() {
+    ForEachSource(bgLoopSounds, [](PlaySfx& sfx) { sfx.InstantStop(); });
+}
+
+void SoundCollection::StopAllCollections() {
+    ForEachSource(collection, [](PlaySfx& sfx) { sfx.InstantStop(); });
+}
+
+void SoundCollection::CollectionVolumeAssign(float vol) {
+    ForEachSource(collection, [vol](PlaySfx& sfx) { sfx.AssignVolume(vol); });
+}
+
+void SoundCollection::BGVolumeAssign(float vol) {
+    ForEachSource(bgLoopSounds, [vol](PlaySfx& sfx) { sfx.AssignVolume(vol); });
+}
+
+PlaySfx* SoundCollection::Pick(const std::vector<SoundItem>& items, SoundId id) const {
+    for (const SoundItem& item : items) {
+        if (item.soundId != id) continue;
+        if (item.source.empty()) return nullptr;
+        const int index = GetRandom().Range(0, static_cast<int>(item.source.size()));
+        return item.source[static_cast<std::size_t>(index)].Get();
+    }
+    return nullptr;
+}
+
+void SoundCollection::PlayEffect(SoundId id) {
+    if (SoundCollection* sounds = Instance.Get()) {
+        if (PlaySfx* effect = sounds->GetSfx(id)) effect->Play(false);
+    }
+}
+
+void SoundCollection::PlayMusic(SoundId id) {
+    if (SoundCollection* sounds = Instance.Get()) {
+        if (PlaySfx* music = sounds->PlayBG_SFX(id)) music->Play(true);
+    }
+}
+
+}  // namespace game
