@@ -7,6 +7,7 @@
 
 #include "content/ContentScenes.h"
 #include "engine/automation/GameHost.h"
+#include "game/player/PlayerAutomation.h"
 
 namespace {
 
@@ -54,5 +55,6 @@ int main(int argc, char** argv) {
     }
     if (demo) options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
 
-    return engine::GameHost(options, content::RegisterContentScenes).Run();
+    return engine::GameHost(options, content::RegisterContentScenes, game::RegisterPlayerAutomation)
+        .Run();
 }

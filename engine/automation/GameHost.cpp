@@ -20,8 +20,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/VirtualControls.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/VirtualControls.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -35,8 +36,11 @@
 
 namespace engine {
 
-GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes)
-    : options_(std::move(options)), registerScenes_(std::move(registerScenes)) {}
+GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes,
+                   AutomationRegistrar registerAutomation)
+    : options_(std::move(options)),
+      registerScenes_(std::move(registerScenes)),
+      registerAutomation_(std::move(registerAutomation)) {}
 
 int GameHost::Run() {
     if (!options_.recordPath.empty()) {
@@ -117,6 +121,8 @@ int GameHost::Run() {
     virtualControls.Attach(engine);
     EventSystem events(engine);  // after the pointer, so it reads this frame's pointer state
     RegisterUiAutomation(engine, steps, snapshots);
+    PhysicsWorld physics(engine, {});
+    if (registerAutomation_) registerAutomation_(engine, steps, snapshots);
 
     // Headless runs still get an offscreen context when one can be made, so screenshots work
     // without a display; the renderer then draws only when a screenshot is asked for.

@@ -8,13 +8,21 @@
 
 namespace engine {
 
-// Runs the game: makes the platform systems and the input devices, registers them with the
-// engine, lets the content register its scenes, loads the start scene and runs frames with a
-// fixed delta as fast as it can until the app is asked to quit or the script ends.
+class Engine;
+class SnapshotWriter;
+class StepTable;
+
+// Runs the game: makes the platform systems, the input devices and the physics world, registers
+// them with the engine, lets the content register its scenes and the game its script steps, loads
+// the start scene and runs frames with a fixed delta as fast as it can until the app is asked to
+// quit or the script ends.
 // Windowed runs use real frame times; headless runs a fixed delta and draw only for screenshots.
 class GameHost {
 public:
     using SceneRegistrar = std::function<void(SceneManager&)>;
+    // Lets the game add the script steps and snapshot fields that need its own code (the
+    // player's teleport and look_at, for instance); called once the engine's systems exist.
+    using AutomationRegistrar = std::function<void(Engine&, StepTable&, SnapshotWriter&)>;
 
     static constexpr int ExitDone = 0;
     static constexpr int ExitBadInput = 2;  // unusable command line or malformed script
@@ -24,7 +32,8 @@ public:
     // Where a run starts when the default scene is not in this build.
     static constexpr const char* FallbackScene = "Empty";
 
-    GameHost(HostOptions options, SceneRegistrar registerScenes);
+    GameHost(HostOptions options, SceneRegistrar registerScenes,
+             AutomationRegistrar registerAutomation = {});
 
     // The process exit status. Problems are logged.
     int Run();
@@ -36,6 +45,7 @@ private:
 
     HostOptions options_;
     SceneRegistrar registerScenes_;
+    AutomationRegistrar registerAutomation_;
 };
 
 }  // namespace engine

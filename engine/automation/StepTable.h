@@ -24,6 +24,9 @@ public:
 
     // Replaces an entry of the same name.
     void Register(std::string name, StepSchema schema, Handler handler);
+    // Gives a registered step a new handler, keeping the fields it takes; a system that makes
+    // a built-in step possible calls this. Logs a warning and does nothing for an unknown name.
+    void ReplaceHandler(std::string_view name, Handler handler);
     [[nodiscard]] const Entry* Find(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> Names() const;
 

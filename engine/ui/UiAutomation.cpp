@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/automation/ObjectPath.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/MethodTable.h"
-#include "engine/automation/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -188,24 +188,13 @@ nlohmann::ordered_json Buttons(Engine& engine) {
     return buttons;
 }
 
-void ReplaceHandler(StepTable& steps, const char* name, StepTable::Handler handler) {
-    const StepTable::Entry* entry = steps.Find(name);
-    if (!entry) {
-        Log::Warning("The step \"{}\" is not in the step table; the interface cannot carry it out",
-                     name);
-        return;
-    }
-    StepSchema schema = entry->schema;
-    steps.Register(name, std::move(schema), std::move(handler));
-}
-
 }  // namespace
 
 void RegisterUiAutomation(Engine& engine, StepTable& steps, SnapshotWriter& snapshots) {
-    ReplaceHandler(steps, "click", Click);
-    ReplaceHandler(steps, "hold", Hold);
-    ReplaceHandler(steps, "drag", Drag);
-    ReplaceHandler(steps, "call", Call);
+    steps.ReplaceHandler("click", Click);
+    steps.ReplaceHandler("hold", Hold);
+    steps.ReplaceHandler("drag", Drag);
+    steps.ReplaceHandler("call", Call);
     snapshots.AddField("ui", [&engine] { return Texts(engine); });
     snapshots.AddField("buttons", [&engine] { return Buttons(engine); });
 }

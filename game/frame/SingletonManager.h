@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/frame/StorageManager.h"
 
 namespace game {
+
+class CameraBlendEventHandler;
+class GameManager;
+class PlayerScriptsContainer;
 
 // The gameplay scene's registry: every component there reaches the managers through it. Its
 // creation step runs before every other one in the scene (the scene gives it the lowest
@@ -15,7 +20,13 @@ public:
     // registry counts as none, and the next scene's takes its place.
     static inline engine::Ref<SingletonManager> Instance;
 
+    engine::Ref<GameManager> gameManager;
     engine::Ref<StorageManager> storageManager;
+    // The spawned player's components, set by the game manager.
+    engine::Ref<PlayerScriptsContainer> mainPlayer;
+    engine::Ref<CameraBlendEventHandler> cameraBlendEventHandler;
+    // The main camera's brain; travel switches its default blend.
+    engine::Ref<engine::CameraBrain> mainCamBrain;
 
 protected:
     void OnCreate() override;

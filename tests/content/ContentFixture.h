@@ -7,6 +7,7 @@
 
 #include "content/ContentScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -17,7 +18,7 @@
 namespace content::test {
 
 // The game's scenes on an engine with the systems the host gives it (data folder, preferences,
-// app, task pool), stepping a quarter of a second a frame so times add up exactly.
+// app, task pool, physics world), stepping a quarter of a second a frame so times add up exactly.
 class ContentFixture : public testing::Test {
 protected:
     static constexpr float Delta = 0.25f;
@@ -55,6 +56,7 @@ protected:
     engine::App app_;
     engine::TaskPool pool_{2};
     engine::Engine engine_;
+    engine::PhysicsWorld physics_{engine_};
     engine::Engine::HookId hook_ = 0;
 };
 

@@ -1,0 +1,264 @@
+#include "content/PlayerTemplate.h"
+
+#include <string>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundFolder.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/player/FPSAnimatorHandler.h"
+#include "game/player/FPSControllerNewInputs.h"
+#include "game/player/PlayerScriptsContainer.h"
+#include "game/world/InteractableManager.h"
+
+namespace content {
+namespace {
+
+using engine::AnimatorCondition;
+using engine::AnimatorMotion;
+using engine::Ease;
+using engine::MotionProperty;
+using engine::MotionWrap;
+
+// The body's origin is the middle of the standing capsule, one metre above the feet.
+constexpr float kRadius = 0.4f;
+constexpr float kEyeHeight = 0.7f;
+// Touch drags are in screen pixels; a full-width swipe turns the view about a half turn.
+constexpr float kLookSpeed = 0.15f;
+
+const glm::vec3 kArmsRest(0.0f, -0.26f, 0.27f);
+const glm::vec4 kSleeve(0.16f, 0.2f, 0.27f, 1.0f);
+const glm::vec4 kSkin(0.86f, 0.66f, 0.52f, 1.0f);
+const glm::vec4 kJacket(0.2f, 0.24f, 0.3f, 1.0f);
+const glm::vec4 kPhone(0.08f, 0.08f, 0.1f, 1.0f);
+
+constexpr const char* kArms = "Arms";
+constexpr const char* kLeftArm = "Arms/LeftArm";
+constexpr const char* kRightArm = "Arms/RightArm";
+
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
+                           const glm::vec3& localPosition = glm::vec3(0.0f)) {
+    engine::SceneObject& child = parent.GetScene().CreateObject(name, &parent.GetTransform());
+    child.GetTransform().SetLocalPosition(localPosition);
+    return child;
+}
+
+// Single-coloured parts keep white vertices and take their colour from the material; parts of
+// several colours keep theirs in the vertices under a white material.
+void Draw(engine::SceneObject& object, engine::Mesh mesh,
+          const glm::vec4& color = glm::vec4(1.0f)) {
+    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)),
+                                              std::make_shared<engine::Material>(color));
+}
+
+// A forearm from the object's origin forward along +Z, turned `inward` degrees towards the
+// middle of the view, with the hand at its end.
+engine::Mesh ArmMesh(float inward) {
+    const glm::mat4 turned =
+        glm::rotate(glm::mat4(1.0f), glm::radians(inward), glm::vec3(0.0f, 1.0f, 0.0f));
+    engine::Mesh arm;
+    arm.Append(engine::Primitives::Capsule(0.045f, 0.42f, 12, 6, kSleeve),
+               glm::rotate(glm::translate(turned, glm::vec3(0.0f, 0.0f, 0.19f)),
+                           glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    arm.Append(engine::Primitives::Sphere(0.05f, 12, 6, kSkin),
+               glm::translate(turned, glm::vec3(0.0f, 0.0f, 0.42f)));
+    return arm;
+}
+
+AnimatorMotion Motion(const char* target, MotionProperty property, const glm::vec3& from,
+                      const glm::vec3& to, float duration, MotionWrap wrap = MotionWrap::Once,
+                      bool fromCurrent = false) {
+    AnimatorMotion motion;
+    motion.target = target;
+    motion.property = property;
+    motion.from = from;
+    motion.to = to;
+    motion.duration = duration;
+    motion.ease = Ease::InOut;
+    motion.wrap = wrap;
+    motion.fromCurrent = fromCurrent;
+    return motion;
+}
+
+// Eases the target back to `to` from wherever it is.
+AnimatorMotion Settle(const char* target, MotionProperty property, const glm::vec3& to,
+                      float duration = 0.2f) {
+    return Motion(target, property, to, to, duration, MotionWrap::Once, true);
+}
+
+engine::SceneObject& BuildArms(engine::SceneObject& root) {
+    engine::SceneObject& model = Child(root, "FPSModel");
+    engine::SceneObject& arms = Child(model, kArms, kArmsRest);
+    engine::SceneObject& left = Child(arms, "LeftArm", {-0.3f, 0.0f, -0.05f});
+    Draw(left, ArmMesh(15.0f));
+    engine::SceneObject& right = Child(arms, "RightArm", {0.3f, 0.0f, -0.05f});
+    Draw(right, ArmMesh(-15.0f));
+
+    engine::SceneObject& phone = Child(left, "cellPhone", {0.14f, 0.06f, 0.4f});
+    Draw(phone, engine::Primitives::Box({0.07f, 0.14f, 0.015f}), kPhone);
+    phone.SetActive(false);
+
+    auto& animator = model.AddComponent<engine::Animator>(HandsAnimatorController());
+    auto& handler = model.AddComponent<game::FPSAnimatorHandler>();
+    handler.anim = &animator;
+    handler.leftHandTarget = &Child(model, "leftHandTarget");
+    handler.rightHandTarget = &Child(model, "rightHandTarget");
+    return model;
+}
+
+engine::SceneObject& BuildBody(engine::SceneObject& root) {
+    engine::SceneObject& body = Child(root, "TPSModel");
+    engine::SceneObject& torso = Child(body, "Torso", {0.0f, -0.25f, 0.0f});
+    Draw(torso, engine::Primitives::Capsule(0.3f, 1.4f, 16, 8), kJacket);
+    engine::SceneObject& head = Child(body, "Head", {0.0f, 0.62f, 0.0f});
+    Draw(head, engine::Primitives::Sphere(0.17f, 16, 8), kSkin);
+    // Seen only while the view blends between cameras.
+    body.SetActive(false);
+    return body;
+}
+
+void BuildPlayer(engine::SceneObject& root,
+                 const std::shared_ptr<const engine::AudioClip>& leftStep,
+                 const std::shared_ptr<const engine::AudioClip>& rightStep) {
+    root.SetTag("Player");
+    auto& capsule = root.AddComponent<engine::CharacterCollider>();
+    capsule.SetRadius(kRadius);
+    capsule.SetHeight(2.0f);
+
+    engine::SceneObject& view = Child(root, "FPSCamera", {0.0f, kEyeHeight, 0.0f});
+    auto& virtualCam = view.AddComponent<engine::VirtualCamera>();
+    engine::SceneObject& modelPos = Child(view, "fpsCameraChildPos");
+    engine::SceneObject& holder = Child(view, "pickedItemHolder", {0.0f, -0.3f, 0.9f});
+    engine::SceneObject& rayPoint = Child(view, "rayPointObj");
+
+    engine::SceneObject& arms = BuildArms(root);
+    engine::SceneObject& body = BuildBody(root);
+
+    engine::SceneObject& steps = Child(root, "footstepAudioSource");
+    auto& stepSource = steps.AddComponent<engine::AudioSource>();
+    stepSource.SetVolume(0.6f);
+
+    auto& interaction = root.AddComponent<game::InteractableManager>();
+    interaction.rayPointObj = &rayPoint;
+
+    auto& controller = root.AddComponent<game::FPSControllerNewInputs>();
+    controller.lookSpeedX = kLookSpeed;
+    controller.lookSpeedY = kLookSpeed;
+    controller.virtualCam = &virtualCam;
+    controller.anim = arms.GetComponent<game::FPSAnimatorHandler>();
+    controller.fpsModel = &arms;
+    controller.tpsModel = &body;
+    controller.fpsCameraChildPos = &modelPos;
+    controller.pickedItemHolder = &holder;
+    controller.cellPhone = arms.GetTransform().Find("Arms/LeftArm/cellPhone")->Owner();
+    controller.footstepAudioSource = &stepSource;
+    controller.leftClip = leftStep;
+    controller.rightClip = rightStep;
+
+    auto& scripts = root.AddComponent<game::PlayerScriptsContainer>();
+    scripts.characterController = &capsule;
+    scripts.fpsController = &controller;
+    scripts.interactableManager = &interaction;
+}
+
+}  // namespace
+
+engine::Template PlayerTemplate() {
+    const std::string folder = engine::SoundFolder();
+    std::shared_ptr<const engine::AudioClip> leftStep =
+        engine::AudioClip::LoadWav(folder + "/footstep_1.wav");
+    std::shared_ptr<const engine::AudioClip> rightStep =
+        engine::AudioClip::LoadWav(folder + "/footstep_2.wav");
+    return engine::Template("Player", [leftStep, rightStep](engine::SceneObject& root) {
+        BuildPlayer(root, leftStep, rightStep);
+    });
+}
+
+std::shared_ptr<const engine::AnimatorController> HandsAnimatorController() {
+    using P = engine::AnimatorParameterType;
+    constexpr MotionProperty kPos = MotionProperty::Position;
+    constexpr MotionProperty kRot = MotionProperty::Rotation;
+    const glm::vec3 zero(0.0f);
+
+    auto hands = std::make_shared<engine::AnimatorController>("Hands");
+    hands->AddParameter("Walk", P::Bool);
+    hands->AddParameter("Crouch", P::Float);
+    hands->AddParameter("Grab", P::Trigger);
+    hands->AddParameter("Crowbar", P::Bool);
+    hands->AddParameter("Call", P::Bool);
+
+    // Every base state moves all three targets, so whichever state follows puts the arms back.
+    const int base = hands->AddLayer("Base Layer");
+    hands->AddState(base, {"Idle",
+                           {Motion(kArms, kPos, kArmsRest, kArmsRest + glm::vec3(0, -0.01f, 0),
+                                   1.6f, MotionWrap::PingPong),
+                            Settle(kArms, kRot, zero), Settle(kLeftArm, kRot, zero),
+                            Settle(kRightArm, kRot, zero)}});
+    hands->AddState(
+        base, {"Walk",
+               {Motion(kArms, kPos, kArmsRest, kArmsRest + glm::vec3(0, -0.025f, 0), 0.3f,
+                       MotionWrap::PingPong),
+                Motion(kArms, kRot, {0, 0, -2.5f}, {0, 0, 2.5f}, 0.6f, MotionWrap::PingPong),
+                Motion(kLeftArm, kRot, {-10, 0, 0}, {10, 0, 0}, 0.3f, MotionWrap::PingPong),
+                Motion(kRightArm, kRot, {10, 0, 0}, {-10, 0, 0}, 0.3f, MotionWrap::PingPong)}});
+    hands->AddState(base, {"Crouched",
+                           {Settle(kArms, kPos, kArmsRest + glm::vec3(0, -0.04f, -0.03f), 0.25f),
+                            Settle(kArms, kRot, zero), Settle(kLeftArm, kRot, zero),
+                            Settle(kRightArm, kRot, zero)}});
+    // Reaches out and back: one swing out and one back, then idle again.
+    hands->AddState(base,
+                    {"Grab",
+                     {Motion(kRightArm, kRot, zero, {-40, -10, 0}, 0.18f, MotionWrap::PingPong),
+                      Settle(kArms, kPos, kArmsRest, 0.1f), Settle(kArms, kRot, zero),
+                      Settle(kLeftArm, kRot, zero)}});
+    hands->AddTransition(base, {.to = "Grab", .conditions = {AnimatorCondition::Trigger("Grab")}});
+    hands->AddTransition(base, {.from = "Grab", .to = "Idle", .exitTime = 2.0f});
+    hands->AddTransition(
+        base, {.from = "Idle", .to = "Walk", .conditions = {AnimatorCondition::IsTrue("Walk")}});
+    hands->AddTransition(
+        base, {.from = "Walk", .to = "Idle", .conditions = {AnimatorCondition::IsFalse("Walk")}});
+    hands->AddTransition(base, {.from = "Idle",
+                                .to = "Crouched",
+                                .conditions = {AnimatorCondition::Greater("Crouch", 0.5)}});
+    hands->AddTransition(
+        base,
+        {.from = "Crouched", .to = "Idle", .conditions = {AnimatorCondition::Less("Crouch", 0.5)}});
+    hands->AddTransition(
+        base,
+        {.from = "Crouched", .to = "Walk", .conditions = {AnimatorCondition::IsTrue("Walk")}});
+
+    // The phone at the ear, over whatever the base layer does.
+    const int call = hands->AddLayer("Call", 0.0f);
+    hands->AddState(call, {"NoCall", {}});
+    hands->AddState(call, {"Call", {Settle(kLeftArm, kRot, {-75, 30, 0}, 0.35f)}});
+    hands->AddTransition(
+        call, {.from = "NoCall", .to = "Call", .conditions = {AnimatorCondition::IsTrue("Call")}});
+    hands->AddTransition(
+        call, {.from = "Call", .to = "NoCall", .conditions = {AnimatorCondition::IsFalse("Call")}});
+
+    // The crowbar held ready in the right hand.
+    const int crowbar = hands->AddLayer("Crowbar", 0.0f);
+    hands->AddState(crowbar, {"NoCrowbar", {}});
+    hands->AddState(crowbar, {"Crowbar", {Settle(kRightArm, kRot, {-20, -15, 0}, 0.25f)}});
+    hands->AddTransition(crowbar, {.from = "NoCrowbar",
+                                   .to = "Crowbar",
+                                   .conditions = {AnimatorCondition::IsTrue("Crowbar")}});
+    hands->AddTransition(crowbar, {.from = "Crowbar",
+                                   .to = "NoCrowbar",
+                                   .conditions = {AnimatorCondition::IsFalse("Crowbar")}});
+    return hands;
+}
+
+}  // namespace content

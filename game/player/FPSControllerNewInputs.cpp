@@ -1,0 +1,328 @@
+#include "game/player/FPSControllerNewInputs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/CallbackContext.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/routine/WaitForNextFrame.h"
+#include "engine/ui/MethodTable.h"
+#include "game/audio/PlaySfx.h"
+#include "game/audio/SoundCollection.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonManager.h"
+#include "game/world/InteractableManager.h"
+
+namespace game {
+namespace {
+
+const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+// Room above the view needed to stand up, and the reach of the ground probes.
+constexpr float kStandClearance = 1.0f;
+constexpr float kSlopeProbe = 2.0f;
+constexpr float kFootstepProbe = 3.0f;
+// Slower than this (units per second, horizontally) the view does not bob.
+constexpr float kBobThreshold = 0.1f;
+constexpr float kNoInput = 1e-10f;
+constexpr int kCallLayer = 1;
+constexpr int kCrowbarLayer = 2;
+
+// The catalogue's effect for `id`, or null when there is no catalogue or no such effect.
+PlaySfx* Sfx(SoundId id) {
+    return SoundCollection::Instance ? SoundCollection::Instance->GetSfx(id) : nullptr;
+}
+
+bool CastRay(engine::Engine& engine, const glm::vec3& origin, const glm::vec3& direction,
+             float distance, engine::RaycastHit& hit) {
+    engine::PhysicsWorld* world = engine.Systems().Get<engine::PhysicsWorld>();
+    return world && world->Raycast(origin, direction, distance, hit);
+}
+
+[[maybe_unused]] const bool kControllerMethods =
+    engine::MethodTable::Register<FPSControllerNewInputs>(
+        {{"HandleCrouch", &FPSControllerNewInputs::HandleCrouch},
+         {"HandleInteractionInput", &FPSControllerNewInputs::HandleInteractionInput},
+         {"PlayerStatus", &FPSControllerNewInputs::PlayerStatus},
+         {"TriggerGrabAnim", &FPSControllerNewInputs::TriggerGrabAnim},
+         {"CrowbarAnimStatus", &FPSControllerNewInputs::CrowbarAnimStatus},
+         {"CallAnimStatus", &FPSControllerNewInputs::CallAnimStatus}});
+
+}  // namespace
+
+void FPSControllerNewInputs::OnCreate() {
+    if (SingletonManager::Instance && SingletonManager::Instance->gameManager) {
+        playerCamera = SingletonManager::Instance->gameManager->mainCamObj;
+    }
+    interactableManager = GetComponent<InteractableManager>();
+    characterController = GetComponent<engine::CharacterCollider>();
+    if (virtualCam) defaultYPos = virtualCam->GetTransform().LocalPosition().y;
+    // The engine never captures the pointer, so there is no cursor to free here.
+    if (isChildFPSModelOfCamera && fpsModel && fpsCameraChildPos) {
+        engine::Transform& model = fpsModel->GetTransform();
+        model.SetParent(&fpsCameraChildPos->GetTransform(), false);
+        model.SetLocalPosition(glm::vec3(0.0f));
+        model.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void FPSControllerNewInputs::OnEnable() {
+    if (!playerControlls) {
+        try {
+            playerControlls = std::make_unique<PlayerControlls>();
+        } catch (const std::invalid_argument& fault) {
+            engine::Log::Error("The player on '{}' has no input actions: {}", Owner().Name(),
+                               fault.what());
+            return;
+        }
+        playerControlls->asset().Attach(GetEngine());
+        SubscribeInputs();
+    }
+    playerControlls->Enable();
+}
+
+void FPSControllerNewInputs::OnDisable() {
+    if (playerControlls) playerControlls->Disable();
+    // A transition cut short would leave the collider half way and block every later one.
+    if (duringCrouchingAnimation) {
+        StopRoutine(crouchRoutine_);
+        FinishCrouchStand();
+    }
+}
+
+void FPSControllerNewInputs::SubscribeInputs() {
+    PlayerMovementActions movement = playerControlls->PlayerMovement();
+    PlayerActionActions actions = playerControlls->PlayerAction();
+    movement.Movement().performed.Subscribe(
+        [this](const engine::CallbackContext& context) {
+            movementInput = context.ReadValue<glm::vec2>();
+        },
+        this);
+    actions.Jump().performed.Subscribe(
+        [this](const engine::CallbackContext&) {
+            Jump();
+            // The press is heard even when there is nothing to jump from.
+            if (PlaySfx* sound = Sfx(SoundId::Jump)) sound->Play(false);
+        },
+        this);
+    actions.B().performed.Subscribe([this](const engine::CallbackContext&) { ToggleSprint(); },
+                                    this);
+    actions.Crouch().performed.Subscribe([this](const engine::CallbackContext&) { HandleCrouch(); },
+                                         this);
+    actions.IntrectItemClick().performed.Subscribe(
+        [this](const engine::CallbackContext&) { HandleInteractionInput(); }, this);
+}
+
+void FPSControllerNewInputs::OnFrame() {
+    if (!CanMove()) return;
+    HandleMovementInput();
+    if (canUseHeadbob) HandleHeadbob();
+    if (useFootSteps) HandleFootsteps();
+    if (interactableManager) interactableManager->IntractingHandle();
+    ApplyFinalMovements();
+}
+
+void FPSControllerNewInputs::SetScriptedMove(bool running) {
+    scriptedMove_ = running;
+    if (!running) moveDirection = glm::vec3(0.0f);
+}
+
+bool FPSControllerNewInputs::IsGrounded() const {
+    return characterController && characterController->IsGrounded();
+}
+
+bool FPSControllerNewInputs::IsCarrying() const {
+    return anim && anim->isItemPicked;
+}
+
+void FPSControllerNewInputs::HandleMovementInput() {
+    float speed = walkSpeed;
+    if (isCrouching) {
+        speed = crouchSpeed;
+    } else if (isSprinting) {
+        speed = sprintSpeed;
+    } else if (IsCarrying()) {
+        speed = walkSpeed * onPickItemSpeedMultiplyer;
+    }
+    const engine::Transform& body = GetTransform();
+    const float vertical = moveDirection.y;
+    moveDirection = (body.Forward() * movementInput.y + body.Right() * movementInput.x) * speed;
+    moveDirection.y = vertical;
+
+    // The sum, not the length: the arms swing only while sprinting somewhere.
+    if (anim && anim->anim) {
+        anim->anim->SetBool(
+            "Walk", movementInput.x + movementInput.y != 0.0f && IsGrounded() && isSprinting);
+    }
+}
+
+void FPSControllerNewInputs::HandleHeadbob() {
+    if (!IsGrounded() || !virtualCam) return;
+    if (std::abs(moveDirection.x) <= kBobThreshold && std::abs(moveDirection.z) <= kBobThreshold)
+        return;
+    const float speed = isCrouching ? crouchBobSpeed : isSprinting ? sprintBobSpeed : walkBobSpeed;
+    const float amount = isCrouching   ? crouchBobAmount
+                         : isSprinting ? sprintBobAmount
+                                       : walkBobAmount;
+    timer += GetTime().DeltaTime() * speed;
+    engine::Transform& view = virtualCam->GetTransform();
+    glm::vec3 local = view.LocalPosition();
+    local.y = defaultYPos + std::sin(timer) * amount;
+    view.SetLocalPosition(local);
+}
+
+void FPSControllerNewInputs::HandleFootsteps() {
+    if (!IsGrounded() || glm::dot(movementInput, movementInput) < kNoInput) return;
+    footstepTimer -= GetTime().DeltaTime();
+    if (footstepTimer > 0.0f) return;
+
+    engine::RaycastHit hit;
+    if (playerCamera &&
+        CastRay(GetEngine(), playerCamera->GetTransform().Position(), -kUp, kFootstepProbe, hit)) {
+        const std::shared_ptr<const engine::AudioClip>& clip =
+            isPlayLeftClip ? rightClip : leftClip;
+        if (footstepAudioSource) footstepAudioSource->PlayOneShot(clip);
+        isPlayLeftClip = !isPlayLeftClip;
+    }
+    footstepTimer = isCrouching   ? baseStepSpeed * crouchStepMultipler
+                    : isSprinting ? baseStepSpeed * sprintStepMultipler
+                                  : baseStepSpeed;
+}
+
+void FPSControllerNewInputs::ApplyFinalMovements() {
+    if (!characterController) return;
+    const float delta = GetTime().DeltaTime();
+    if (!IsGrounded()) moveDirection.y -= gravity * delta;
+    if (WillSlideOnSlopes && IsSliding()) {
+        moveDirection +=
+            glm::vec3(hitPointNormal.x, -hitPointNormal.y, hitPointNormal.z) * slopeSpeed;
+    }
+    characterController->Move(moveDirection * delta);
+}
+
+bool FPSControllerNewInputs::IsSliding() {
+    if (!IsGrounded()) return false;
+    engine::RaycastHit hit;
+    if (!CastRay(GetEngine(), GetTransform().Position(), -kUp, kSlopeProbe, hit)) return false;
+    hitPointNormal = hit.normal;
+    const float cosine = std::clamp(glm::dot(hit.normal, kUp), -1.0f, 1.0f);
+    return glm::degrees(std::acos(cosine)) > characterController->SlopeLimit();
+}
+
+void FPSControllerNewInputs::Jump() {
+    if (!IsGrounded() || IsCarrying()) return;
+    moveDirection.y = jumpForce;
+    if (isCrouching) HandleCrouch();
+}
+
+void FPSControllerNewInputs::ToggleSprint() {
+    isSprinting = IsCarrying() ? false : !isSprinting;
+}
+
+void FPSControllerNewInputs::HandleCrouch() {
+    if (duringCrouchingAnimation || !IsGrounded() || IsCarrying()) return;
+    if (isCrouching && virtualCam) {
+        engine::RaycastHit hit;
+        if (CastRay(GetEngine(), virtualCam->GetTransform().Position(), kUp, kStandClearance, hit))
+            return;
+    }
+    duringCrouchingAnimation = true;
+    crouchTargetHeight_ = isCrouching ? standingHeight : crouchHeight;
+    crouchTargetCenter_ = isCrouching ? StandingCenter : crouchingCenter;
+    crouchRoutine_ = StartRoutine(CrouchStand());
+}
+
+engine::Routine FPSControllerNewInputs::CrouchStand() {
+    const float startHeight = characterController->Height();
+    const glm::vec3 startCenter = characterController->Centre();
+    float elapsed = 0.0f;
+    while (elapsed < timeToCrouch) {
+        const float t = elapsed / timeToCrouch;
+        if (characterController) {
+            characterController->SetHeight(startHeight + (crouchTargetHeight_ - startHeight) * t);
+            characterController->SetCentre(startCenter + (crouchTargetCenter_ - startCenter) * t);
+        }
+        elapsed += GetTime().DeltaTime();
+        co_await engine::WaitForNextFrame();
+    }
+    FinishCrouchStand();
+}
+
+void FPSControllerNewInputs::FinishCrouchStand() {
+    if (characterController) {
+        characterController->SetHeight(crouchTargetHeight_);
+        characterController->SetCentre(crouchTargetCenter_);
+    }
+    duringCrouchingAnimation = false;
+    isCrouching = !isCrouching;
+    if (anim && anim->anim) anim->anim->SetFloat("Crouch", isCrouching ? 1.0f : 0.0f);
+}
+
+void FPSControllerNewInputs::HandleRotateLook(const engine::PointerEvent& event) {
+    rotationX = std::clamp(rotationX - event.delta.y * lookSpeedY, -upperLookLimit, lowerLookLimit);
+    ApplyPitch();
+    GetTransform().Rotate(glm::vec3(0.0f, event.delta.x * lookSpeedX, 0.0f), engine::Space::Self);
+}
+
+void FPSControllerNewInputs::LookTowards(const glm::vec3& point) {
+    const glm::vec3 eye =
+        virtualCam ? virtualCam->GetTransform().Position() : GetTransform().Position();
+    const glm::vec3 to = point - eye;
+    const float flat = std::hypot(to.x, to.z);
+    if (flat > 1e-5f) {
+        GetTransform().SetRotation(glm::angleAxis(std::atan2(to.x, to.z), kUp));
+    }
+    if (flat > 1e-5f || std::abs(to.y) > 1e-5f) {
+        rotationX =
+            std::clamp(-glm::degrees(std::atan2(to.y, flat)), -upperLookLimit, lowerLookLimit);
+        ApplyPitch();
+    }
+}
+
+void FPSControllerNewInputs::ApplyPitch() {
+    if (!virtualCam) return;
+    virtualCam->GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(rotationX), glm::vec3(1.0f, 0.0f, 0.0f)));
+}
+
+void FPSControllerNewInputs::HandleInteractionInput() {
+    if (SingletonManager::Instance && SingletonManager::Instance->gameManager) {
+        SingletonManager::Instance->gameManager->OnIntrectionBtnPress();
+    }
+}
+
+void FPSControllerNewInputs::PlayerStatus(bool status) {
+    Owner().SetActive(status);
+}
+
+void FPSControllerNewInputs::TriggerGrabAnim() {
+    if (PlaySfx* sound = Sfx(SoundId::PickObj)) sound->Play(false);
+    if (anim && anim->anim) anim->anim->SetTrigger("Grab");
+}
+
+void FPSControllerNewInputs::CrowbarAnimStatus(bool status) {
+    if (!anim || !anim->anim) return;
+    anim->anim->SetBool("Crowbar", status);
+    anim->anim->SetLayerWeight(kCrowbarLayer, status ? 1.0f : 0.0f);
+}
+
+void FPSControllerNewInputs::CallAnimStatus(bool status) {
+    if (anim && anim->anim) {
+        anim->anim->SetBool("Call", status);
+        anim->anim->SetLayerWeight(kCallLayer, status ? 1.0f : 0.0f);
+    }
+    if (cellPhone) cellPhone->SetActive(status);
+    if (PlaySfx* ring = Sfx(SoundId::TelephoneRinging)) {
+        if (status) {
+            ring->Play(false);
+        } else {
+            ring->Stop();
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/ui/PointerEvent.h"
+#include "game/player/FPSAnimatorHandler.h"
+#include "game/player/PlayerControlls.h"
+
+namespace game {
+
+class InteractableManager;
+
+// The first-person controller: walking, sprinting, crouching, jumping, gravity, sliding down
+// slopes too steep to stand on, head-bob, footsteps, touch-drag look and the hands' animation
+// parameters. Input arrives through its own PlayerControlls and the display's buttons.
+//
+// Every frame, while CanMove(): movement input, head-bob, footsteps, the aiming focus, then the
+// collider's move. A scripted move (the climb through a window, a cut-scene placing the player)
+// drives the player's root directly; it calls SetScriptedMove(true) first so the controller
+// holds still until SetScriptedMove(false) instead of pulling the player back with gravity and
+// collisions.
+class FPSControllerNewInputs : public engine::Component {
+public:
+    // Settings; the player template may override any of them.
+    bool canUseHeadbob = true;
+    bool WillSlideOnSlopes = true;
+    bool useFootSteps = true;
+    // At creation the first-person model moves under `fpsCameraChildPos`.
+    bool isChildFPSModelOfCamera = true;
+
+    float walkSpeed = 3.0f;  // units per second
+    float sprintSpeed = 6.0f;
+    float crouchSpeed = 1.5f;
+    float slopeSpeed = 8.0f;
+    float onPickItemSpeedMultiplyer = 0.7f;
+    bool isSprinting = false;
+
+    float lookSpeedX = 2.0f;  // degrees per unit of drag
+    float lookSpeedY = 2.0f;
+    float upperLookLimit = 80.0f;  // degrees
+    float lowerLookLimit = 80.0f;
+
+    float jumpForce = 8.0f;  // units per second
+    float gravity = 30.0f;   // units per second squared
+
+    float crouchHeight = 0.5f;
+    float standingHeight = 2.0f;
+    float timeToCrouch = 0.25f;  // seconds
+    glm::vec3 crouchingCenter{0.0f, 0.5f, 0.0f};
+    glm::vec3 StandingCenter{0.0f};
+    bool isCrouching = false;
+    bool duringCrouchingAnimation = false;
+
+    float walkBobSpeed = 14.0f;
+    float walkBobAmount = 0.05f;
+    float sprintBobSpeed = 18.0f;
+    float sprintBobAmount = 0.1f;
+    float crouchBobSpeed = 8.0f;
+    float crouchBobAmount = 0.025f;
+    // The virtual camera's local height at creation.
+    float defaultYPos = 0.0f;
+    float timer = 0.0f;
+
+    float baseStepSpeed = 0.5f;  // seconds between steps
+    float crouchStepMultipler = 1.5f;
+    float sprintStepMultipler = 0.6f;
+    engine::Ref<engine::AudioSource> footstepAudioSource;
+    std::shared_ptr<const engine::AudioClip> leftClip;
+    std::shared_ptr<const engine::AudioClip> rightClip;
+    float footstepTimer = 0.0f;
+    // False: the next step plays `leftClip`.
+    bool isPlayLeftClip = false;
+
+    // The ground normal of the last slope test.
+    glm::vec3 hitPointNormal{0.0f};
+
+    engine::Ref<FPSAnimatorHandler> anim;
+    engine::Ref<engine::VirtualCamera> virtualCam;
+    engine::Ref<engine::SceneObject> tpsModel;
+    engine::Ref<engine::SceneObject> fpsModel;
+    engine::Ref<engine::SceneObject> pickedItemHolder;
+    engine::Ref<engine::SceneObject> fpsCameraChildPos;
+    engine::Ref<engine::SceneObject> cellPhone;
+
+    // Found at creation.
+    engine::Ref<engine::Camera> playerCamera;
+    engine::Ref<InteractableManager> interactableManager;
+    engine::Ref<engine::CharacterCollider> characterController;
+
+    glm::vec3 moveDirection{0.0f};  // units per second
+    float rotationX = 0.0f;         // pitch, degrees; positive looks down
+    // Made when the controller is first enabled.
+    std::unique_ptr<PlayerControlls> playerControlls;
+    // The last value of the "Movement" action.
+    glm::vec2 movementInput{0.0f};
+
+    [[nodiscard]] bool CanMove() const { return !scriptedMove_; }
+    // While a scripted move runs the controller does nothing each frame; when it ends the
+    // velocity from before it is dropped, so the player does not go on falling or jumping.
+    void SetScriptedMove(bool running);
+
+    // Turns by a drag's delta: the body about its vertical axis, the view up and down within
+    // the look limits.
+    void HandleRotateLook(const engine::PointerEvent& event);
+    // Starts crouching or standing up when grounded, not carrying and not already changing;
+    // standing up needs room above the head.
+    void HandleCrouch();
+    // Uses whatever the player aims at.
+    void HandleInteractionInput();
+    // Shows or hides the whole player (entering and leaving cars).
+    void PlayerStatus(bool status);
+    void TriggerGrabAnim();
+    // The crowbar pose of the hands, on or off.
+    void CrowbarAnimStatus(bool status);
+    // The phone call pose of the hands, with the phone shown, on or off.
+    void CallAnimStatus(bool status);
+    // Turns the body and the view so the view faces `point`, within the look limits.
+    void LookTowards(const glm::vec3& point);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+private:
+    void SubscribeInputs();
+    void HandleMovementInput();
+    void HandleHeadbob();
+    void HandleFootsteps();
+    void ApplyFinalMovements();
+    // When grounded on ground steeper than the slope limit; keeps the ground normal.
+    [[nodiscard]] bool IsSliding();
+    [[nodiscard]] bool IsGrounded() const;
+    [[nodiscard]] bool IsCarrying() const;
+    void Jump();
+    void ToggleSprint();
+    void ApplyPitch();
+    engine::Routine CrouchStand();
+    void FinishCrouchStand();
+
+    bool scriptedMove_ = false;
+    engine::RoutineHandle crouchRoutine_;
+    float crouchTargetHeight_ = 0.0f;
+    glm::vec3 crouchTargetCenter_{0.0f};
+};
+
+}  // namespace game

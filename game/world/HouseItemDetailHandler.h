@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The one floating card of doors and windows: the object's state and, while it is locked, the
+// lockpicking level and the tool it asks for. Whoever shows it places it and shows or hides its
+// object.
+class HouseItemDetailHandler : public engine::Component {
+public:
+    engine::Ref<engine::Text> nameTxt;
+    engine::Ref<engine::Text> unlockLvlTxt;
+    engine::Ref<engine::Text> toolRequireTxt;
+    engine::Ref<engine::Image> unlockLvlImg;
+    engine::Ref<engine::Image> toolRequireImg;
+    // The two requirement rows.
+    engine::Ref<engine::SceneObject> unlockLvlObj;
+    engine::Ref<engine::SceneObject> toolRequireObj;
+
+    // Both requirement rows show only when a tool is named. Each requirement reads white when
+    // the player meets it and red when not.
+    void SetDetails(const std::string& name, const std::string& unlockLvl,
+                    const std::string& toolName, bool isReuireLvlAvailable,
+                    bool isRequireToolEquipe);
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/world/InteractableZo.h"
+
+#include "engine/core/Transform.h"
+#include "engine/routine/WaitForNextFrame.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonManager.h"
+#include "game/world/IInteractableDetails.h"
+
+namespace game::ProwlmereZo {
+
+void InteractableZo::ShowItemDetails() {
+    if (auto* details = dynamic_cast<IInteractableDetails*>(this)) details->ShowDetails();
+}
+
+void InteractableZo::HideItemDetails() {
+    if (auto* details = dynamic_cast<IInteractableDetails*>(this)) details->HideDetails();
+}
+
+GameManager* InteractableZo::Manager() {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    return registry ? registry->gameManager.Get() : nullptr;
+}
+
+engine::Routine InteractableZo::RotateCanvas(engine::Ref<engine::SceneObject> card,
+                                             engine::Ref<engine::SceneObject> camera) {
+    while (card && camera) {
+        engine::Transform& cardTransform = card->GetTransform();
+        const glm::vec3 towardsCamera =
+            camera->GetTransform().Position() - GetTransform().Position();
+        cardTransform.LookAt(cardTransform.Position() + towardsCamera);
+        co_await engine::WaitForNextFrame{};
+    }
+}
+
+}  // namespace game::ProwlmereZo

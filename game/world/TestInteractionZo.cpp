@@ -1,0 +1,57 @@
+#include "game/world/TestInteractionZo.h"
+
+#include <cstddef>
+#include <string>
+
+#include <fmt/format.h>
+#include <glm/glm.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/frame/GameManager.h"
+
+namespace game {
+namespace {
+
+// The card floats this far above the object.
+const glm::vec3 kCardOffset{0.0f, 1.0f, 0.0f};
+
+}  // namespace
+
+void TestInteractionZo::OnFirstFrame() {
+    if (GameManager* manager = Manager()) detailsCanvasObj = manager->itemDetailsCanvas;
+}
+
+void TestInteractionZo::OnHovering(bool isHovering) {
+    if (outline) outline->SetEnabled(isHovering);
+}
+
+void TestInteractionZo::ShowDetails() {
+    GameManager* manager = Manager();
+    if (!detailsCanvasObj || !itemData || !manager) return;
+    playerCamTrans = manager->mainCamObj ? &manager->mainCamObj->Owner() : nullptr;
+
+    const auto typeIndex = static_cast<std::size_t>(itemData->type);
+    const std::string typeSprite =
+        typeIndex < manager->itemsTypeSP.size() ? manager->itemsTypeSP[typeIndex] : std::string();
+    detailsCanvasObj->SetDetails(std::string(HouseItemTypeName(itemData->houseItemType)),
+                                 fmt::format("{}", itemData->weight),
+                                 fmt::format("{}", itemData->salePrice), typeSprite);
+
+    engine::SceneObject& card = detailsCanvasObj->Owner();
+    card.GetTransform().SetPosition(GetTransform().Position() + kCardOffset);
+    card.SetActive(true);
+    StopRoutine(rotateCanvasCoro);
+    rotateCanvasCoro = StartRoutine(RotateCanvas(&card, playerCamTrans));
+}
+
+void TestInteractionZo::HideDetails() {
+    if (detailsCanvasObj) detailsCanvasObj->Owner().SetActive(false);
+    StopRoutine(rotateCanvasCoro);
+}
+
+void TestInteractionZo::OnIntraction() {
+    engine::Log::Info("OnIntraction");
+}
+
+}  // namespace game

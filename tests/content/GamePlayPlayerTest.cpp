@@ -1,0 +1,196 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/BuiltInSteps.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/SnapshotWriter.h"
+#include "engine/automation/StepTable.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonManager.h"
+#include "game/items/ItemDetailsCanvasHandler.h"
+#include "game/player/FPSControllerNewInputs.h"
+#include "game/player/FPSUIDrag.h"
+#include "game/player/PlayerAutomation.h"
+#include "game/player/PlayerScriptsContainer.h"
+#include "game/world/HouseItemDetailHandler.h"
+#include "game/world/InteractableZo.h"
+#include "tests/content/ContentFixture.h"
+
+namespace content::test {
+namespace {
+
+using game::SingletonManager;
+
+class GamePlayPlayerTest : public ContentFixture {
+protected:
+    void Load() { engine_.Scenes().LoadSceneNow("GamePlay"); }
+    [[nodiscard]] static game::GameManager& Manager() {
+        return *SingletonManager::Instance->gameManager;
+    }
+    [[nodiscard]] static game::PlayerScriptsContainer& Player() {
+        return *SingletonManager::Instance->mainPlayer;
+    }
+    [[nodiscard]] static game::FPSControllerNewInputs& Controller() {
+        return *Player().fpsController;
+    }
+    void Click(const std::string& name) {
+        engine::SceneObject* object = engine_.Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+};
+
+// Counts its uses.
+class UseCounter : public game::ProwlmereZo::InteractableZo {
+public:
+    int uses = 0;
+    [[nodiscard]] float IntrectionDistance() const override { return 3.0f; }
+    void SetIntrectionDistance(float) override {}
+    [[nodiscard]] bool IsUseTrigger() const override { return false; }
+    void SetIsUseTrigger(bool) override {}
+    [[nodiscard]] bool IsHover() const override { return false; }
+    void SetIsHover(bool) override {}
+    void OnIntraction() override { ++uses; }
+    void OnHovering(bool) override {}
+};
+
+TEST_F(GamePlayPlayerTest, CreationSpawnsThePlayerAtTheStartAndMakesTheHiddenCards) {
+    Load();
+    game::GameManager& manager = Manager();
+    ASSERT_TRUE(SingletonManager::Instance->mainPlayer);
+    EXPECT_EQ(Player().GetTransform().Position(),
+              manager.playerStartingTrans->GetTransform().Position());
+    EXPECT_EQ(Player().Owner().Tag(), "Player");
+    EXPECT_EQ(Controller().playerCamera, manager.mainCamObj);
+    ASSERT_TRUE(manager.fpsUIDrag);
+    EXPECT_EQ(manager.fpsUIDrag->fpsController, Player().fpsController);
+    EXPECT_TRUE(Controller().fpsModel->GetTransform().IsChildOf(
+        Controller().fpsCameraChildPos->GetTransform()));
+
+    ASSERT_TRUE(manager.itemDetailsCanvas);
+    EXPECT_FALSE(manager.itemDetailsCanvas->Owner().ActiveSelf());
+    EXPECT_EQ(manager.itemDetailsCanvas->nameTxt->text, "");
+    ASSERT_TRUE(manager.houseItemDetailsCanvas);
+    EXPECT_FALSE(manager.houseItemDetailsCanvas->Owner().ActiveSelf());
+    EXPECT_EQ(manager.houseItemDetailsCanvas->nameTxt->text, "");
+
+    // The player stands on the test ground.
+    RunUntil(1.0);
+    EXPECT_TRUE(Player().characterController->IsGrounded());
+}
+
+TEST_F(GamePlayPlayerTest, TheUseButtonUsesTheFocusAndTheCrouchButtonCrouches) {
+    Load();
+    RunUntil(1.0);
+    engine::LogCapture log;
+    Click("interactBtnImg");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ButtonPress"));
+
+    auto& counter =
+        engine_.Scenes().ActiveScene().CreateObject("counter").AddComponent<UseCounter>();
+    Manager().intractable = &counter;
+    Click("interactBtnImg");
+    EXPECT_EQ(counter.uses, 1);
+    Manager().intractable = nullptr;
+    Click("interactBtnImg");
+    EXPECT_EQ(counter.uses, 1);
+
+    Click("crouchBtnImg");
+    RunUntil(2.0);
+    EXPECT_TRUE(Controller().isCrouching);
+}
+
+TEST_F(GamePlayPlayerTest, ABlendShowsTheBodyUntilTheLatestBlendEnds) {
+    Load();
+    RunUntil(1.0);
+    const game::FPSControllerNewInputs& controller = Controller();
+    const auto showsArms = [&] {
+        return controller.fpsModel->ActiveSelf() && !controller.tpsModel->ActiveSelf();
+    };
+    ASSERT_TRUE(showsArms());
+    engine::CameraBrain& brain = *SingletonManager::Instance->mainCamBrain;
+    brain.defaultBlend = {engine::CameraBlendStyle::EaseInOut, 1.0f};
+
+    auto& closeUp = engine_.Scenes()
+                        .ActiveScene()
+                        .CreateObject("closeUp")
+                        .AddComponent<engine::VirtualCamera>();
+    closeUp.priority = 50;
+    RunFrame();  // the brain goes over in this frame's late step
+    EXPECT_FALSE(showsArms());
+    RunUntil(1.5);
+    // Back to the player's view half way through: the arms wait for this newer blend.
+    closeUp.SetEnabled(false);
+    RunFrame();
+    RunUntil(2.5);
+    EXPECT_FALSE(showsArms());
+    RunUntil(3.0);
+    EXPECT_TRUE(showsArms());
+
+    // A cut swaps nothing.
+    brain.defaultBlend = {engine::CameraBlendStyle::Cut, 0.0f};
+    closeUp.SetEnabled(true);
+    RunFrame();
+    EXPECT_TRUE(showsArms());
+}
+
+TEST_F(GamePlayPlayerTest, ScriptsTeleportThePlayerAndTurnTheViewToATarget) {
+    engine::StepTable steps;
+    engine::RegisterBuiltInSteps(steps);
+    std::ostringstream out;
+    engine::SnapshotWriter snapshots(engine_, out);
+    game::RegisterPlayerAutomation(engine_, steps, snapshots);
+    std::vector<std::string> errors;
+    std::optional<engine::Script> script = engine::Script::Parse(
+        R"({"do": "teleport", "position": [3, 1.1, -2], "yaw": 90}
+{"do": "wait", "frames": 4}
+{"do": "snapshot", "label": "moved"}
+{"do": "look_at", "target": "TestItemRadio"}
+{"do": "snapshot", "label": "looking"}
+{"do": "look_at", "target": "NoSuchThing"}
+)",
+        "look.jsonl", steps, errors);
+    ASSERT_TRUE(script) << errors.front();
+    Load();
+    RunUntil(1.0);
+    engine::ScriptRunner runner(std::move(*script), steps);
+    runner.Attach(engine_);
+    for (int i = 0; i < 20 && runner.GetState() == engine::ScriptRunner::State::Running; ++i) {
+        RunFrame();
+    }
+    runner.Detach();
+    EXPECT_EQ(runner.GetState(), engine::ScriptRunner::State::Failed);
+    EXPECT_NE(runner.Failure().find("NoSuchThing"), std::string::npos) << runner.Failure();
+
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    const nlohmann::json moved = nlohmann::json::parse(line);
+    const glm::vec3 eye{moved["camera"]["position"][0], moved["camera"]["position"][1],
+                        moved["camera"]["position"][2]};
+    EXPECT_NEAR(eye.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(eye.z, -2.0f, 1e-3f);
+    EXPECT_NEAR(moved["camera"]["forward"][0].get<float>(), 1.0f, 1e-3f) << "facing yaw 90";
+
+    std::getline(lines, line);
+    const nlohmann::json looking = nlohmann::json::parse(line);
+    const glm::vec3 from{looking["camera"]["position"][0], looking["camera"]["position"][1],
+                         looking["camera"]["position"][2]};
+    const glm::vec3 forward{looking["camera"]["forward"][0], looking["camera"]["forward"][1],
+                            looking["camera"]["forward"][2]};
+    const glm::vec3 target = engine_.Find("TestItemRadio")->GetTransform().Position();
+    const glm::vec3 toward = glm::normalize(target - from);
+    EXPECT_GT(glm::dot(forward, toward), 0.9999f);
+}
+
+}  // namespace
+}  // namespace content::test
