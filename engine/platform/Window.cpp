@@ -159,7 +159,11 @@ void Window::PollEvents() {
 }
 
 void Window::SwapBuffers() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    // SDL's offscreen driver has nothing to swap and so never hands the frame's commands to the
+    // driver, which then keeps every frame's buffers queued; flushing lets it retire them.
+    glFlush();
 }
 
 glm::ivec2 Window::Size() const {
