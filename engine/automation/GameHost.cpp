@@ -14,6 +14,7 @@
 #include "engine/automation/BuiltInSteps.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/automation/SessionRecorder.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
@@ -43,8 +44,8 @@ GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes,
       registerAutomation_(std::move(registerAutomation)) {}
 
 int GameHost::Run() {
-    if (!options_.recordPath.empty()) {
-        Log::Error("--record needs the window, which this build does not have");
+    if (!options_.recordPath.empty() && options_.headless) {
+        Log::Error("--record writes down a player's input, so it needs the window, not --headless");
         return ExitBadInput;
     }
     if (options_.fps < 1) {
@@ -141,6 +142,10 @@ int GameHost::Run() {
         }
     } else if (!options_.headless) {
         Log::Error("The window could not be opened; running without one");
+    }
+    SessionRecorder recorder;
+    if (!options_.recordPath.empty() && !recorder.Open(engine, options_.recordPath)) {
+        return ExitBadInput;
     }
     std::unique_ptr<ScriptRunner> runner;
     if (script) {

@@ -46,6 +46,14 @@ bool Keyboard::WasReleasedThisFrame(std::string_view name) const {
     return key && key->WasReleased();
 }
 
+std::vector<std::string> Keyboard::KeysChangedThisFrame() const {
+    std::vector<std::string> changed;
+    for (const auto& [name, key] : keys_) {
+        if (key.WasPressed() || key.WasReleased()) changed.push_back(name);
+    }
+    return changed;
+}
+
 void Keyboard::BeginFrame() {
     for (auto& [name, key] : keys_) key.BeginFrame();
 }

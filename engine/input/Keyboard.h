@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/ButtonState.h"
 #include "engine/input/InputDevice.h"
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] bool IsDown(std::string_view name) const;
     [[nodiscard]] bool WasPressedThisFrame(std::string_view name) const;
     [[nodiscard]] bool WasReleasedThisFrame(std::string_view name) const;
+    // Every key pressed or released this frame, in name order.
+    [[nodiscard]] std::vector<std::string> KeysChangedThisFrame() const;
 
 private:
     void BeginFrame() override;
