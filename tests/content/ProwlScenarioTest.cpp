@@ -1,14 +1,6 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,8 +9,7 @@
 #include "engine/platform/Files.h"
 #include "game/frame/SplashHandler.h"
 #include "tests/engine/platform/TempFolder.h"
-
-extern char** environ;
+#include "tests/support/ProwlProcess.h"
 
 namespace content::test {
 namespace {
@@ -26,46 +17,17 @@ namespace {
 using game::SplashHandler;
 using nlohmann::json;
 
-// Runs the built game headless on `script` from its default start scene, with no shell
-// involved; returns the exit status (-1 when it did not end on its own within a minute).
+// Runs the built game headless on `script` from its default start scene; returns the exit
+// status (-1 when it did not end on its own).
 int RunProwl(const engine::test::TempFolder& folder, const std::string& script,
              const std::string& snapshots) {
     const std::string scriptPath = folder.File("play.jsonl");
     EXPECT_TRUE(engine::Files::WriteAtomic(scriptPath, script));
-    std::vector<std::string> args{PROWL_BINARY, "--headless", "--data-dir",  folder.File("data"),
-                                  "--script",   scriptPath,   "--snapshots", snapshots};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    const std::string errPath = folder.File("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return -1;
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << engine::Files::ReadText(errPath).value_or("(no standard error)");
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const engine::test::Outcome outcome =
+        engine::test::RunProwl(folder, {"--headless", "--data-dir", folder.File("data"), "--script",
+                                        scriptPath, "--snapshots", snapshots});
+    if (outcome.status != 0) ADD_FAILURE() << outcome.errors;
+    return outcome.status;
 }
 
 [[nodiscard]] bool Shows(const json& snapshot, const std::string& text) {

@@ -1,14 +1,6 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,57 +8,13 @@
 
 #include "engine/platform/Files.h"
 #include "tests/engine/platform/TempFolder.h"
-
-extern char** environ;
+#include "tests/support/ProwlProcess.h"
 
 namespace engine {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string errors;  // standard error
-};
-
-// Runs the built game with these arguments (no shell), standard output and error sent to files
-// in `folder`. A run that has not ended after a generous limit is killed and reported.
-Outcome RunProwl(const test::TempFolder& folder, std::vector<std::string> args) {
-    args.insert(args.begin(), PROWL_BINARY);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    const std::string outPath = folder.File("stdout.txt");
-    const std::string errPath = folder.File("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    Outcome outcome;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return outcome;
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "prowl did not end";
-            return outcome;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.errors = Files::ReadText(errPath).value_or("");
-    return outcome;
-}
+using test::Outcome;
+using test::RunProwl;
 
 class ProwlBinaryTest : public testing::Test {
 protected:
