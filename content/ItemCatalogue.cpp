@@ -1,0 +1,37 @@
+#include "content/ItemCatalogue.h"
+
+#include <utility>
+
+#include "content/ItemIcons.h"
+#include "content/ItemModels.h"
+#include "engine/core/Log.h"
+#include "game/items/ItemsManager.h"
+
+namespace content {
+
+std::string ItemCatalogueFile() {
+    return PROWL_CONTENT_DIR "/data/items.json";
+}
+
+game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path) {
+    game::ItemCatalogueReader::Result catalogue = game::ItemCatalogueReader::ReadFile(path);
+    for (const auto& data : catalogue.items) {
+        data->itemModelObj = ItemModel(data->houseItemType);
+        data->itemIcon = ItemIconName(data->houseItemType);
+    }
+    for (const auto& tool : catalogue.tools) {
+        tool->itemModelObj = ItemModel(tool->houseItemType);
+        tool->itemIcon = ItemIconName(tool->houseItemType);
+    }
+    return catalogue;
+}
+
+bool FillItemsManager(game::ItemsManager& manager, const std::string& path) {
+    game::ItemCatalogueReader::Result catalogue = LoadItemCatalogue(path);
+    if (!catalogue.Ok()) engine::Log::Error("The item catalogue is broken: {}", catalogue.problem);
+    manager.allItemsData = std::move(catalogue.items);
+    manager.allToolItemsData = std::move(catalogue.tools);
+    return catalogue.Ok();
+}
+
+}  // namespace content

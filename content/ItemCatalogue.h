@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/items/ItemCatalogueReader.h"
+
+namespace game {
+class ItemsManager;
+}
+
+namespace content {
+
+// The catalogue shipped with the game: data/items.json in the content folder.
+[[nodiscard]] std::string ItemCatalogueFile();
+
+// Reads a catalogue file and gives every record, loot and tool, its model template and its
+// icon's sprite name (see ItemIcons). A broken file comes back with its problem and no records.
+[[nodiscard]] game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path);
+
+// Fills the manager's two lists from the catalogue file, replacing what they held. A broken
+// file is logged as an error naming the file and the record, leaves both lists empty and
+// returns false.
+bool FillItemsManager(game::ItemsManager& manager, const std::string& path = ItemCatalogueFile());
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Template.h"
+#include "game/items/HouseItemType.h"
+#include "game/items/ItemDataScriptable.h"
+
+namespace game {
+
+// The shop record of one tool sold on the home computer: what it costs, from which player level
+// it can be bought, and how it behaves once owned.
+class ToolItemDataScriptable {
+public:
+    HouseItemType houseItemType = HouseItemType::SimpleLockPick;
+    // The player level (saved totalLevels) needed to buy it.
+    int itemBuyLvlNum = 0;
+    int buyPrice = 0;
+    // Kilograms, one unit.
+    float weight = 0.0f;
+    bool isInventoryItem = true;
+    bool canBeInHand = false;
+    // The player may own one copy only.
+    bool isSingleItemOnInventoryOnly = false;
+    engine::Template itemModelObj;
+    std::string itemIcon;
+
+    // The world-item record for this tool: a tool always goes into the bag, and the pawn shop
+    // pays half the buy price for it. The icon stays empty; lists show the tool's own icon.
+    [[nodiscard]] std::shared_ptr<ItemDataScriptable> ToItemData() const;
+};
+
+}  // namespace game
