@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/items/PlayerInventory.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -171,6 +172,7 @@ void BuildPlayer(engine::SceneObject& root,
     scripts.characterController = &capsule;
     scripts.fpsController = &controller;
     scripts.interactableManager = &interaction;
+    scripts.playerInventory = &root.AddComponent<game::PlayerInventory>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace game {
 
 class CameraBlendEventHandler;
 class GameManager;
+class InventoryManager;
 class PlayerScriptsContainer;
 
 // The gameplay scene's registry: every component there reaches the managers through it. Its
@@ -22,6 +23,7 @@ public:
 
     engine::Ref<GameManager> gameManager;
     engine::Ref<StorageManager> storageManager;
+    engine::Ref<InventoryManager> inventoryManager;
     // The spawned player's components, set by the game manager.
     engine::Ref<PlayerScriptsContainer> mainPlayer;
     engine::Ref<CameraBlendEventHandler> cameraBlendEventHandler;

@@ -10,6 +10,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "game/frame/FileHandler.h"
+#include "game/frame/SingletonManager.h"
+#include "game/items/PlayerInventory.h"
+#include "game/player/PlayerScriptsContainer.h"
 
 namespace game {
 
@@ -18,6 +21,16 @@ void StorageManager::OnCreate() {
     GetData();
     if (storageDetails.TimeOfDay <= 0.0f) storageDetails.TimeOfDay = 19.0f;
     storageDetails.playerDestination = PlayerDestination::City;
+}
+
+void StorageManager::OnFirstFrame() {
+    if (storageDetails.playerInventoryItems.empty()) return;
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    if (!registry || !registry->mainPlayer || !registry->mainPlayer->playerInventory) {
+        engine::Log::Warning("No player inventory: the saved items are not restored");
+        return;
+    }
+    registry->mainPlayer->playerInventory->GetItemsOnStorage(storageDetails.playerInventoryItems);
 }
 
 void StorageManager::GetData() {

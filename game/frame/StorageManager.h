@@ -50,6 +50,8 @@ protected:
     // Binds the file layer to the engine's data folder, loads the record and applies the start
     // rules: a time of day of 0 or less is 19 h, and the player always starts in the City.
     void OnCreate() override;
+    // Restores the world from the record: the player's bag rebuilds itself from the saved list.
+    void OnFirstFrame() override;
 };
 
 }  // namespace game

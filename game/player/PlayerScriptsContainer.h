@@ -8,6 +8,7 @@ namespace game {
 
 class FPSControllerNewInputs;
 class InteractableManager;
+class PlayerInventory;
 
 // The player's components, set in the player template; the registry exposes it as the player.
 class PlayerScriptsContainer : public engine::Component {
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::CharacterCollider> characterController;
     engine::Ref<FPSControllerNewInputs> fpsController;
     engine::Ref<InteractableManager> interactableManager;
+    engine::Ref<PlayerInventory> playerInventory;
 };
 
 }  // namespace game
