@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/UiBuilder.h"
+#include "content/UiPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +20,6 @@ namespace {
 using Layout = UiBuilder::Layout;
 
 const glm::vec4 kCardColor{0.05f, 0.06f, 0.08f, 0.8f};
-const glm::vec4 kTitleColor{0.95f, 0.7f, 0.2f, 1.0f};
 const glm::vec4 kTextColor{0.9f, 0.92f, 0.95f, 1.0f};
 
 // Metres per canvas unit: a 400-unit card is 60 cm wide.
@@ -51,7 +51,7 @@ engine::Template ItemDetailsCardTemplate() {
                       glm::vec4(1.0f));
         card.nameTxt =
             &ui.Label("nameTxt", face, Layout::At({0.5f, 1.0f}, {60.0f, -45.0f}, {260.0f, 60.0f}),
-                      "", 40.0f, engine::FontStyle::Bold, kTitleColor);
+                      "", 40.0f, engine::FontStyle::Bold, kAccentColor);
         card.weightTxt =
             &ui.Label("weightTxt", face, Layout::At({0.5f, 0.5f}, {60.0f, -10.0f}, {260.0f, 50.0f}),
                       "", 32.0f, engine::FontStyle::Normal, kTextColor);
@@ -68,7 +68,7 @@ engine::Template HouseItemDetailsCardTemplate() {
         auto& card = root.AddComponent<game::HouseItemDetailHandler>();
         card.nameTxt =
             &ui.Label("nameTxt", face, Layout::At({0.5f, 1.0f}, {0.0f, -45.0f}, {440.0f, 60.0f}),
-                      "", 40.0f, engine::FontStyle::Bold, kTitleColor);
+                      "", 40.0f, engine::FontStyle::Bold, kAccentColor);
 
         // A requirement row: a marker square and its text, both coloured by the card.
         struct Row {

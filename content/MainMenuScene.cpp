@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.h"
 
 #include "content/UiBuilder.h"
+#include "content/UiPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -13,8 +14,6 @@ namespace {
 using Layout = UiBuilder::Layout;
 
 const glm::vec4 kBackgroundColor{0.07f, 0.09f, 0.13f, 1.0f};
-const glm::vec4 kTitleColor{0.95f, 0.7f, 0.2f, 1.0f};
-const glm::vec4 kDimTextColor{0.75f, 0.77f, 0.8f, 1.0f};
 const glm::vec4 kCoinsBackColor{0.0f, 0.0f, 0.0f, 0.45f};
 const glm::vec4 kCoinsColor{1.0f, 0.84f, 0.3f, 1.0f};
 const glm::vec4 kPlayColor{0.2f, 0.6f, 0.3f, 1.0f};
@@ -32,7 +31,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     engine::SceneObject& canvas = ui.MakeCanvas("MainMenuCanvas", 0);
     ui.Panel("Background", canvas, Layout::Fill(), kBackgroundColor);
     ui.Label("Title", canvas, Layout::At({0.5f, 1.0f}, {0.0f, -230.0f}, {1400.0f, 240.0f}), "PROWL",
-             180.0f, engine::FontStyle::Bold, kTitleColor);
+             180.0f, engine::FontStyle::Bold, kAccentColor);
     ui.Label("Subtitle", canvas, Layout::At({0.5f, 1.0f}, {0.0f, -380.0f}, {1400.0f, 80.0f}),
              "Break in. Grab the loot. Don't get caught.", 44.0f, engine::FontStyle::Italic,
              kDimTextColor);

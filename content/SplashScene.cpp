@@ -2,6 +2,7 @@
 
 #include "content/SoundCatalogue.h"
 #include "content/UiBuilder.h"
+#include "content/UiPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -20,8 +21,6 @@ const glm::vec4 kScreenColor{0.05f, 0.06f, 0.08f, 1.0f};
 const glm::vec4 kShadeColor{0.0f, 0.0f, 0.0f, 0.7f};
 const glm::vec4 kWindowColor{0.15f, 0.16f, 0.2f, 1.0f};
 const glm::vec4 kTrackColor{0.2f, 0.2f, 0.23f, 1.0f};
-const glm::vec4 kAccentColor{0.95f, 0.7f, 0.2f, 1.0f};
-const glm::vec4 kDimTextColor{0.75f, 0.77f, 0.8f, 1.0f};
 const glm::vec4 kButtonColor{0.2f, 0.45f, 0.75f, 1.0f};
 
 // Drawn above every scene's interface; the global panels go above it.
