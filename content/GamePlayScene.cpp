@@ -7,6 +7,7 @@
 #include "content/DetailCards.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
+#include "content/SceneBlocks.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
@@ -38,27 +39,13 @@ const glm::vec4 kConcrete(0.62f, 0.6f, 0.56f, 1.0f);
 const glm::vec4 kSlope(0.55f, 0.42f, 0.3f, 1.0f);
 const glm::vec4 kBench(0.35f, 0.3f, 0.28f, 1.0f);
 
-// A solid, drawn box of `size` centred at `position`.
-engine::SceneObject& Block(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                           const glm::vec3& position, const glm::vec3& size, const glm::vec4& color,
-                           const glm::vec3& eulerDegrees = glm::vec3(0.0f)) {
-    engine::SceneObject& block = scene.CreateObject(name, &parent);
-    block.GetTransform().SetLocalPosition(position);
-    block.GetTransform().SetLocalEulerAngles(eulerDegrees);
-    block.AddComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::Primitives::Box(size)),
-        std::make_shared<engine::Material>(color));
-    block.AddComponent<engine::BoxCollider>().SetSize(size);
-    return block;
-}
-
 // Something to aim at and use, lying on a bench.
 void TestItem(engine::Scene& scene, engine::Transform& parent, const std::string& name,
               const glm::vec3& benchPosition, game::HouseItemType type, int price, float weight,
               const glm::vec4& color) {
-    Block(scene, name + "Bench", parent, benchPosition + glm::vec3(0.0f, 0.4f, 0.0f),
-          {0.7f, 0.8f, 0.7f}, kBench);
-    engine::SceneObject& item = Block(
+    SolidBlock(scene, name + "Bench", parent, benchPosition + glm::vec3(0.0f, 0.4f, 0.0f),
+               {0.7f, 0.8f, 0.7f}, kBench);
+    engine::SceneObject& item = SolidBlock(
         scene, name, parent, benchPosition + glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.4f), color);
     item.SetLayer(game::InteractionLayer::Index());
     auto& outline = item.AddComponent<engine::Outline>(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
@@ -77,17 +64,17 @@ void TestItem(engine::Scene& scene, engine::Transform& parent, const std::string
 // things to use: enough to walk, slide, crouch, jump and aim.
 void BuildTestGround(engine::Scene& scene) {
     engine::Transform& ground = scene.CreateObject("TestGround").GetTransform();
-    Block(scene, "Floor", ground, {0.0f, -0.1f, 0.0f}, {40.0f, 0.2f, 40.0f}, kGround);
-    Block(scene, "Wall", ground, {0.0f, 1.5f, 12.0f}, {10.0f, 3.0f, 0.3f}, kConcrete);
-    Block(scene, "SteepSlope", ground, {8.0f, 2.4f, 2.0f}, {4.0f, 0.3f, 6.0f}, kSlope,
-          {-55.0f, 0.0f, 0.0f});
+    SolidBlock(scene, "Floor", ground, {0.0f, -0.1f, 0.0f}, {40.0f, 0.2f, 40.0f}, kGround);
+    SolidBlock(scene, "Wall", ground, {0.0f, 1.5f, 12.0f}, {10.0f, 3.0f, 0.3f}, kConcrete);
+    SolidBlock(scene, "SteepSlope", ground, {8.0f, 2.4f, 2.0f}, {4.0f, 0.3f, 6.0f}, kSlope,
+               {-55.0f, 0.0f, 0.0f});
     // The roof's underside is 1.5 m up: room for a crouched player only.
     engine::Transform& shelter = scene.CreateObject("LowCeiling", &ground).GetTransform();
     shelter.SetLocalPosition({-7.0f, 0.0f, 2.0f});
-    Block(scene, "Roof", shelter, {0.0f, 1.6f, 0.0f}, {4.0f, 0.2f, 4.0f}, kConcrete);
+    SolidBlock(scene, "Roof", shelter, {0.0f, 1.6f, 0.0f}, {4.0f, 0.2f, 4.0f}, kConcrete);
     for (const glm::vec3 corner : {glm::vec3(-1.9f, 0.75f, -1.9f), glm::vec3(1.9f, 0.75f, -1.9f),
                                    glm::vec3(-1.9f, 0.75f, 1.9f), glm::vec3(1.9f, 0.75f, 1.9f)}) {
-        Block(scene, "Post", shelter, corner, {0.2f, 1.5f, 0.2f}, kConcrete);
+        SolidBlock(scene, "Post", shelter, corner, {0.2f, 1.5f, 0.2f}, kConcrete);
     }
     TestItem(scene, ground, "TestItemTV", {-2.0f, 0.0f, 4.0f}, game::HouseItemType::TV, 150, 8.0f,
              {0.15f, 0.15f, 0.18f, 1.0f});
