@@ -34,6 +34,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiAutomation.h"
+#include "engine/vehicle/VehicleSystem.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ int GameHost::Run() {
     EventSystem events(engine);  // after the pointer, so it reads this frame's pointer state
     RegisterUiAutomation(engine, steps, snapshots);
     PhysicsWorld physics(engine, {});
+    VehicleSystem vehicles(engine);  // the driven car and its shared input record
     if (registerAutomation_) registerAutomation_(engine, steps, snapshots);
 
     // Headless runs still get an offscreen context when one can be made, so screenshots work

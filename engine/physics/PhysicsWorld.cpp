@@ -778,6 +778,57 @@ void PhysicsWorld::NoteCharacterPath(const CharacterCollider& character,
     }
 }
 
+// --- Vehicles -----------------------------------------------------------------------------
+
+namespace {
+
+// Solid colliders outside `ignored`'s hierarchy: what a car's wheels and chassis meet.
+BulletQueries::Filter SolidOutside(const SceneObject& ignored) {
+    BulletQueries::Filter filter;
+    filter.triggers = false;
+    filter.ignoredOwner = &ignored;
+    return filter;
+}
+
+}  // namespace
+
+btDynamicsWorld& PhysicsWorld::DynamicsWorld() {
+    return bullet_->world;
+}
+
+btRigidBody* PhysicsWorld::DynamicBody(const RigidBody& body) const {
+    const BodyProxy* proxy = body.proxy_;
+    if (!proxy || !proxy->inWorld || body.kinematic_) return nullptr;
+    return proxy->body.get();
+}
+
+bool PhysicsWorld::SolidHitOnSegment(const SceneObject& ignored, const glm::vec3& from,
+                                     const glm::vec3& to, RaycastHit& hit) {
+    hit = RaycastHit{};
+    const float length = glm::length(to - from);
+    if (!(length > 1e-6f)) return false;
+    BulletQueries::Hit nearest;
+    if (!bullet_->queries.NearestRay(ToBt(from), ToBt(to), SolidOutside(ignored), nearest)) {
+        return false;
+    }
+    FillHit(hit, *nearest.collider, from + (to - from) * nearest.fraction, ToGlm(nearest.normal),
+            nearest.fraction * length);
+    return true;
+}
+
+bool PhysicsWorld::SolidSweep(const SceneObject& ignored, const btConvexShape& shape,
+                              const glm::vec3& from, const glm::vec3& to, RaycastHit& hit) {
+    hit = RaycastHit{};
+    const float length = glm::length(to - from);
+    if (!(length > 1e-6f)) return false;
+    BulletQueries::Hit sweep;
+    if (!bullet_->queries.NearestSweep(shape, ToBt(from), ToBt(to), SolidOutside(ignored), sweep)) {
+        return false;
+    }
+    FillHit(hit, *sweep.collider, ToGlm(sweep.point), ToGlm(sweep.normal), sweep.fraction * length);
+    return true;
+}
+
 void PhysicsWorld::PlaceCharacter(CharacterCollider& character) {
     ColliderProxy* proxy = character.proxy_;
     if (!proxy || !proxy->object) return;

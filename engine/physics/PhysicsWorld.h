@@ -14,8 +14,13 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 
+class btConvexShape;
+class btDynamicsWorld;
+class btRigidBody;
+
 namespace engine {
 
+class CarController;
 class CharacterCollider;
 class Collider;
 class RigidBody;
@@ -100,6 +105,7 @@ public:
     void SyncTransforms();
 
 private:
+    friend class CarController;
     friend class CharacterCollider;
     friend class Collider;
     friend class RigidBody;
@@ -160,6 +166,20 @@ private:
                                           RaycastHit& hit);
     void NoteCharacterPath(const CharacterCollider& character, const std::vector<glm::vec3>& path);
     void PlaceCharacter(CharacterCollider& character);
+
+    // For CarController, which runs a Bullet vehicle as an action of the world on its object's
+    // body. The Bullet body of `body`, null while it is not built or is kinematic; bodies are
+    // rebuilt when their shape, mass or kinematic flag change, so callers fetch it at each use.
+    [[nodiscard]] btDynamicsWorld& DynamicsWorld();
+    [[nodiscard]] btRigidBody* DynamicBody(const RigidBody& body) const;
+    // The nearest solid collider on the segment, and the first one the shape (not turning) runs
+    // into on its way (see BulletQueries::NearestSweep), outside `ignored`'s hierarchy. Unlike
+    // the public queries they take the world as it stands, without building what changed, so
+    // they are safe while the world steps.
+    [[nodiscard]] bool SolidHitOnSegment(const SceneObject& ignored, const glm::vec3& from,
+                                         const glm::vec3& to, RaycastHit& hit);
+    [[nodiscard]] bool SolidSweep(const SceneObject& ignored, const btConvexShape& shape,
+                                  const glm::vec3& from, const glm::vec3& to, RaycastHit& hit);
 
     Engine& engine_;
     PhysicsSettings settings_;
