@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/items/ItemPickAnimationHandler.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
@@ -114,6 +115,8 @@ engine::SceneObject& BuildArms(engine::SceneObject& root) {
     auto& animator = model.AddComponent<engine::Animator>(HandsAnimatorController());
     auto& handler = model.AddComponent<game::FPSAnimatorHandler>();
     handler.anim = &animator;
+    // Raises layer 1 while the pick-up state plays.
+    model.AddComponent<game::ItemPickAnimationHandler>().anim = &animator;
     handler.leftHandTarget = &Child(model, "leftHandTarget");
     handler.rightHandTarget = &Child(model, "rightHandTarget");
     return model;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/MethodTable.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
@@ -19,11 +20,6 @@ namespace {
     {{"OnIntrectionBtnPress", &GameManager::OnIntrectionBtnPress},
      {"CrouchBtnAction", &GameManager::CrouchBtnAction},
      {"InteractionBtnAction", &GameManager::InteractionBtnAction}});
-
-FPSControllerNewInputs* PlayerController() {
-    if (!SingletonManager::Instance || !SingletonManager::Instance->mainPlayer) return nullptr;
-    return SingletonManager::Instance->mainPlayer->fpsController.Get();
-}
 
 }  // namespace
 
@@ -82,11 +78,11 @@ void GameManager::OnIntrectionBtnPress() {
 }
 
 void GameManager::CrouchBtnAction() {
-    if (FPSControllerNewInputs* controller = PlayerController()) controller->HandleCrouch();
+    if (FPSControllerNewInputs* controller = PlayerLookup::Controller()) controller->HandleCrouch();
 }
 
 void GameManager::InteractionBtnAction() {
-    if (FPSControllerNewInputs* controller = PlayerController())
+    if (FPSControllerNewInputs* controller = PlayerLookup::Controller())
         controller->HandleInteractionInput();
 }
 

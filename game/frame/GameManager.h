@@ -28,6 +28,17 @@ public:
     // Where the player is spawned.
     engine::Ref<engine::SceneObject> playerStartingTrans;
 
+    // The three locations' roots; only the current one is active.
+    engine::Ref<engine::SceneObject> mainHouseObj;
+    engine::Ref<engine::SceneObject> pawnShopObj;
+    engine::Ref<engine::SceneObject> fullCityObj;
+    // Where the player arrives, and where the player's car is parked, at each location.
+    engine::Ref<engine::SceneObject> playerHousePos;
+    engine::Ref<engine::SceneObject> playerPawnShopPos;
+    engine::Ref<engine::SceneObject> carHousePos;
+    engine::Ref<engine::SceneObject> carPawnShopPos;
+    engine::Ref<engine::SceneObject> carCityPos;
+
     engine::Template itemDetailsCanvasTemplate;
     // The one item card, made at creation.
     engine::Ref<ItemDetailsCanvasHandler> itemDetailsCanvas;

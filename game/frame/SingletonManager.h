@@ -9,7 +9,9 @@ namespace game {
 
 class CameraBlendEventHandler;
 class GameManager;
+class HouseManager;
 class InventoryManager;
+class ItemsManager;
 class PlayerScriptsContainer;
 
 // The gameplay scene's registry: every component there reaches the managers through it. Its
@@ -24,6 +26,8 @@ public:
     engine::Ref<GameManager> gameManager;
     engine::Ref<StorageManager> storageManager;
     engine::Ref<InventoryManager> inventoryManager;
+    engine::Ref<ItemsManager> itemsManager;
+    engine::Ref<HouseManager> houseManager;
     // The spawned player's components, set by the game manager.
     engine::Ref<PlayerScriptsContainer> mainPlayer;
     engine::Ref<CameraBlendEventHandler> cameraBlendEventHandler;

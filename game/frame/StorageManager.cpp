@@ -11,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/frame/FileHandler.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/PlayerScriptsContainer.h"
 
@@ -24,13 +25,23 @@ void StorageManager::OnCreate() {
 }
 
 void StorageManager::OnFirstFrame() {
-    if (storageDetails.playerInventoryItems.empty()) return;
     const SingletonManager* registry = SingletonManager::Instance.Get();
-    if (!registry || !registry->mainPlayer || !registry->mainPlayer->playerInventory) {
-        engine::Log::Warning("No player inventory: the saved items are not restored");
-        return;
+    if (!storageDetails.playerInventoryItems.empty()) {
+        if (registry && registry->mainPlayer && registry->mainPlayer->playerInventory) {
+            registry->mainPlayer->playerInventory->GetItemsOnStorage(
+                storageDetails.playerInventoryItems);
+        } else {
+            engine::Log::Warning("No player inventory: the saved items are not restored");
+        }
     }
-    registry->mainPlayer->playerInventory->GetItemsOnStorage(storageDetails.playerInventoryItems);
+    if (!storageDetails.environmentIniItems.empty()) {
+        if (registry && registry->itemsManager) {
+            registry->itemsManager->GenerateAllEnvItemsOnStorage(
+                storageDetails.environmentIniItems);
+        } else {
+            engine::Log::Warning("No items manager: the dropped items are not restored");
+        }
+    }
 }
 
 void StorageManager::GetData() {

@@ -50,7 +50,8 @@ protected:
     // Binds the file layer to the engine's data folder, loads the record and applies the start
     // rules: a time of day of 0 or less is 19 h, and the player always starts in the City.
     void OnCreate() override;
-    // Restores the world from the record: the player's bag rebuilds itself from the saved list.
+    // Restores the world from the record: the player's bag rebuilds itself from the saved list,
+    // then the items manager puts the dropped items back where they lay.
     void OnFirstFrame() override;
 };
 

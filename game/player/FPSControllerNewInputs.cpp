@@ -10,12 +10,17 @@
 #include "engine/input/CallbackContext.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routine/WaitForNextFrame.h"
 #include "engine/ui/MethodTable.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/frame/EnvironmentIniItems.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
+#include "game/frame/StorageManager.h"
+#include "game/items/Item.h"
 #include "game/world/InteractableManager.h"
 
 namespace game {
@@ -49,6 +54,8 @@ bool CastRay(engine::Engine& engine, const glm::vec3& origin, const glm::vec3& d
          {"HandleInteractionInput", &FPSControllerNewInputs::HandleInteractionInput},
          {"PlayerStatus", &FPSControllerNewInputs::PlayerStatus},
          {"TriggerGrabAnim", &FPSControllerNewInputs::TriggerGrabAnim},
+         {"DropItem", &FPSControllerNewInputs::DropItem},
+         {"DropItemOnCar", &FPSControllerNewInputs::DropItemOnCar},
          {"CrowbarAnimStatus", &FPSControllerNewInputs::CrowbarAnimStatus},
          {"CallAnimStatus", &FPSControllerNewInputs::CallAnimStatus}});
 
@@ -302,6 +309,108 @@ void FPSControllerNewInputs::PlayerStatus(bool status) {
 void FPSControllerNewInputs::TriggerGrabAnim() {
     if (PlaySfx* sound = Sfx(SoundId::PickObj)) sound->Play(false);
     if (anim && anim->anim) anim->anim->SetTrigger("Grab");
+}
+
+void FPSControllerNewInputs::PickItem(Item& item) {
+    if (isCrouching) return;
+    pickedItem = &item;
+    engine::Transform& carried = item.GetTransform();
+    if (pickedItemHolder) carried.SetParent(&pickedItemHolder->GetTransform(), false);
+    const PlayerInventoryModelHandler* model = item.modelHandler.Get();
+    carried.SetLocalPosition(model ? model->onPickedPos : glm::vec3(0.0f));
+    carried.SetLocalRotation(model ? model->onPickedRot : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    PlaceHandTargets(item);
+
+    if (anim) anim->isItemPicked = true;
+    if (item.objCollider) item.objCollider->SetEnabled(false);
+    if (item.rigi) {
+        item.rigi->SetUseGravity(false);
+        item.rigi->SetKinematic(true);
+    }
+    isSprinting = false;
+}
+
+void FPSControllerNewInputs::PlaceHandTargets(const Item& item) {
+    if (!anim) return;
+    const PlayerInventoryModelHandler* model = item.modelHandler.Get();
+    if (model && !model->handGripPoses.empty()) {
+        const auto& grips = model->handGripPoses;
+        if (anim->leftHandTarget && grips[0]) {
+            anim->leftHandTarget->GetTransform().SetPosition(grips[0]->GetTransform().Position());
+        }
+        if (grips.size() > 1 && anim->rightHandTarget && grips[1]) {
+            anim->rightHandTarget->GetTransform().SetPosition(grips[1]->GetTransform().Position());
+        }
+        return;
+    }
+    // No grips: the middles of the mesh's left and right sides, in its own space.
+    if (!item.meshFilter) return;
+    const auto* renderer = item.meshFilter->GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->mesh) return;
+    const engine::Bounds& bounds = renderer->mesh->GetBounds();
+    const engine::Transform& mesh = item.meshFilter->GetTransform();
+    const glm::vec3 centre = bounds.center;
+    if (anim->leftHandTarget) {
+        anim->leftHandTarget->GetTransform().SetPosition(
+            mesh.TransformPoint({bounds.Min().x, centre.y, centre.z}));
+    }
+    if (anim->rightHandTarget) {
+        anim->rightHandTarget->GetTransform().SetPosition(
+            mesh.TransformPoint({bounds.Max().x, centre.y, centre.z}));
+    }
+}
+
+void FPSControllerNewInputs::DropItem(bool isDataSaveOnStorage) {
+    Item* item = pickedItem.Get();
+    if (!item) return;
+    LetGo(*item);
+    item->GetTransform().SetParent(nullptr, true);
+    if (isDataSaveOnStorage) SaveDroppedItem(*item);
+    if (item->rigi) {
+        item->rigi->SetKinematic(false);
+        item->rigi->SetUseGravity(true);
+    }
+    ReleaseHands();
+}
+
+void FPSControllerNewInputs::DropItemOnCar() {
+    Item* item = pickedItem.Get();
+    if (!item) return;
+    LetGo(*item);
+    // The boot has already placed an item it took; anything else falls where it is.
+    if (!item->itemStoreOnCar) item->GetTransform().SetParent(nullptr, true);
+    ReleaseHands();
+}
+
+void FPSControllerNewInputs::LetGo(Item& item) {
+    if (item.objCollider) item.objCollider->SetEnabled(true);
+    if (item.rigi) item.rigi->SetUseGravity(true);
+}
+
+void FPSControllerNewInputs::SaveDroppedItem(const Item& item) {
+    StorageManager* storage = PlayerLookup::Storage();
+    if (!storage) {
+        engine::Log::Warning("No storage manager: the dropped item '{}' is not saved",
+                             item.itemUniqueID);
+        return;
+    }
+    // Where the player stands: the item is put back there, not wherever it rolls to.
+    EnvironmentIniItems record;
+    record.uniqueID = item.itemUniqueID;
+    if (item.itemData) record.itemName = HouseItemTypeName(item.itemData->houseItemType);
+    record.lastPos = GetTransform().Position();
+    record.lastRot = GetTransform().Rotation();
+    storage->SetEnvItemData(record);
+}
+
+void FPSControllerNewInputs::ReleaseHands() {
+    pickedItem.Reset();
+    if (!anim) return;
+    for (const engine::Ref<engine::SceneObject>& target :
+         {anim->leftHandTarget, anim->rightHandTarget}) {
+        if (target) target->GetTransform().SetPosition(glm::vec3(0.0f));
+    }
+    anim->isItemPicked = false;
 }
 
 void FPSControllerNewInputs::CrowbarAnimStatus(bool status) {

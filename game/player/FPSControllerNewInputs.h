@@ -20,6 +20,7 @@
 namespace game {
 
 class InteractableManager;
+class Item;
 
 // The first-person controller: walking, sprinting, crouching, jumping, gravity, sliding down
 // slopes too steep to stand on, head-bob, footsteps, touch-drag look and the hands' animation
@@ -90,6 +91,8 @@ public:
     engine::Ref<engine::SceneObject> tpsModel;
     engine::Ref<engine::SceneObject> fpsModel;
     engine::Ref<engine::SceneObject> pickedItemHolder;
+    // The large item carried in both hands, or none.
+    engine::Ref<Item> pickedItem;
     engine::Ref<engine::SceneObject> fpsCameraChildPos;
     engine::Ref<engine::SceneObject> cellPhone;
 
@@ -121,6 +124,14 @@ public:
     // Shows or hides the whole player (entering and leaving cars).
     void PlayerStatus(bool status);
     void TriggerGrabAnim();
+    // Starts carrying a large item in both hands (ignored while crouched): it goes under
+    // `pickedItemHolder` at its carried pose, the hands take hold, sprinting stops.
+    void PickItem(Item& item);
+    // Lets go of the carried item where it is; with `isDataSaveOnStorage` the saved game
+    // remembers it at the player's pose.
+    void DropItem(bool isDataSaveOnStorage);
+    // Lets go of the carried item because the car's boot has taken it.
+    void DropItemOnCar();
     // The crowbar pose of the hands, on or off.
     void CrowbarAnimStatus(bool status);
     // The phone call pose of the hands, with the phone shown, on or off.
@@ -149,6 +160,13 @@ private:
     void ApplyPitch();
     engine::Routine CrouchStand();
     void FinishCrouchStand();
+    // The hands reach for the item's grips, or for the sides of its mesh.
+    void PlaceHandTargets(const Item& item);
+    // Collider and gravity back on, as every way of letting go starts.
+    static void LetGo(Item& item);
+    void SaveDroppedItem(const Item& item);
+    // Nothing carried any more: hand targets to the origin, the carrying state off.
+    void ReleaseHands();
 
     bool scriptedMove_ = false;
     engine::RoutineHandle crouchRoutine_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -29,6 +31,10 @@ public:
     void SetDetails(const std::string& name, const std::string& unlockLvl,
                     const std::string& toolName, bool isReuireLvlAvailable,
                     bool isRequireToolEquipe);
+    // Puts the card `forwardOffset` metres out from the object's plane on the viewer's side and
+    // `upOffset` metres up the object, turned with the object so that it faces that side.
+    void PlaceBeside(const engine::Transform& object, const glm::vec3& viewer, float forwardOffset,
+                     float upOffset);
 };
 
 }  // namespace game

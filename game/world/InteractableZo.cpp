@@ -21,6 +21,11 @@ GameManager* InteractableZo::Manager() {
     return registry ? registry->gameManager.Get() : nullptr;
 }
 
+engine::SceneObject* InteractableZo::MainCameraObject() {
+    const GameManager* manager = Manager();
+    return manager && manager->mainCamObj ? &manager->mainCamObj->Owner() : nullptr;
+}
+
 engine::Routine InteractableZo::RotateCanvas(engine::Ref<engine::SceneObject> card,
                                              engine::Ref<engine::SceneObject> camera) {
     while (card && camera) {

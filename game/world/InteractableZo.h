@@ -36,6 +36,8 @@ public:
     // The scene's game manager, which keeps the focus, the shared cards and the main camera; null
     // when the scene has none.
     [[nodiscard]] static GameManager* Manager();
+    // The main camera's object, which cards face and side tests look from; null when none.
+    [[nodiscard]] static engine::SceneObject* MainCameraObject();
 
 protected:
     // Every frame until stopped (or the card or the camera is gone), turns the card to look along

@@ -1,0 +1,95 @@
+#include "game/world/DoorHandler.h"
+
+#include "engine/core/Transform.h"
+#include "game/audio/SoundCollection.h"
+#include "game/frame/GameManager.h"
+#include "game/items/PlayerInventory.h"
+#include "game/world/ObjectSide.h"
+#include "game/frame/PlayerLookup.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLockPickName = "SimpleLockPick";
+// The card floats a little out from the door and half a metre up it.
+constexpr float kCardOut = 0.2f;
+constexpr float kCardUp = 0.5f;
+
+bool HasLockPick() {
+    const PlayerInventory* bag = PlayerLookup::Bag();
+    return bag && bag->FindItemByName(kLockPickName) != nullptr;
+}
+
+}  // namespace
+
+void DoorHandler::OnFirstFrame() {
+    if (GameManager* manager = Manager()) detailsCanvasObj = manager->houseItemDetailsCanvas;
+}
+
+void DoorHandler::OnHovering(bool isHovering) {
+    if (!outline) return;
+    outline->SetEnabled(isHovering);
+    // An open door needs no card: there is nothing left to unlock.
+    if (!isHovering) {
+        HideDetails();
+    } else if (!isOpened) {
+        ShowDetails();
+    }
+}
+
+void DoorHandler::ShowDetails() {
+    if (!detailsCanvasObj) return;
+    playerCamTrans = MainCameraObject();
+    if (isLocked) {
+        // Every locked door reads the same, whatever its lock level.
+        detailsCanvasObj->SetDetails("Door - Locked", "LockPicking lvl 1", "DIY Simple Lockpick",
+                                     PlayerLookup::Level() > 2, HasLockPick());
+    } else {
+        detailsCanvasObj->SetDetails(isOpened ? "Door - Opened" : "Door - Closed", "", "", false,
+                                     false);
+    }
+    const glm::vec3 viewer =
+        playerCamTrans ? playerCamTrans->GetTransform().Position() : GetTransform().Position();
+    detailsCanvasObj->PlaceBeside(GetTransform(), viewer, kCardOut, kCardUp);
+    detailsCanvasObj->Owner().SetActive(true);
+}
+
+void DoorHandler::HideDetails() {
+    if (detailsCanvasObj) detailsCanvasObj->Owner().SetActive(false);
+}
+
+void DoorHandler::OnIntraction() {
+    if (!isLocked) {
+        DoorStatusChange();
+        return;
+    }
+    // A level-1 door with a lock pick in the bag is for the lockpicking panel to open; until
+    // the display offers that panel, a locked door stays shut.
+}
+
+void DoorHandler::DoorStatusChange() {
+    // The card is shown only after the state flips, so that it reads the new state.
+    const bool wasOpened = isOpened;
+    isOpened = !isOpened;
+    if (wasOpened) {
+        if (anim) anim->SetTrigger("defaultAnim");
+        ShowDetails();
+    } else {
+        if (!playerCamTrans) playerCamTrans = MainCameraObject();
+        // Swings away from whoever opens it.
+        const bool cameraInFront =
+            playerCamTrans &&
+            ObjectSide::IsInFront(GetTransform(), playerCamTrans->GetTransform().Position());
+        if (anim) anim->SetTrigger(cameraInFront ? "in" : "out");
+        HideDetails();
+    }
+    SoundCollection::PlayEffect(SoundId::DoorOpen);
+}
+
+void DoorHandler::DoorDataReset() {
+    if (anim) anim->SetTrigger("defaultAnim");
+    isLocked = true;
+    isOpened = false;
+}
+
+}  // namespace game
