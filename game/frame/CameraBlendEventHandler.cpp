@@ -6,6 +6,7 @@
 #include "game/frame/SingletonManager.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -33,6 +34,10 @@ engine::Routine CameraBlendEventHandler::ShowBodyDuringBlend(float duration) {
     ShowBody(true);
     co_await engine::WaitForSeconds(duration);
     ShowBody(false);
+    // The controls come back once the view has settled (they stay hidden while driving).
+    if (SingletonManager::Instance && SingletonManager::Instance->canvasManager) {
+        SingletonManager::Instance->canvasManager->PlayerControllStatus(true);
+    }
     OnCameraBlendingCoro = {};
 }
 

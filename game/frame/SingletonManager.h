@@ -3,16 +3,19 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/vehicle/CarCamera.h"
 #include "game/frame/StorageManager.h"
 
 namespace game {
 
 class CameraBlendEventHandler;
+class CanvasManager;
 class GameManager;
 class HouseManager;
 class InventoryManager;
 class ItemsManager;
 class PlayerScriptsContainer;
+class VehicleComponentsContainer;
 
 // The gameplay scene's registry: every component there reaches the managers through it. Its
 // creation step runs before every other one in the scene (the scene gives it the lowest
@@ -24,12 +27,19 @@ public:
     static inline engine::Ref<SingletonManager> Instance;
 
     engine::Ref<GameManager> gameManager;
+    engine::Ref<CanvasManager> canvasManager;
     engine::Ref<StorageManager> storageManager;
     engine::Ref<InventoryManager> inventoryManager;
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     // The spawned player's components, set by the game manager.
     engine::Ref<PlayerScriptsContainer> mainPlayer;
+    // The follow camera used while driving; at creation it is given the game manager's camera.
+    engine::Ref<engine::CarCamera> vehicleCam;
+    // The player's own car.
+    engine::Ref<VehicleComponentsContainer> mainVehicle;
+    // The borrowed car being driven, set by the display; none otherwise.
+    engine::Ref<VehicleComponentsContainer> rewardedSelectedVehicle;
     engine::Ref<CameraBlendEventHandler> cameraBlendEventHandler;
     // The main camera's brain; travel switches its default blend.
     engine::Ref<engine::CameraBrain> mainCamBrain;

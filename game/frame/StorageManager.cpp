@@ -10,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "game/frame/FileHandler.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
@@ -41,6 +42,9 @@ void StorageManager::OnFirstFrame() {
         } else {
             engine::Log::Warning("No items manager: the dropped items are not restored");
         }
+    }
+    if (registry && registry->gameManager) {
+        registry->gameManager->SetPlayerStartingPosition(storageDetails.playerDestination);
     }
 }
 

@@ -51,7 +51,8 @@ protected:
     // rules: a time of day of 0 or less is 19 h, and the player always starts in the City.
     void OnCreate() override;
     // Restores the world from the record: the player's bag rebuilds itself from the saved list,
-    // then the items manager puts the dropped items back where they lay.
+    // the items manager puts the dropped items back where they lay, and the game manager places
+    // the player at the saved location (always the City, at the wheel of the own car).
     void OnFirstFrame() override;
 };
 

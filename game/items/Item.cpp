@@ -17,8 +17,10 @@
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
+#include "game/items/CarInventory.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/VehicleComponentsContainer.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/world/InteractableManager.h"
@@ -202,17 +204,23 @@ void Item::LeaveCar() {
             if (storage) storage->SetAllPlayerItemsData(bag->Items());
         }
     }
-    // The car's boot frees this item's slot here (CarInventory::RemoveItemOnCar) once the car
-    // is part of the game; until then there is no boot to tell.
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    const VehicleComponentsContainer* car = registry ? registry->mainVehicle.Get() : nullptr;
+    if (car && car->carInventory) car->carInventory->RemoveItemOnCar(*this);
     if (storage) {
-        // Where the player stands at the boot, until the car's exit point can be asked for.
-        const PlayerScriptsContainer* player = PlayerLookup::Player();
-        const engine::Transform& at = player ? player->GetTransform() : GetTransform();
+        // Saved at the car's exit point, where a dropped item can be found again; the player's
+        // own pose stands in when the car has none.
+        const engine::Transform* exit = &GetTransform();
+        if (car && car->playerExitTrans) {
+            exit = &car->playerExitTrans->GetTransform();
+        } else if (const PlayerScriptsContainer* player = PlayerLookup::Player()) {
+            exit = &player->GetTransform();
+        }
         EnvironmentIniItems record;
         record.uniqueID = itemUniqueID;
         record.itemName = name;
-        record.lastPos = at.Position();
-        record.lastRot = at.Rotation();
+        record.lastPos = exit->Position();
+        record.lastRot = exit->Rotation();
         storage->SetEnvItemData(record);
     }
     if (objCollider) objCollider->SetIsTrigger(false);

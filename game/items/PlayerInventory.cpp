@@ -7,6 +7,10 @@
 #include "engine/core/Transform.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
+#include "game/items/CarInventory.h"
+#include "game/items/Item.h"
+#include "game/items/ItemsManager.h"
+#include "game/items/VehicleComponentsContainer.h"
 
 namespace game {
 
@@ -20,9 +24,30 @@ void PlayerInventory::GetItemsOnStorage(const std::vector<ItemRef>& saved) {
             AddItem(item);
         } else {
             AddItemWithoutAddWeight(item);
+            RestoreBootUnits(item);
         }
     }
     PrintInventory();
+}
+
+void PlayerInventory::RestoreBootUnits(const ItemRef& record) {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    ItemsManager* items = registry ? registry->itemsManager.Get() : nullptr;
+    CarInventory* boot = OwnBoot();
+    if (!items || !boot) {
+        engine::Log::Warning("No items manager or own car: the boot's '{}' is not put back",
+                             record->Name);
+        return;
+    }
+    for (int unit = 0; unit < record->Quantity; ++unit) {
+        Item* item = items->GenerateEnvItemOnCar(record->Name);
+        if (!item) {
+            engine::Log::Warning("No loot named '{}': its units are not put back in the boot",
+                                 record->Name);
+            return;
+        }
+        boot->StoreItemOnCar(*item, record);
+    }
 }
 
 bool PlayerInventory::StoreItemOnStorage(const ItemRef& item) {
@@ -43,6 +68,10 @@ bool PlayerInventory::RemoveSingleItemOnStorage(const ItemRef& item) {
     if (item->Type == ItemType::toolType && selectedHandItemName == item->Name) {
         ClearHand();
         selectedHandItemName.clear();
+    }
+    // The unit sold from the boot is one of the boot's world items.
+    if (!item->IsInventoryItem) {
+        if (CarInventory* boot = OwnBoot()) boot->RemoveItemOnCar(*item);
     }
     RemoveSingleItem(item);
     Save();
@@ -89,6 +118,12 @@ bool PlayerInventory::RemoveHandItem(const ItemRef& item) {
 void PlayerInventory::OnItemReplaced(const ItemRef& previous, const ItemRef& merged) {
     // The slot keeps pointing at the live stack, so it is neither lost nor assigned twice.
     std::replace(HandItems.begin(), HandItems.end(), previous, merged);
+}
+
+CarInventory* PlayerInventory::OwnBoot() {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    const VehicleComponentsContainer* car = registry ? registry->mainVehicle.Get() : nullptr;
+    return car ? car->carInventory.Get() : nullptr;
 }
 
 void PlayerInventory::Save() {

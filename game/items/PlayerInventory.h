@@ -11,6 +11,8 @@
 
 namespace game {
 
+class CarInventory;
+
 // The player's bag. Every change through the *OnStorage operations writes the whole list to the
 // saved game, whose list then holds these very records. Also keeps the stacks assigned to the
 // hand quick slots and the name of the item held in the hand.
@@ -33,14 +35,16 @@ public:
     engine::Notice<> onEquipToolAction;
 
     // Rebuilds the bag from the saved list, in order: bag stacks within the limits, boot
-    // stacks without weight. Writes nothing back.
+    // stacks without weight, each of their units made again as a world item in the own car's
+    // boot. Writes nothing back.
     void GetItemsOnStorage(const std::vector<ItemRef>& saved);
     // A picked-up or bought bag unit. False when the bag refuses it: nothing changes and the
     // caller keeps the item.
     bool StoreItemOnStorage(const ItemRef& item);
     // A unit stored in the car's boot.
     void StoreItemOnStorageWithoutAddOnPlayerInventory(const ItemRef& item);
-    // Uses up one unit (sold, dropped, a broken lock pick); a tool held in the hand leaves it.
+    // Uses up one unit (sold, dropped, a broken lock pick); a tool held in the hand leaves it,
+    // a boot stack's unit leaves the own car's boot and its world item is destroyed.
     // False, with nothing changed, when the bag does not hold this record.
     bool RemoveSingleItemOnStorage(const ItemRef& item);
 
@@ -61,6 +65,10 @@ protected:
     void OnItemReplaced(const ItemRef& previous, const ItemRef& merged) override;
 
 private:
+    // The boot of the player's own car, or null when the scene has no own car.
+    [[nodiscard]] static CarInventory* OwnBoot();
+    // Makes the world items of a saved boot stack and puts them into the boot.
+    static void RestoreBootUnits(const ItemRef& record);
     void Save();
     void ClearHand();
 };

@@ -1,14 +1,20 @@
 #include "game/world/DoorHandler.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/items/PlayerInventory.h"
 #include "game/world/ObjectSide.h"
-#include "game/frame/PlayerLookup.h"
 
 namespace game {
 namespace {
+
+// Scene events (the lockpicking panel's success, scripted scenes) swing and reset doors.
+[[maybe_unused]] const bool kDoorHandlerMethods = engine::MethodTable::Register<DoorHandler>(
+    {{"DoorStatusChange", &DoorHandler::DoorStatusChange},
+     {"DoorDataReset", &DoorHandler::DoorDataReset}});
 
 constexpr const char* kLockPickName = "SimpleLockPick";
 // The card floats a little out from the door and half a metre up it.

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
 #include "game/player/FPSControllerNewInputs.h"
-#include "game/frame/PlayerLookup.h"
 
 namespace game {
 

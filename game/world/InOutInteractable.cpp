@@ -1,9 +1,9 @@
 #include "game/world/InOutInteractable.h"
 
 #include "game/audio/SoundCollection.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
-#include "game/frame/PlayerLookup.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "engine/routine/WaitForNextFrame.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/world/ObjectSide.h"
-#include "game/frame/PlayerLookup.h"
 
 namespace game {
 namespace {
