@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/InventoryItem.h"
 #include "game/items/CarStoreItemPos.h"
-#include "game/world/InteractableZo.h"
+#include "game/world/InteractableFields.h"
 
 namespace game {
 
@@ -18,11 +18,8 @@ class Item;
 
 // A car's boot: large items carried in both hands are put in here, one per slot, under a weight
 // limit. Stored units are bag entries marked as boot items; they weigh nothing in the bag.
-class CarInventory : public ProwlmereZo::InteractableZo {
+class CarInventory : public ProwlmereZo::InteractableFields {
 public:
-    float intrectionDistance = 3.0f;
-    bool isUseTrigger = false;
-    bool isHover = true;
     float maxWeight = 50.0f;  // kilograms
     engine::Ref<engine::SceneObject> carStoreItemsContainer;
     std::vector<CarStoreItemPos> carStorageItemPoses;
@@ -34,13 +31,6 @@ public:
     engine::RoutineHandle rotateCanvasCoro;
     engine::Ref<engine::SceneObject> playerCamTrans;
     float currentWeight = 0.0f;
-
-    [[nodiscard]] float IntrectionDistance() const override { return intrectionDistance; }
-    void SetIntrectionDistance(float distance) override { intrectionDistance = distance; }
-    [[nodiscard]] bool IsUseTrigger() const override { return isUseTrigger; }
-    void SetIsUseTrigger(bool useTrigger) override { isUseTrigger = useTrigger; }
-    [[nodiscard]] bool IsHover() const override { return isHover; }
-    void SetIsHover(bool hover) override { isHover = hover; }
 
     // Stores the carried item when it fits under the weight limit.
     void OnIntraction() override;

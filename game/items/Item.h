@@ -15,7 +15,7 @@
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/world/IInteractableDetails.h"
-#include "game/world/InteractableZo.h"
+#include "game/world/InteractableFields.h"
 
 namespace game {
 
@@ -25,14 +25,11 @@ class FPSControllerNewInputs;
 // player can aim at and use. Using a bag item stores it and removes it from the world; cash pays
 // its coins; a large item is carried in both hands. The template supplies the box collider, the
 // rigid body and the interaction settings; SetValues adds the model.
-class Item : public ProwlmereZo::InteractableZo, public IInteractableDetails {
+class Item : public ProwlmereZo::InteractableFields, public IInteractableDetails {
 public:
     std::string itemUniqueID;
     // The item lies in the car's boot.
     bool itemStoreOnCar = false;
-    float intrectionDistance = 3.0f;
-    bool isUseTrigger = false;
-    bool isHover = true;
     // Of the model made by SetValues; null when it has none.
     engine::Ref<PlayerInventoryModelHandler> modelHandler;
     // The object whose mesh sizes the collider.
@@ -47,13 +44,6 @@ public:
     engine::Ref<ItemDetailsCanvasHandler> detailsCanvasObj;
     engine::Ref<engine::SceneObject> playerCamTrans;
     engine::RoutineHandle rotateCanvasCoro;
-
-    [[nodiscard]] float IntrectionDistance() const override { return intrectionDistance; }
-    void SetIntrectionDistance(float distance) override { intrectionDistance = distance; }
-    [[nodiscard]] bool IsUseTrigger() const override { return isUseTrigger; }
-    void SetIsUseTrigger(bool useTrigger) override { isUseTrigger = useTrigger; }
-    [[nodiscard]] bool IsHover() const override { return isHover; }
-    void SetIsHover(bool hover) override { isHover = hover; }
 
     void OnIntraction() override;
     void OnHovering(bool isHovering) override;

@@ -2,25 +2,15 @@
 
 #include "engine/core/Ref.h"
 #include "game/items/VehicleComponentsContainer.h"
-#include "game/world/InteractableZo.h"
+#include "game/world/InteractableFields.h"
 
 namespace game {
 
 // A borrowed car: locked until a rewarded advertisement is watched, then drivable like the own
 // car. While aimed at, the display shows its button.
-class RewardedCarInteraction : public ProwlmereZo::InteractableZo {
+class RewardedCarInteraction : public ProwlmereZo::InteractableFields {
 public:
-    float intrectionDistance = 3.0f;
-    bool isUseTrigger = false;
-    bool isHover = true;
     engine::Ref<VehicleComponentsContainer> mainVehicle;
-
-    [[nodiscard]] float IntrectionDistance() const override { return intrectionDistance; }
-    void SetIntrectionDistance(float distance) override { intrectionDistance = distance; }
-    [[nodiscard]] bool IsUseTrigger() const override { return isUseTrigger; }
-    void SetIsUseTrigger(bool useTrigger) override { isUseTrigger = useTrigger; }
-    [[nodiscard]] bool IsHover() const override { return isHover; }
-    void SetIsHover(bool hover) override { isHover = hover; }
 
     void OnIntraction() override;
     void OnHovering(bool isHovering) override;

@@ -5,14 +5,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Outline.h"
 #include "game/world/HouseItemDetailHandler.h"
-#include "game/world/InteractableZo.h"
+#include "game/world/InteractableFields.h"
 
 namespace game {
 
 // A house door. A locked one opens only through lockpicking (level 1 doors, with a simple lock
 // pick in the bag); an unlocked one swings open away from the player and back when used. While
 // aimed at, a closed door shows the shared door card with what unlocking it takes.
-class DoorHandler : public ProwlmereZo::InteractableZo {
+class DoorHandler : public ProwlmereZo::InteractableFields {
 public:
     bool isLocked = true;
     bool isOpened = false;
@@ -22,19 +22,9 @@ public:
     // States reached by the triggers "defaultAnim" (closed), "in" and "out" (swung open away
     // from the front or the back).
     engine::Ref<engine::Animator> anim;
-    float intrectionDistance = 3.0f;
-    bool isUseTrigger = false;
-    bool isHover = true;
     engine::Ref<engine::Outline> outline;
     engine::Ref<HouseItemDetailHandler> detailsCanvasObj;
     engine::Ref<engine::SceneObject> playerCamTrans;
-
-    [[nodiscard]] float IntrectionDistance() const override { return intrectionDistance; }
-    void SetIntrectionDistance(float distance) override { intrectionDistance = distance; }
-    [[nodiscard]] bool IsUseTrigger() const override { return isUseTrigger; }
-    void SetIsUseTrigger(bool useTrigger) override { isUseTrigger = useTrigger; }
-    [[nodiscard]] bool IsHover() const override { return isHover; }
-    void SetIsHover(bool hover) override { isHover = hover; }
 
     void OnIntraction() override;
     void OnHovering(bool isHovering) override;

@@ -9,17 +9,14 @@
 #include "game/items/ItemDataScriptable.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/world/IInteractableDetails.h"
-#include "game/world/InteractableZo.h"
+#include "game/world/InteractableFields.h"
 
 namespace game {
 
 // A test bench for the interaction loop: it lights up and shows the item card like a world
 // item, and each use hands the player one more unit of its item while it stays where it is.
-class TestInteractionZo : public ProwlmereZo::InteractableZo, public IInteractableDetails {
+class TestInteractionZo : public ProwlmereZo::InteractableFields, public IInteractableDetails {
 public:
-    float intrectionDistance = 3.0f;
-    bool isUseTrigger = false;
-    bool isHover = true;
     std::shared_ptr<const ItemDataScriptable> itemData;
     engine::Ref<engine::Outline> outline;
     // The shared item card, taken from the game manager on the first frame.
@@ -27,13 +24,6 @@ public:
     // The main camera's object, taken each time the card is shown.
     engine::Ref<engine::SceneObject> playerCamTrans;
     engine::RoutineHandle rotateCanvasCoro;
-
-    [[nodiscard]] float IntrectionDistance() const override { return intrectionDistance; }
-    void SetIntrectionDistance(float distance) override { intrectionDistance = distance; }
-    [[nodiscard]] bool IsUseTrigger() const override { return isUseTrigger; }
-    void SetIsUseTrigger(bool useTrigger) override { isUseTrigger = useTrigger; }
-    [[nodiscard]] bool IsHover() const override { return isHover; }
-    void SetIsHover(bool hover) override { isHover = hover; }
 
     void OnIntraction() override;
     void OnHovering(bool isHovering) override;

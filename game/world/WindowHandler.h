@@ -10,14 +10,14 @@
 #include "engine/routine/RoutineHandle.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/IHitable.h"
-#include "game/world/InteractableZo.h"
+#include "game/world/InteractableFields.h"
 
 namespace game {
 
 // A house window. A locked one is broken open by the crowbar; then using it slides it open, and
 // using an open window climbs the player through it. While aimed at, a closed window shows the
 // shared door card.
-class WindowHandler : public ProwlmereZo::InteractableZo, public IHitable {
+class WindowHandler : public ProwlmereZo::InteractableFields, public IHitable {
 public:
     bool isLocked = true;
     bool isOpened = false;
@@ -31,9 +31,6 @@ public:
     engine::Ref<engine::SceneObject> pos1;
     engine::Ref<engine::SceneObject> windowCenter;
     engine::Ref<engine::SceneObject> pos2;
-    float intrectionDistance = 3.0f;
-    bool isUseTrigger = false;
-    bool isHover = true;
     bool isBreaked = false;
     // Metres between the card and the window plane.
     float detailsOffset = 0.3f;
@@ -43,13 +40,6 @@ public:
     engine::RoutineHandle rotateCanvasCoro;
     // The player's root, taken from the registry when the window is first active.
     engine::Ref<engine::SceneObject> playerTransform;
-
-    [[nodiscard]] float IntrectionDistance() const override { return intrectionDistance; }
-    void SetIntrectionDistance(float distance) override { intrectionDistance = distance; }
-    [[nodiscard]] bool IsUseTrigger() const override { return isUseTrigger; }
-    void SetIsUseTrigger(bool useTrigger) override { isUseTrigger = useTrigger; }
-    [[nodiscard]] bool IsHover() const override { return isHover; }
-    void SetIsHover(bool hover) override { isHover = hover; }
 
     [[nodiscard]] bool IsBreaked() const override { return isBreaked; }
     void SetIsBreaked(bool breaked) override { isBreaked = breaked; }
