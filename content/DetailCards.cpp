@@ -25,9 +25,10 @@ const glm::vec4 kTextColor{0.9f, 0.92f, 0.95f, 1.0f};
 // Metres per canvas unit: a 400-unit card is 60 cm wide.
 constexpr float kMetresPerUnit = 0.0015f;
 
-// A world-space card of `size` canvas units. Cards are turned so that their forward axis points
-// at the viewer; the face is turned half a turn inside so that its text reads from that side.
-engine::SceneObject& MakeCard(engine::SceneObject& root, UiBuilder& ui, const glm::vec2& size) {
+}  // namespace
+
+engine::SceneObject& MakeWorldCard(engine::SceneObject& root, UiBuilder& ui,
+                                   const glm::vec2& size) {
     engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta(size);
     root.AddComponent<engine::Canvas>().mode = engine::CanvasMode::WorldSpace;
@@ -39,12 +40,10 @@ engine::SceneObject& MakeCard(engine::SceneObject& root, UiBuilder& ui, const gl
     return face;
 }
 
-}  // namespace
-
 engine::Template ItemDetailsCardTemplate() {
     return engine::Template("ItemDetailsCanvas", [](engine::SceneObject& root) {
         UiBuilder ui(root.GetScene());
-        engine::SceneObject& face = MakeCard(root, ui, {400.0f, 220.0f});
+        engine::SceneObject& face = MakeWorldCard(root, ui, {400.0f, 220.0f});
         auto& card = root.AddComponent<game::ItemDetailsCanvasHandler>();
         card.typeImg =
             &ui.Panel("typeImg", face, Layout::At({0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 100.0f}),
@@ -64,7 +63,7 @@ engine::Template ItemDetailsCardTemplate() {
 engine::Template HouseItemDetailsCardTemplate() {
     return engine::Template("HouseItemDetailsCanvas", [](engine::SceneObject& root) {
         UiBuilder ui(root.GetScene());
-        engine::SceneObject& face = MakeCard(root, ui, {480.0f, 240.0f});
+        engine::SceneObject& face = MakeWorldCard(root, ui, {480.0f, 240.0f});
         auto& card = root.AddComponent<game::HouseItemDetailHandler>();
         card.nameTxt =
             &ui.Label("nameTxt", face, Layout::At({0.5f, 1.0f}, {0.0f, -45.0f}, {440.0f, 60.0f}),

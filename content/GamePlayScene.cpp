@@ -2,30 +2,41 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <vector>
 
+#include "content/CarTemplates.h"
+#include "content/CityBuilder.h"
 #include "content/DetailCards.h"
+#include "content/HomeBuilder.h"
+#include "content/ItemCatalogue.h"
+#include "content/ItemIcons.h"
+#include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
-#include "content/SceneBlocks.h"
+#include "content/TypeIcons.h"
+#include "content/WorldItemTemplate.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
-#include "engine/render/Primitives.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/vehicle/CarCamera.h"
 #include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
-#include "game/items/ItemDataScriptable.h"
-#include "game/world/InteractionLayer.h"
-#include "game/world/TestInteractionZo.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemsManager.h"
+#include "game/items/VehicleComponentsContainer.h"
+#include "game/ui/CanvasManager.h"
+#include "game/world/HouseHandler.h"
+#include "game/world/HouseManager.h"
 
 namespace content {
 namespace {
@@ -34,62 +45,88 @@ namespace {
 // soon as it is created.
 constexpr int kRegistryExecutionOrder = -1000;
 
-const glm::vec4 kGround(0.42f, 0.45f, 0.4f, 1.0f);
-const glm::vec4 kConcrete(0.62f, 0.6f, 0.56f, 1.0f);
-const glm::vec4 kSlope(0.55f, 0.42f, 0.3f, 1.0f);
-const glm::vec4 kBench(0.35f, 0.3f, 0.28f, 1.0f);
+// Home and the pawn shop lie far out of sight of the City and of each other.
+const glm::vec3 kHomeOrigin{500.0f, 0.0f, 0.0f};
+const glm::vec3 kPawnShopOrigin{-500.0f, 0.0f, 0.0f};
+// Under the world, out of every view: where the inventory screen shows its item previews.
+const glm::vec3 kPreviewStage{0.0f, -500.0f, 0.0f};
 
-// Something to aim at and use, lying on a bench.
-void TestItem(engine::Scene& scene, engine::Transform& parent, const std::string& name,
-              const glm::vec3& benchPosition, game::HouseItemType type, int price, float weight,
-              const glm::vec4& color) {
-    SolidBlock(scene, name + "Bench", parent, benchPosition + glm::vec3(0.0f, 0.4f, 0.0f),
-               {0.7f, 0.8f, 0.7f}, kBench);
-    engine::SceneObject& item = SolidBlock(
-        scene, name, parent, benchPosition + glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.4f), color);
-    item.SetLayer(game::InteractionLayer::Index());
-    auto& outline = item.AddComponent<engine::Outline>(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
-    outline.SetEnabled(false);
-    auto data = std::make_shared<game::ItemDataScriptable>();
-    data->houseItemType = type;
-    data->salePrice = price;
-    data->weight = weight;
-    data->isInventoryItem = true;
-    auto& interactable = item.AddComponent<game::TestInteractionZo>();
-    interactable.itemData = std::move(data);
-    interactable.outline = &outline;
+// The interface pictures for the scene. The engine's registry only points at an atlas, so this
+// one lives for the whole run; it serves every gameplay scene of every engine once filled.
+engine::SpriteAtlas& GamePlayAtlas() {
+    static engine::SpriteAtlas atlas;
+    return atlas;
 }
 
-// Flat ground, a slope too steep to stand on, a roof too low to stand under, a wall and two
-// things to use: enough to walk, slide, crouch, jump and aim.
-void BuildTestGround(engine::Scene& scene) {
-    engine::Transform& ground = scene.CreateObject("TestGround").GetTransform();
-    SolidBlock(scene, "Floor", ground, {0.0f, -0.1f, 0.0f}, {40.0f, 0.2f, 40.0f}, kGround);
-    SolidBlock(scene, "Wall", ground, {0.0f, 1.5f, 12.0f}, {10.0f, 3.0f, 0.3f}, kConcrete);
-    SolidBlock(scene, "SteepSlope", ground, {8.0f, 2.4f, 2.0f}, {4.0f, 0.3f, 6.0f}, kSlope,
-               {-55.0f, 0.0f, 0.0f});
-    // The roof's underside is 1.5 m up: room for a crouched player only.
-    engine::Transform& shelter = scene.CreateObject("LowCeiling", &ground).GetTransform();
-    shelter.SetLocalPosition({-7.0f, 0.0f, 2.0f});
-    SolidBlock(scene, "Roof", shelter, {0.0f, 1.6f, 0.0f}, {4.0f, 0.2f, 4.0f}, kConcrete);
-    for (const glm::vec3 corner : {glm::vec3(-1.9f, 0.75f, -1.9f), glm::vec3(1.9f, 0.75f, -1.9f),
-                                   glm::vec3(-1.9f, 0.75f, 1.9f), glm::vec3(1.9f, 0.75f, 1.9f)}) {
-        SolidBlock(scene, "Post", shelter, corner, {0.2f, 1.5f, 0.2f}, kConcrete);
+// The item and item-type icons, in the atlas the engine has or else in ours, packed once: a
+// reloaded scene finds them there already.
+void ProvideIcons(engine::Engine& engine) {
+    engine::SpriteAtlas* atlas = engine.Systems().Get<engine::SpriteAtlas>();
+    if (!atlas) {
+        atlas = &GamePlayAtlas();
+        engine.Systems().Add(*atlas);
     }
-    TestItem(scene, ground, "TestItemTV", {-2.0f, 0.0f, 4.0f}, game::HouseItemType::TV, 150, 8.0f,
-             {0.15f, 0.15f, 0.18f, 1.0f});
-    TestItem(scene, ground, "TestItemRadio", {2.0f, 0.0f, 4.0f}, game::HouseItemType::Radio, 40,
-             1.5f, {0.7f, 0.25f, 0.2f, 1.0f});
+    // The atlas logs whatever it refuses.
+    const bool itemsMissing = !atlas->Find(ItemIconName(game::HouseItemType::TV));
+    const bool typesMissing = !atlas->Find(TypeIconName(game::ItemType::lootType));
+    if (itemsMissing) AddItemIcons(*atlas);
+    if (typesMissing) AddTypeIcons(*atlas);
+    if (itemsMissing || typesMissing) atlas->Pack();
+}
+
+// A place a location builder names as a direct child of its root.
+engine::SceneObject* NamedPlace(engine::SceneObject& root, std::string_view name) {
+    engine::Transform* place = root.GetTransform().Find(name);
+    if (!place) {
+        engine::Log::Error("The location \"{}\" has no \"{}\"", root.Name(), name);
+        return nullptr;
+    }
+    return &place->Owner();
+}
+
+// The player's own car, parked in the City, and the follow camera that shows it while driven.
+game::VehicleComponentsContainer& SpawnOwnCar(engine::Scene& scene, const engine::SceneObject& at) {
+    const engine::Transform& park = at.GetTransform();
+    engine::SceneObject& car =
+        scene.GetEngine().Instantiate(OwnCarTemplate(), nullptr, park.Position(), park.Rotation());
+    return *car.GetComponent<game::VehicleComponentsContainer>();
+}
+
+engine::CarCamera& BuildVehicleCamera(engine::Scene& scene) {
+    engine::SceneObject& rig = scene.CreateObject("vehicleCam");
+    // Above the player's view, so the brain blends to it whenever it is switched on.
+    rig.AddComponent<engine::VirtualCamera>().priority = 20;
+    auto& follow = rig.AddComponent<engine::CarCamera>();
+    rig.SetActive(false);
+    return follow;
+}
+
+// The cars a rewarded advertisement lends, at their places in the City.
+std::vector<engine::Ref<game::VehicleComponentsContainer>> ParkBorrowedCars(
+    engine::Scene& scene, engine::SceneObject& city) {
+    std::vector<engine::Ref<game::VehicleComponentsContainer>> cars;
+    for (int variant = 0; variant < kBorrowedCarVariants; ++variant) {
+        const engine::SceneObject* place =
+            NamedPlace(city, "borrowedCarPos" + std::to_string(variant + 1));
+        if (!place) continue;
+        const engine::Transform& park = place->GetTransform();
+        engine::SceneObject& car = scene.GetEngine().Instantiate(
+            BorrowedCarTemplate(variant), &city.GetTransform(), park.Position(), park.Rotation());
+        cars.emplace_back(car.GetComponent<game::VehicleComponentsContainer>());
+    }
+    return cars;
 }
 
 }  // namespace
 
 void BuildGamePlayScene(engine::Scene& scene) {
-    scene.GetEngine().GetLifecycle().SetExecutionOrder(typeid(game::SingletonManager),
-                                                       kRegistryExecutionOrder);
+    engine::Engine& engine = scene.GetEngine();
+    engine.GetLifecycle().SetExecutionOrder(typeid(game::SingletonManager),
+                                            kRegistryExecutionOrder);
     auto& registry = scene.CreateObject("SingletonManager").AddComponent<game::SingletonManager>();
     registry.storageManager =
         &scene.CreateObject("storageManager").AddComponent<game::StorageManager>();
+    ProvideIcons(engine);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -102,18 +139,54 @@ void BuildGamePlayScene(engine::Scene& scene) {
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 
-    BuildTestGround(scene);
-    engine::SceneObject& start = scene.CreateObject("playerStartingTrans");
-    start.GetTransform().SetPosition({0.0f, 1.1f, -6.0f});
+    engine::SceneObject& city = BuildCity(scene);
+    engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
+    engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);
+    // The game always starts in the City.
+    home.SetActive(false);
+    pawnShop.SetActive(false);
+
+    auto& items = scene.CreateObject("itemsManager").AddComponent<game::ItemsManager>();
+    FillItemsManager(items);
+    items.itemTemplate = WorldItemTemplate();
+    engine::SceneObject& previews = scene.CreateObject("inventoryItemsMeshContainer");
+    previews.GetTransform().SetPosition(kPreviewStage);
+    items.inventoryItemsMeshContainer = &previews;
+    registry.itemsManager = &items;
+
+    auto& houses = scene.CreateObject("houseManager").AddComponent<game::HouseManager>();
+    for (game::HouseHandler* house : city.GetComponentsInChildren<game::HouseHandler>(true))
+        houses.houses.push_back(house);
+    registry.houseManager = &houses;
+
+    registry.inventoryManager =
+        &scene.CreateObject("inventoryManager").AddComponent<game::InventoryManager>();
+
+    auto& canvasManager = scene.CreateObject("canvasManager").AddComponent<game::CanvasManager>();
+    registry.canvasManager = &canvasManager;
+    registry.vehicleCam = &BuildVehicleCamera(scene);
 
     auto& gameManager = scene.CreateObject("gameManager").AddComponent<game::GameManager>();
     gameManager.mainCamObj = &camera;
     gameManager.playerTemplate = PlayerTemplate();
-    gameManager.playerStartingTrans = &start;
+    gameManager.playerStartingTrans = NamedPlace(city, "playerStartingTrans");
+    gameManager.fullCityObj = &city;
+    gameManager.mainHouseObj = &home;
+    gameManager.pawnShopObj = &pawnShop;
+    gameManager.carCityPos = NamedPlace(city, "carCityPos");
+    gameManager.carHousePos = NamedPlace(home, "carHousePos");
+    gameManager.playerHousePos = NamedPlace(home, "playerHousePos");
+    gameManager.carPawnShopPos = NamedPlace(pawnShop, "carPawnShopPos");
+    gameManager.playerPawnShopPos = NamedPlace(pawnShop, "playerPawnShopPos");
+    gameManager.itemsTypeSP = TypeIconNames();
     gameManager.itemDetailsCanvasTemplate = ItemDetailsCardTemplate();
     gameManager.houseItemDetailsCanvasTemplate = HouseItemDetailsCardTemplate();
-    gameManager.fpsUIDrag = BuildPlayerHud(scene, &gameManager);
+    gameManager.fpsUIDrag = BuildPlayerHud(scene, &gameManager, canvasManager);
     registry.gameManager = &gameManager;
+    if (gameManager.carCityPos) {
+        registry.mainVehicle = &SpawnOwnCar(scene, *gameManager.carCityPos);
+    }
+    gameManager.rewardedVehicles = ParkBorrowedCars(scene, city);
 
     registry.cameraBlendEventHandler = &scene.CreateObject("cameraBlendEventHandler")
                                             .AddComponent<game::CameraBlendEventHandler>();

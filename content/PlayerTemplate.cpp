@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Layers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFolder.h"
@@ -24,6 +25,7 @@
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/world/InteractableManager.h"
+#include "game/world/InteractionLayer.h"
 
 namespace content {
 namespace {
@@ -156,6 +158,9 @@ void BuildPlayer(engine::SceneObject& root,
 
     auto& interaction = root.AddComponent<game::InteractableManager>();
     interaction.rayPointObj = &rayPoint;
+    // Walls and furniture stop the aim too, so nothing is used through a wall or a shut drawer.
+    interaction.intrectionLayer =
+        (1u << engine::Layers::kDefault) | game::InteractionLayer::Mask();
 
     auto& controller = root.AddComponent<game::FPSControllerNewInputs>();
     controller.lookSpeedX = kLookSpeed;

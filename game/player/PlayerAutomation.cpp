@@ -1,5 +1,8 @@
 #include "game/player/PlayerAutomation.h"
 
+#include <limits>
+#include <vector>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/frame/SingletonManager.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -30,6 +34,22 @@ engine::SceneObject* TargetOf(engine::StepContext& context, engine::StepOutcome&
     engine::SceneObject* object = engine::ObjectPath::Find(context.GetEngine(), target);
     if (!object) failed = context.Fail(fmt::format("no active object matches \"{}\"", target));
     return object;
+}
+
+// Where to look at an object: the middle of what it draws (a small item lying in a drawer is
+// aimed at, not its base), or its origin when it draws nothing.
+glm::vec3 AimPoint(const engine::SceneObject& object) {
+    const std::vector<engine::MeshRenderer*> renderers =
+        object.GetComponentsInChildren<engine::MeshRenderer>();
+    if (renderers.empty()) return object.GetTransform().Position();
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high(std::numeric_limits<float>::lowest());
+    for (const engine::MeshRenderer* renderer : renderers) {
+        const engine::Bounds bounds = renderer->WorldBounds();
+        low = glm::min(low, bounds.Min());
+        high = glm::max(high, bounds.Max());
+    }
+    return (low + high) * 0.5f;
 }
 
 // The camera takes the new view in the late step of the frame that made it.
@@ -73,7 +93,7 @@ engine::StepOutcome LookAt(engine::StepContext& context) {
     engine::StepOutcome failed = engine::StepOutcome::Done;
     engine::SceneObject* target = TargetOf(context, failed);
     if (!target) return failed;
-    player->fpsController->LookTowards(target->GetTransform().Position());
+    player->fpsController->LookTowards(AimPoint(*target));
     return OverNextFrame(context);
 }
 

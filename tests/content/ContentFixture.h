@@ -6,19 +6,24 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentScenes.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/vehicle/VehicleSystem.h"
 #include "game/frame/MainThreadQueue.h"
+#include "game/frame/SingletonManager.h"
+#include "game/ui/CanvasManager.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace content::test {
 
 // The game's scenes on an engine with the systems the host gives it (data folder, preferences,
-// app, task pool, physics world), stepping a quarter of a second a frame so times add up exactly.
+// app, task pool, physics world, vehicles), stepping a quarter of a second a frame so times add
+// up exactly.
 class ContentFixture : public testing::Test {
 protected:
     static constexpr float Delta = 0.25f;
@@ -49,6 +54,18 @@ protected:
         });
     }
     [[nodiscard]] std::string SceneName() { return engine_.Scenes().ActiveScene().Name(); }
+    // A saved game seats the player at the wheel of the own car on its first frame; this gets
+    // them out, at the car's exit point, and runs frames until the view has come back to their
+    // eyes and the on-foot controls with it.
+    void GetOutOfTheCar() {
+        const game::SingletonManager* registry = game::SingletonManager::Instance.Get();
+        ASSERT_TRUE(registry && registry->canvasManager && registry->mainCamBrain);
+        registry->canvasManager->SwitchToPlayer();
+        RunFrame();  // the brain goes over to the player's view in this frame's late step
+        for (int frame = 0; frame < 40 && registry->mainCamBrain->IsBlending(); ++frame) RunFrame();
+        ASSERT_FALSE(registry->mainCamBrain->IsBlending());
+        RunFrame();  // the blend's end brings the controls back
+    }
 
     engine::test::TempFolder folder_;
     engine::DataFolder dataFolder_ = engine::DataFolder::Resolve(folder_.Path());
@@ -57,6 +74,7 @@ protected:
     engine::TaskPool pool_{2};
     engine::Engine engine_;
     engine::PhysicsWorld physics_{engine_};
+    engine::VehicleSystem vehicles_{engine_};
     engine::Engine::HookId hook_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/BuiltInSteps.h"
+#include "engine/automation/ObjectPath.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/SnapshotWriter.h"
@@ -14,9 +15,11 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvent.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
+#include "game/items/VehicleComponentsContainer.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/player/PlayerAutomation.h"
@@ -42,10 +45,12 @@ protected:
     [[nodiscard]] static game::FPSControllerNewInputs& Controller() {
         return *Player().fpsController;
     }
+    // As a tap does: a hidden or locked button takes none.
     void Click(const std::string& name) {
         engine::SceneObject* object = engine_.Find(name);
         ASSERT_NE(object, nullptr) << name;
-        object->GetComponent<engine::Button>()->onClick.Invoke();
+        engine::PointerEvent tap;
+        object->GetComponent<engine::Button>()->OnPointerClick(tap);
     }
 };
 
@@ -83,14 +88,32 @@ TEST_F(GamePlayPlayerTest, CreationSpawnsThePlayerAtTheStartAndMakesTheHiddenCar
     EXPECT_FALSE(manager.houseItemDetailsCanvas->Owner().ActiveSelf());
     EXPECT_EQ(manager.houseItemDetailsCanvas->nameTxt->text, "");
 
-    // The player stands on the test ground.
-    RunUntil(1.0);
+    // The saved game's first frame seats the player in the own car, parked in the City.
+    RunFrame();
+    ASSERT_TRUE(SingletonManager::Instance->mainVehicle);
+    const game::VehicleComponentsContainer& car = *SingletonManager::Instance->mainVehicle;
+    EXPECT_FALSE(Player().Owner().ActiveSelf());
+    EXPECT_EQ(vehicles_.DrivenCar(), car.vehicleController.Get());
+    const glm::vec3 parked = car.GetTransform().Position();
+    const glm::vec3 place = manager.carCityPos->GetTransform().Position();
+    EXPECT_LT(glm::distance(glm::vec2(parked.x, parked.z), glm::vec2(place.x, place.z)), 0.1f);
+    EXPECT_GT(glm::dot(car.GetTransform().Forward(), manager.carCityPos->GetTransform().Forward()),
+              0.99f);
+
+    // Out of it, they stand on the road at the car's exit point.
+    GetOutOfTheCar();
+    EXPECT_TRUE(Player().Owner().ActiveSelf());
+    EXPECT_EQ(vehicles_.DrivenCar(), nullptr);
+    const glm::vec3 exit = car.playerExitTrans->GetTransform().Position();
+    const glm::vec3 standing = Player().GetTransform().Position();
+    EXPECT_LT(glm::distance(glm::vec2(standing.x, standing.z), glm::vec2(exit.x, exit.z)), 0.1f);
     EXPECT_TRUE(Player().characterController->IsGrounded());
 }
 
 TEST_F(GamePlayPlayerTest, TheUseButtonUsesTheFocusAndTheCrouchButtonCrouches) {
     Load();
-    RunUntil(1.0);
+    RunFrame();
+    GetOutOfTheCar();
     engine::LogCapture log;
     Click("interactBtnImg");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ButtonPress"));
@@ -105,7 +128,7 @@ TEST_F(GamePlayPlayerTest, TheUseButtonUsesTheFocusAndTheCrouchButtonCrouches) {
     EXPECT_EQ(counter.uses, 1);
 
     Click("crouchBtnImg");
-    RunUntil(2.0);
+    RunUntil(engine_.GetTime().ScaledTime() + 1.0);
     EXPECT_TRUE(Controller().isCrouching);
 }
 
@@ -151,17 +174,18 @@ TEST_F(GamePlayPlayerTest, ScriptsTeleportThePlayerAndTurnTheViewToATarget) {
     game::RegisterPlayerAutomation(engine_, steps, snapshots);
     std::vector<std::string> errors;
     std::optional<engine::Script> script = engine::Script::Parse(
-        R"({"do": "teleport", "position": [3, 1.1, -2], "yaw": 90}
+        R"({"do": "teleport", "position": [10, 1.2, 5.5], "yaw": 90}
 {"do": "wait", "frames": 4}
 {"do": "snapshot", "label": "moved"}
-{"do": "look_at", "target": "TestItemRadio"}
+{"do": "look_at", "target": "House1/Door1Frame/Hinge/Door1"}
 {"do": "snapshot", "label": "looking"}
 {"do": "look_at", "target": "NoSuchThing"}
 )",
         "look.jsonl", steps, errors);
     ASSERT_TRUE(script) << errors.front();
     Load();
-    RunUntil(1.0);
+    RunFrame();
+    GetOutOfTheCar();
     engine::ScriptRunner runner(std::move(*script), steps);
     runner.Attach(engine_);
     for (int i = 0; i < 20 && runner.GetState() == engine::ScriptRunner::State::Running; ++i) {
@@ -177,8 +201,8 @@ TEST_F(GamePlayPlayerTest, ScriptsTeleportThePlayerAndTurnTheViewToATarget) {
     const nlohmann::json moved = nlohmann::json::parse(line);
     const glm::vec3 eye{moved["camera"]["position"][0], moved["camera"]["position"][1],
                         moved["camera"]["position"][2]};
-    EXPECT_NEAR(eye.x, 3.0f, 1e-3f);
-    EXPECT_NEAR(eye.z, -2.0f, 1e-3f);
+    EXPECT_NEAR(eye.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(eye.z, 5.5f, 1e-3f);
     EXPECT_NEAR(moved["camera"]["forward"][0].get<float>(), 1.0f, 1e-3f) << "facing yaw 90";
 
     std::getline(lines, line);
@@ -187,7 +211,9 @@ TEST_F(GamePlayPlayerTest, ScriptsTeleportThePlayerAndTurnTheViewToATarget) {
                          looking["camera"]["position"][2]};
     const glm::vec3 forward{looking["camera"]["forward"][0], looking["camera"]["forward"][1],
                             looking["camera"]["forward"][2]};
-    const glm::vec3 target = engine_.Find("TestItemRadio")->GetTransform().Position();
+    engine::SceneObject* door = engine::ObjectPath::Find(engine_, "House1/Door1Frame/Hinge/Door1");
+    ASSERT_NE(door, nullptr);
+    const glm::vec3 target = door->GetTransform().Position();
     const glm::vec3 toward = glm::normalize(target - from);
     EXPECT_GT(glm::dot(forward, toward), 0.9999f);
 }

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemsManager.h"
+#include "game/world/HouseManager.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -34,17 +40,28 @@ TEST_F(GamePlaySceneTest, TheRegistryIsCreatedFirstAndNamesTheSceneManagers) {
     EXPECT_TRUE(engine_.FindObjectOfType<RegistryProbe>()->sawRegistry);
 
     ASSERT_TRUE(SingletonManager::Instance);
-    EXPECT_EQ(SingletonManager::Instance->storageManager.Get(),
-              engine_.FindObjectOfType<game::StorageManager>());
+    const SingletonManager& registry = *SingletonManager::Instance;
+    EXPECT_EQ(registry.storageManager.Get(), engine_.FindObjectOfType<game::StorageManager>());
+    EXPECT_EQ(registry.itemsManager.Get(), engine_.FindObjectOfType<game::ItemsManager>());
+    EXPECT_EQ(registry.houseManager.Get(), engine_.FindObjectOfType<game::HouseManager>());
+    EXPECT_EQ(registry.inventoryManager.Get(), engine_.FindObjectOfType<game::InventoryManager>());
 }
 
-TEST_F(GamePlaySceneTest, AReloadedGameTakesOverTheRegistry) {
+TEST_F(GamePlaySceneTest, AReloadedGameTakesOverTheRegistryAndKeepsItsIcons) {
     engine_.Scenes().LoadSceneNow("GamePlay");
     const engine::Ref<SingletonManager> first = SingletonManager::Instance;
+    engine::LogCapture log;
     engine_.Scenes().LoadSceneNow("GamePlay");
     EXPECT_FALSE(first) << "gone with its scene";
     ASSERT_TRUE(SingletonManager::Instance);
     EXPECT_EQ(SingletonManager::Instance.Get(), engine_.FindObjectOfType<SingletonManager>());
+
+    // The icons are packed once; a reload neither adds them again nor loses them.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SpriteAtlas"));
+    const auto* atlas = engine_.Systems().Get<engine::SpriteAtlas>();
+    ASSERT_NE(atlas, nullptr);
+    for (const std::string& icon : SingletonManager::Instance->gameManager->itemsTypeSP)
+        EXPECT_TRUE(atlas->Find(icon)) << icon;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,17 +18,37 @@ namespace {
 using game::SplashHandler;
 using nlohmann::json;
 
-// Runs the built game headless on `script` from its default start scene; returns the exit
-// status (-1 when it did not end on its own).
+// Runs the built game headless on `script` from its default start scene, or from `scene`;
+// returns the exit status (-1 when it did not end on its own). Every run of one folder plays
+// on the same data folder, so a second run is the game started again.
 int RunProwl(const engine::test::TempFolder& folder, const std::string& script,
-             const std::string& snapshots) {
+             const std::string& snapshots, const std::string& scene = {}) {
     const std::string scriptPath = folder.File("play.jsonl");
     EXPECT_TRUE(engine::Files::WriteAtomic(scriptPath, script));
-    const engine::test::Outcome outcome =
-        engine::test::RunProwl(folder, {"--headless", "--data-dir", folder.File("data"), "--script",
-                                        scriptPath, "--snapshots", snapshots});
+    std::vector<std::string> args{"--headless", "--data-dir", folder.File("data"),
+                                  "--script",   scriptPath,   "--snapshots",
+                                  snapshots};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+    const engine::test::Outcome outcome = engine::test::RunProwl(folder, args);
     if (outcome.status != 0) ADD_FAILURE() << outcome.errors;
     return outcome.status;
+}
+
+std::vector<json> ReadSnapshots(const std::string& path) {
+    std::vector<json> shots;
+    std::istringstream lines(engine::Files::ReadText(path).value_or(""));
+    for (std::string line; std::getline(lines, line);) shots.push_back(json::parse(line));
+    return shots;
+}
+
+// The bag's saved stacks by name: quantity.
+std::map<std::string, int> SavedBag(const json& snapshot) {
+    std::map<std::string, int> bag;
+    const json& save = snapshot.at("save");
+    if (save.is_null()) return bag;
+    for (const json& stack : save.at("playerInventoryItems"))
+        bag[stack.at("Name").get<std::string>()] += stack.at("Quantity").get<int>();
+    return bag;
 }
 
 [[nodiscard]] bool Shows(const json& snapshot, const std::string& text) {
@@ -59,9 +80,7 @@ TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
                                 snapshotsPath);
     ASSERT_EQ(status, 0);
 
-    std::vector<json> shots;
-    std::istringstream lines(engine::Files::ReadText(snapshotsPath).value_or(""));
-    for (std::string line; std::getline(lines, line);) shots.push_back(json::parse(line));
+    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
     ASSERT_EQ(shots.size(), 6u);
     const json& splash = shots[0];
     const json& firstTip = shots[1];
@@ -91,6 +110,76 @@ TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
         << menu.at("buttons");
 
     EXPECT_EQ(game.at("scene"), "GamePlay");
+}
+
+// A first visit to a house: out of the car, through the opened front door of House1, the camera
+// off the bookshelf and the cash out of the dresser's top drawer in the bedroom; then the game
+// is started again and the bag and the coins are still there.
+TEST(ProwlScenario, LootTakenFromAHouseIsInTheBagAndTheCoinsAfterARestart) {
+    engine::test::TempFolder folder;
+    const std::string visitPath = folder.File("visit.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
+{"do": "look_at", "target": "Door1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "snapshot", "label": "at the door"}
+{"do": "call", "target": "Door1", "method": "DoorStatusChange"}
+{"do": "wait", "seconds": 1.5}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "ItemPlace3"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 1.5}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "ItemPlace3"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f", "down": true}
+{"do": "wait", "frames": 2}
+{"do": "key", "key": "f", "down": false}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "camera taken"}
+{"do": "teleport", "position": [-43.25, 1.1, 18.7], "yaw": 0}
+{"do": "look_at", "target": "Drawer5"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f", "down": true}
+{"do": "wait", "frames": 2}
+{"do": "key", "key": "f", "down": false}
+{"do": "wait", "seconds": 1}
+{"do": "look_at", "target": "Drawer5/WorldItem"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f", "down": true}
+{"do": "wait", "frames": 2}
+{"do": "key", "key": "f", "down": false}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "cash taken"}
+{"do": "quit"}
+)",
+                       visitPath, "GamePlay"),
+              0);
+    const std::vector<json> visit = ReadSnapshots(visitPath);
+    ASSERT_EQ(visit.size(), 3u);
+    EXPECT_TRUE(SavedBag(visit[0]).empty());
+    EXPECT_EQ(SavedBag(visit[1]), (std::map<std::string, int>{{"Camera", 1}})) << visit[1];
+    EXPECT_EQ(SavedBag(visit[2]), (std::map<std::string, int>{{"Camera", 1}}))
+        << "cash pays coins and takes no room in the bag";
+    EXPECT_EQ(visit[2].at("save").at("totalCoins"), 250);
+    EXPECT_EQ(visit[2].at("prefs").at("Coins"), 250);
+
+    const std::string restartPath = folder.File("restart.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "started again"}
+{"do": "quit"}
+)",
+                       restartPath, "GamePlay"),
+              0);
+    const std::vector<json> restart = ReadSnapshots(restartPath);
+    ASSERT_EQ(restart.size(), 1u);
+    EXPECT_EQ(SavedBag(restart[0]), (std::map<std::string, int>{{"Camera", 1}}));
+    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
+    EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
 }
 
 }  // namespace

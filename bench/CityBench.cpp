@@ -1,0 +1,127 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "content/ContentScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/App.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/vehicle/VehicleSystem.h"
+#include "game/frame/MainThreadQueue.h"
+#include "game/frame/SingletonManager.h"
+#include "game/player/PlayerScriptsContainer.h"
+#include "game/ui/CanvasManager.h"
+#include "game/world/HouseHandler.h"
+#include "game/world/HouseManager.h"
+
+namespace {
+
+constexpr float kDelta = 1.0f / 60.0f;
+// Inside House1's living room, behind its front door.
+const glm::vec3 kInsideHouse1{-47.5f, 1.1f, 14.5f};
+
+// Resident memory of this process, in megabytes (0 where /proc is missing).
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+// The gameplay scene on an engine with the systems the host gives it, headless: a fresh data
+// folder, so every start is a new game.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const std::string& folder)
+        : dataFolder_(engine::DataFolder::Resolve(folder)), prefs_(folder + "/prefs.json") {
+        game::MainThreadQueue::Reset();
+        engine_.Systems().Add(dataFolder_);
+        engine_.Systems().Add(prefs_);
+        engine_.Systems().Add(app_);
+        engine_.Systems().Add(pool_);
+        content::RegisterContentScenes(engine_.Scenes());
+    }
+    ~HeadlessGame() {
+        engine_.Shutdown();
+        game::MainThreadQueue::Reset();
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    void Start() { engine_.Scenes().LoadSceneNow("GamePlay"); }
+    void Frame() { engine_.RunFrame(kDelta); }
+    // Out of the car and into House1, whose items are made on this first entry.
+    void WalkIntoHouse1() {
+        game::SingletonManager& registry = *game::SingletonManager::Instance;
+        registry.canvasManager->SwitchToPlayer();
+        game::PlayerScriptsContainer& player = *registry.mainPlayer;
+        player.characterController->SetEnabled(false);
+        player.GetTransform().SetPosition(kInsideHouse1);
+        player.characterController->SetEnabled(true);
+        for (int i = 0; i < 30; ++i) Frame();
+    }
+
+private:
+    engine::DataFolder dataFolder_;
+    engine::Preferences prefs_;
+    engine::App app_;
+    engine::TaskPool pool_{2};
+    engine::Engine engine_;
+    engine::PhysicsWorld physics_{engine_};
+    engine::VehicleSystem vehicles_{engine_};
+};
+
+std::string FreshFolder(const char* name) {
+    const std::string folder = std::string("/tmp/prowl-bench-") + name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// From loading the gameplay scene (the City, Home and Pawn Shop built, the player spawned) to
+// the end of its first frame, where the saved game is restored and the player sits in the car.
+void BM_GamePlayStartUp(benchmark::State& state) {
+    const std::string folder = FreshFolder("startup");
+    // The first start grows the process; later ones reuse what the first one freed.
+    double grown = 0.0;
+    double after = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            std::filesystem::remove_all(folder + "/StorageData.json");
+            HeadlessGame game(folder);
+            const double before = ResidentMegabytes();
+            state.ResumeTiming();
+            game.Start();
+            game.Frame();
+            state.PauseTiming();
+            after = ResidentMegabytes();
+            grown = std::max(grown, after - before);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["scene_MB"] = grown;
+    state.counters["process_MB"] = after;
+}
+BENCHMARK(BM_GamePlayStartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One whole headless frame with the player standing in a house that has woken up.
+void BM_FrameInsideHouse(benchmark::State& state) {
+    HeadlessGame game(FreshFolder("house"));
+    game.Start();
+    for (int i = 0; i < 5; ++i) game.Frame();
+    game.WalkIntoHouse1();
+    for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_FrameInsideHouse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

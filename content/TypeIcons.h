@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/frame/ItemType.h"
+
+namespace engine {
+class SpriteAtlas;
+}
+
+namespace content {
+
+// Item-type icons are square pictures of this many pixels a side.
+inline constexpr int kTypeIconSize = 64;
+
+// The type icon's sprite name in the atlas: "type_loot", "type_tool", "type_key"; empty for a
+// value outside ItemType.
+[[nodiscard]] std::string TypeIconName(game::ItemType type);
+// The three names indexed by ItemType value, as the item cards look them up.
+[[nodiscard]] std::vector<std::string> TypeIconNames();
+
+// The type's badge as RGBA rows from the top: a coloured disc with a dark rim and a white sign
+// (a gem for loot, a wrench for tools, a key for keys) on a transparent ground. Empty for a value
+// outside ItemType.
+[[nodiscard]] std::vector<std::uint8_t> DrawTypeIcon(game::ItemType type);
+
+// Adds the three badges to `atlas` under TypeIconName; the caller packs it. False (logged by the
+// atlas) when one cannot be added, for instance because it is there already.
+bool AddTypeIcons(engine::SpriteAtlas& atlas);
+
+}  // namespace content
