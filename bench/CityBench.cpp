@@ -8,15 +8,19 @@
 #include "content/ContentScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Keyboard.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSystem.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/VehicleComponentsContainer.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/HouseHandler.h"
@@ -48,6 +52,7 @@ public:
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
         engine_.Systems().Add(pool_);
+        keyboard_.Attach(engine_);
         content::RegisterContentScenes(engine_.Scenes());
     }
     ~HeadlessGame() {
@@ -70,6 +75,24 @@ public:
         for (int i = 0; i < 30; ++i) Frame();
     }
 
+    // The own car back at its parking place, at rest, engine running, the throttle key held.
+    void RestartDrive() {
+        game::SingletonManager& registry = *game::SingletonManager::Instance;
+        engine::SceneObject& car = registry.mainVehicle->Owner();
+        const engine::Transform& park = registry.gameManager->carCityPos->GetTransform();
+        car.SetActive(false);
+        car.GetTransform().SetPosition(park.Position());
+        car.GetTransform().SetRotation(park.Rotation());
+        car.SetActive(true);
+        // Switching a car off stops its engine.
+        registry.mainVehicle->vehicleController->StartEngine();
+        keyboard_.SetKey("w", true);
+    }
+    [[nodiscard]] float DrivenSpeed() const {
+        const engine::CarController* car = vehicles_.DrivenCar();
+        return car ? car->Speed() : 0.0f;
+    }
+
 private:
     engine::DataFolder dataFolder_;
     engine::Preferences prefs_;
@@ -78,6 +101,7 @@ private:
     engine::Engine engine_;
     engine::PhysicsWorld physics_{engine_};
     engine::VehicleSystem vehicles_{engine_};
+    engine::Keyboard keyboard_;
 };
 
 std::string FreshFolder(const char* name) {
@@ -123,5 +147,29 @@ void BM_FrameInsideHouse(benchmark::State& state) {
     for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_FrameInsideHouse)->Unit(benchmark::kMicrosecond);
+
+// One whole headless frame of the City with the own car accelerating down the main street;
+// every four seconds of driving it is put back at its parking place, outside the timing.
+void BM_FrameDrivingInTheCity(benchmark::State& state) {
+    constexpr int kFramesPerRun = 240;
+    HeadlessGame game(FreshFolder("drive"));
+    game.Start();
+    for (int i = 0; i < 60; ++i) game.Frame();  // parked, engine started
+    int frames = 0;
+    float topSpeed = 0.0f;
+    game.RestartDrive();
+    for (auto _ : state) {
+        if (++frames == kFramesPerRun) {
+            state.PauseTiming();
+            game.RestartDrive();
+            frames = 0;
+            state.ResumeTiming();
+        }
+        game.Frame();
+        topSpeed = std::max(topSpeed, game.DrivenSpeed());
+    }
+    state.counters["top_kmh"] = topSpeed;
+}
+BENCHMARK(BM_FrameDrivingInTheCity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/VehicleSystem.h"
 #include "game/frame/SingletonManager.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -107,6 +109,16 @@ nlohmann::ordered_json CameraField(engine::Engine& engine) {
             {"forward", {forward.x, forward.y, forward.z}}};
 }
 
+// The car being driven: where it is and how fast it goes (km/h, negative backwards); null while
+// the player is on foot.
+nlohmann::ordered_json VehicleField(engine::Engine& engine) {
+    const engine::VehicleSystem* vehicles = engine.Systems().Get<engine::VehicleSystem>();
+    const engine::CarController* car = vehicles ? vehicles->DrivenCar() : nullptr;
+    if (!car) return nullptr;
+    const glm::vec3 position = car->GetTransform().Position();
+    return {{"position", {position.x, position.y, position.z}}, {"speed", car->Speed()}};
+}
+
 }  // namespace
 
 void RegisterPlayerAutomation(engine::Engine& engine, engine::StepTable& steps,
@@ -114,6 +126,7 @@ void RegisterPlayerAutomation(engine::Engine& engine, engine::StepTable& steps,
     steps.ReplaceHandler("teleport", Teleport);
     steps.ReplaceHandler("look_at", LookAt);
     snapshots.AddField("camera", [&engine] { return CameraField(engine); });
+    snapshots.AddField("vehicle", [&engine] { return VehicleField(engine); });
 }
 
 }  // namespace game

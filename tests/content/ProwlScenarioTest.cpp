@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
@@ -180,6 +181,51 @@ TEST(ProwlScenario, LootTakenFromAHouseIsInTheBagAndTheCoinsAfterARestart) {
     EXPECT_EQ(SavedBag(restart[0]), (std::map<std::string, int>{{"Camera", 1}}));
     EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
     EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
+}
+
+// The game starts at the wheel: the keyboard drives the own car down the main street, the brake
+// and the handbrake stop it, and it stays in its lane and on the road.
+TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
+    engine::test::TempFolder folder;
+    const std::string drivePath = folder.File("drive.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "parked"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 4}
+{"do": "key", "key": "w", "down": false}
+{"do": "snapshot", "label": "driving"}
+{"do": "key", "key": "s", "down": true}
+{"do": "wait", "seconds": 2}
+{"do": "key", "key": "s", "down": false}
+{"do": "key", "key": "space", "down": true}
+{"do": "wait", "seconds": 1}
+{"do": "key", "key": "space", "down": false}
+{"do": "snapshot", "label": "stopped"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "still"}
+{"do": "quit"}
+)",
+                       drivePath, "GamePlay"),
+              0);
+    const std::vector<json> shots = ReadSnapshots(drivePath);
+    ASSERT_EQ(shots.size(), 4u);
+    for (const json& shot : shots) ASSERT_FALSE(shot.at("vehicle").is_null()) << shot.at("label");
+    const auto position = [](const json& shot) {
+        const json& at = shot.at("vehicle").at("position");
+        return glm::vec3(at[0].get<float>(), at[1].get<float>(), at[2].get<float>());
+    };
+    const auto speed = [](const json& shot) { return shot.at("vehicle").at("speed").get<float>(); };
+    const glm::vec3 parked = position(shots[0]);
+    const glm::vec3 stopped = position(shots[2]);
+
+    EXPECT_NEAR(speed(shots[0]), 0.0f, 0.5f);
+    EXPECT_GT(speed(shots[1]), 50.0f) << "km/h after four seconds of throttle";
+    // The main street runs along x; the car faces west.
+    EXPECT_GE(parked.x - stopped.x, 50.0f);
+    EXPECT_NEAR(stopped.z, parked.z, 1.0f) << "still in its lane";
+    EXPECT_NEAR(stopped.y, parked.y, 0.1f) << "on its wheels on the road";
+    EXPECT_NEAR(speed(shots[2]), 0.0f, 1.0f);
+    EXPECT_LT(glm::distance(stopped, position(shots[3])), 0.05f) << "it stays where it stopped";
 }
 
 }  // namespace
