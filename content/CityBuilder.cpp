@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/items/TempItemInitilizer.h"
+#include "game/ui/CityLocationChangerHandler.h"
 #include "game/world/DoorHandler.h"
 #include "game/world/HouseHandler.h"
 
@@ -524,6 +525,7 @@ void BuildTravelPoint(engine::Scene& scene, engine::Transform& root, const vec3&
     trigger.SetSize(kZone);
     // Its floor is clear of the road, so it only ever meets what drives or walks in.
     trigger.SetCentre({0.0f, kZone.y * 0.5f + 0.05f, 0.0f});
+    picker.AddComponent<game::CityLocationChangerHandler>();
     engine::Transform& mark = picker.GetTransform();
     const float paintY = kPaintThickness * 0.5f;
     const float band = 0.25f;

@@ -12,6 +12,8 @@
 #include "content/HomeBuilder.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemIcons.h"
+#include "content/LocationIcons.h"
+#include "content/LocationPickerPanel.h"
 #include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
@@ -35,6 +37,7 @@
 #include "game/items/ItemsManager.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/LocationChangerInteractable.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
 
@@ -50,6 +53,8 @@ const glm::vec3 kHomeOrigin{500.0f, 0.0f, 0.0f};
 const glm::vec3 kPawnShopOrigin{-500.0f, 0.0f, 0.0f};
 // Under the world, out of every view: where the inventory screen shows its item previews.
 const glm::vec3 kPreviewStage{0.0f, -500.0f, 0.0f};
+// The inspection camera looks at the previews from this far in front of them.
+constexpr float kPreviewCameraDistance = 2.0f;
 
 // The interface pictures for the scene. The engine's registry only points at an atlas, so this
 // one lives for the whole run; it serves every gameplay scene of every engine once filled.
@@ -69,9 +74,13 @@ void ProvideIcons(engine::Engine& engine) {
     // The atlas logs whatever it refuses.
     const bool itemsMissing = !atlas->Find(ItemIconName(game::HouseItemType::TV));
     const bool typesMissing = !atlas->Find(TypeIconName(game::ItemType::lootType));
+    const bool hudMissing = !atlas->Find(kHudButtonSprite);
+    const bool placesMissing = !atlas->Find(kHomeLocationSprite);
     if (itemsMissing) AddItemIcons(*atlas);
     if (typesMissing) AddTypeIcons(*atlas);
-    if (itemsMissing || typesMissing) atlas->Pack();
+    if (hudMissing) AddHudSprites(*atlas);
+    if (placesMissing) AddLocationIcons(*atlas);
+    if (itemsMissing || typesMissing || hudMissing || placesMissing) atlas->Pack();
 }
 
 // A place a location builder names as a direct child of its root.
@@ -165,6 +174,10 @@ void BuildGamePlayScene(engine::Scene& scene) {
     auto& canvasManager = scene.CreateObject("canvasManager").AddComponent<game::CanvasManager>();
     registry.canvasManager = &canvasManager;
     registry.vehicleCam = &BuildVehicleCamera(scene);
+    // The pose the inventory screens orbit about the selected preview.
+    engine::SceneObject& inspection = scene.CreateObject("inventoryCam", &previews.GetTransform());
+    inspection.GetTransform().SetLocalPosition({0.0f, 0.0f, -kPreviewCameraDistance});
+    canvasManager.inventoryCam = &inspection;
 
     auto& gameManager = scene.CreateObject("gameManager").AddComponent<game::GameManager>();
     gameManager.mainCamObj = &camera;
@@ -178,6 +191,12 @@ void BuildGamePlayScene(engine::Scene& scene) {
     gameManager.playerHousePos = NamedPlace(home, "playerHousePos");
     gameManager.carPawnShopPos = NamedPlace(pawnShop, "carPawnShopPos");
     gameManager.playerPawnShopPos = NamedPlace(pawnShop, "playerPawnShopPos");
+    if (engine::SceneObject* map = NamedPlace(home, "HomeLocationPicker"))
+        gameManager.HomeLocatoinChangerInteractable =
+            map->GetComponent<game::LocationChangerInteractable>();
+    if (engine::SceneObject* map = NamedPlace(pawnShop, "PawnShopLocationPicker"))
+        gameManager.PawnShopLocatoinChangerInteractable =
+            map->GetComponent<game::LocationChangerInteractable>();
     gameManager.itemsTypeSP = TypeIconNames();
     gameManager.itemDetailsCanvasTemplate = ItemDetailsCardTemplate();
     gameManager.houseItemDetailsCanvasTemplate = HouseItemDetailsCardTemplate();

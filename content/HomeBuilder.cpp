@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "game/ui/LocationChangerInteractable.h"
 #include "game/world/InteractionLayer.h"
 
 namespace content {
@@ -205,7 +206,9 @@ void BuildMap(engine::Scene& scene, engine::Transform& home) {
     engine::SceneObject& board = SolidBlock(scene, "HomeLocationPicker", home,
                                             {-2.89f, 1.6f, -0.5f}, {0.06f, 0.9f, 1.3f}, kDarkWood);
     board.SetLayer(game::InteractionLayer::Index());
-    board.AddComponent<engine::Outline>(kHighlight).SetEnabled(false);
+    auto& outline = board.AddComponent<engine::Outline>(kHighlight);
+    outline.SetEnabled(false);
+    board.AddComponent<game::LocationChangerInteractable>().outline = &outline;
     engine::Transform& map = board.GetTransform();
     VisualBlock(scene, "Paper", map, {0.025f, 0.0f, 0.0f}, {0.02f, 0.78f, 1.18f}, kParchment);
     VisualBlock(scene, "Street", map, {0.038f, 0.1f, 0.0f}, {0.006f, 0.04f, 1.1f}, kMapRoad);

@@ -4,6 +4,7 @@
 
 #include "content/ItemIcons.h"
 #include "content/ItemModels.h"
+#include "content/PlayerTemplate.h"
 #include "engine/core/Log.h"
 #include "game/items/ItemsManager.h"
 
@@ -20,7 +21,7 @@ game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path) {
         data->itemIcon = ItemIconName(data->houseItemType);
     }
     for (const auto& tool : catalogue.tools) {
-        tool->itemModelObj = ItemModel(tool->houseItemType);
+        tool->itemModelObj = HandToolModel(tool->houseItemType);
         tool->itemIcon = ItemIconName(tool->houseItemType);
     }
     return catalogue;

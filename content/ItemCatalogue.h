@@ -13,8 +13,9 @@ namespace content {
 // The catalogue shipped with the game: data/items.json in the content folder.
 [[nodiscard]] std::string ItemCatalogueFile();
 
-// Reads a catalogue file and gives every record, loot and tool, its model template and its
-// icon's sprite name (see ItemIcons). A broken file comes back with its problem and no records.
+// Reads a catalogue file and gives every record, loot and tool, its model template (a tool's as
+// held in the hand, with its action; see HandToolModel) and its icon's sprite name (see
+// ItemIcons). A broken file comes back with its problem and no records.
 [[nodiscard]] game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path);
 
 // Fills the manager's two lists from the catalogue file, replacing what they held. A broken

@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
+#include "game/ui/LocationChangerInteractable.h"
 #include "game/world/InteractableDoor.h"
 #include "game/world/InteractionLayer.h"
 
@@ -341,7 +342,9 @@ void BuildMapStand(engine::Scene& scene, engine::Transform& shop) {
     auto& collider = stand.AddComponent<engine::BoxCollider>();
     collider.SetSize({0.95f, 1.5f, 0.6f});
     collider.SetCentre({0.0f, 0.75f, 0.05f});
-    stand.AddComponent<engine::Outline>(kHighlight).SetEnabled(false);
+    auto& outline = stand.AddComponent<engine::Outline>(kHighlight);
+    outline.SetEnabled(false);
+    stand.AddComponent<game::LocationChangerInteractable>().outline = &outline;
     engine::Transform& frame = stand.GetTransform();
     VisualBlock(scene, "Foot", frame, {0.0f, 0.02f, 0.1f}, {0.5f, 0.04f, 0.5f}, kDarkFrame);
     VisualBlock(scene, "Post", frame, {0.0f, 0.56f, 0.1f}, {0.08f, 1.04f, 0.08f}, kDarkFrame);

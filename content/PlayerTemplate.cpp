@@ -5,13 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/ItemModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Layers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCollider.h"
@@ -23,7 +24,10 @@
 #include "game/items/PlayerInventory.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
+#include "game/player/PlayerAttack.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/player/ToolCrowbar.h"
+#include "game/player/ToolFlashLight.h"
 #include "game/world/InteractableManager.h"
 #include "game/world/InteractionLayer.h"
 
@@ -47,6 +51,12 @@ const glm::vec4 kSleeve(0.16f, 0.2f, 0.27f, 1.0f);
 const glm::vec4 kSkin(0.86f, 0.66f, 0.52f, 1.0f);
 const glm::vec4 kJacket(0.2f, 0.24f, 0.3f, 1.0f);
 const glm::vec4 kPhone(0.08f, 0.08f, 0.1f, 1.0f);
+const glm::vec4 kBeam(1.0f, 0.95f, 0.75f, 0.22f);
+// The crowbar's blow reaches about half a metre around its hooked end.
+const glm::vec3 kAttackBox(1.0f, 1.0f, 1.0f);
+// The flashlight's beam: a pale cone from the lens.
+constexpr float kBeamLength = 6.0f;
+constexpr float kBeamRadius = 1.2f;
 
 constexpr const char* kArms = "Arms";
 constexpr const char* kLeftArm = "Arms/LeftArm";
@@ -109,6 +119,9 @@ engine::SceneObject& BuildArms(engine::SceneObject& root) {
     Draw(left, ArmMesh(15.0f));
     engine::SceneObject& right = Child(arms, "RightArm", {0.3f, 0.0f, -0.05f});
     Draw(right, ArmMesh(-15.0f));
+    // The held item's model goes here, at the right hand, turned in with the forearm.
+    engine::SceneObject& hand = Child(right, "handTransform", {-0.11f, 0.0f, 0.41f});
+    hand.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, -15.0f, 0.0f))));
 
     engine::SceneObject& phone = Child(left, "cellPhone", {0.14f, 0.06f, 0.4f});
     Draw(phone, engine::Primitives::Box({0.07f, 0.14f, 0.015f}), kPhone);
@@ -159,8 +172,7 @@ void BuildPlayer(engine::SceneObject& root,
     auto& interaction = root.AddComponent<game::InteractableManager>();
     interaction.rayPointObj = &rayPoint;
     // Walls and furniture stop the aim too, so nothing is used through a wall or a shut drawer.
-    interaction.intrectionLayer =
-        (1u << engine::Layers::kDefault) | game::InteractionLayer::Mask();
+    interaction.intrectionLayer = (1u << engine::Layers::kDefault) | game::InteractionLayer::Mask();
 
     auto& controller = root.AddComponent<game::FPSControllerNewInputs>();
     controller.lookSpeedX = kLookSpeed;
@@ -176,11 +188,43 @@ void BuildPlayer(engine::SceneObject& root,
     controller.leftClip = leftStep;
     controller.rightClip = rightStep;
 
+    auto& attack = root.AddComponent<game::PlayerAttack>();
+    attack.anim = arms.GetComponent<engine::Animator>();
+    attack.boxSize = kAttackBox;
+
+    auto& inventory = root.AddComponent<game::PlayerInventory>();
+    inventory.handTransform = arms.GetTransform().Find("Arms/RightArm/handTransform")->Owner();
+    // Items dropped from the inventory screen land just in front of the player's feet.
+    inventory.itemIniPos = &Child(root, "itemIniPos", {0.0f, 0.2f, 0.8f});
+
     auto& scripts = root.AddComponent<game::PlayerScriptsContainer>();
     scripts.characterController = &capsule;
     scripts.fpsController = &controller;
     scripts.interactableManager = &interaction;
-    scripts.playerInventory = &root.AddComponent<game::PlayerInventory>();
+    scripts.playerInventory = &inventory;
+    scripts.playerAttack = &attack;
+}
+
+void AddCrowbarTool(engine::SceneObject& model) {
+    // The hooked end of the bar, where the blow lands.
+    engine::SceneObject& tip = Child(model, "colliderTrans", {0.28f, 0.06f, 0.0f});
+    model.AddComponent<game::ToolCrowbar>().colliderTrans = &tip;
+}
+
+void AddFlashLightTool(engine::SceneObject& model) {
+    // A see-through glowing cone along the torch's axis (+x), out of the lens.
+    engine::SceneObject& beam =
+        Child(model, "lightObj", {0.095f + kBeamLength * 0.5f, 0.025f, 0.0f});
+    beam.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f))));
+    auto material = std::make_shared<engine::Material>(kBeam);
+    material->emission = glm::vec3(kBeam) * 0.6f;
+    material->unlit = true;
+    beam.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Cone(kBeamRadius, kBeamLength, 16)),
+        material);
+    // Dark wherever the model shows outside the hand: on the floor, in a preview, in the boot.
+    beam.SetActive(false);
+    model.AddComponent<game::ToolFlashLight>().lightObj = &beam;
 }
 
 }  // namespace
@@ -196,6 +240,23 @@ engine::Template PlayerTemplate() {
     });
 }
 
+engine::Template HandToolModel(game::HouseItemType type) {
+    engine::Template model = ItemModel(type);
+    if (type == game::HouseItemType::Crowbar) {
+        return engine::Template(model.Name(), [model](engine::SceneObject& root) {
+            model.Build(root);
+            AddCrowbarTool(root);
+        });
+    }
+    if (type == game::HouseItemType::FlashLight) {
+        return engine::Template(model.Name(), [model](engine::SceneObject& root) {
+            model.Build(root);
+            AddFlashLightTool(root);
+        });
+    }
+    return model;
+}
+
 std::shared_ptr<const engine::AnimatorController> HandsAnimatorController() {
     using P = engine::AnimatorParameterType;
     constexpr MotionProperty kPos = MotionProperty::Position;
@@ -208,6 +269,7 @@ std::shared_ptr<const engine::AnimatorController> HandsAnimatorController() {
     hands->AddParameter("Grab", P::Trigger);
     hands->AddParameter("Crowbar", P::Bool);
     hands->AddParameter("Call", P::Bool);
+    hands->AddParameter("CrowbarAttack", P::Trigger);
 
     // Every base state moves all three targets, so whichever state follows puts the arms back.
     const int base = hands->AddLayer("Base Layer");
@@ -268,6 +330,15 @@ std::shared_ptr<const engine::AnimatorController> HandsAnimatorController() {
     hands->AddTransition(crowbar, {.from = "Crowbar",
                                    .to = "NoCrowbar",
                                    .conditions = {AnimatorCondition::IsFalse("Crowbar")}});
+    // One swing down and back up again, then the ready pose.
+    hands->AddState(
+        crowbar,
+        {"CrowbarAttack",
+         {Motion(kRightArm, kRot, {-20, -15, 0}, {35, 10, 0}, 0.15f, MotionWrap::PingPong)}});
+    hands->AddTransition(crowbar, {.from = "Crowbar",
+                                   .to = "CrowbarAttack",
+                                   .conditions = {AnimatorCondition::Trigger("CrowbarAttack")}});
+    hands->AddTransition(crowbar, {.from = "CrowbarAttack", .to = "Crowbar", .exitTime = 2.0f});
     return hands;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Template.h"
+#include "game/items/HouseItemType.h"
 
 namespace engine {
 class AnimatorController;
@@ -14,9 +15,16 @@ namespace content {
 // models, the hands' animator, the carried-item holder, the phone and the footsteps.
 [[nodiscard]] engine::Template PlayerTemplate();
 
-// The hands' animator description: parameters "Walk", "Crouch", "Grab", "Crowbar" and "Call";
-// the base layer (idle, walk, crouched, grab), layer 1 for the phone call and layer 2 for the
-// crowbar. Moves "Arms", "Arms/LeftArm" and "Arms/RightArm" under the animator's object.
+// The model of an item as it is held in the hand: the item's model, and for the tools with an
+// action their component too — the crowbar's ToolCrowbar with its striking end "colliderTrans",
+// the flashlight's ToolFlashLight with its beam "lightObj" (dark until equipped). Other items get
+// their plain model. The catalogue gives these to the tool records.
+[[nodiscard]] engine::Template HandToolModel(game::HouseItemType type);
+
+// The hands' animator description: parameters "Walk", "Crouch", "Grab", "Crowbar", "Call" and
+// "CrowbarAttack"; the base layer (idle, walk, crouched, grab), layer 1 for the phone call and
+// layer 2 for the crowbar (held ready, and the swing). Moves "Arms", "Arms/LeftArm" and
+// "Arms/RightArm" under the animator's object.
 [[nodiscard]] std::shared_ptr<const engine::AnimatorController> HandsAnimatorController();
 
 }  // namespace content

@@ -21,6 +21,7 @@ namespace game {
 class FPSUIDrag;
 class HouseItemDetailHandler;
 class ItemDetailsCanvasHandler;
+class LocationChangerInteractable;
 class PawnShopInteractionHandler;
 class VehicleComponentsContainer;
 namespace ProwlmereZo {
@@ -70,6 +71,9 @@ public:
 
     // The arrest cut-scene.
     engine::Ref<engine::TimelineDirector> policeCutScene;
+    // The location picker maps at home and at the pawn shop; tutorial steps hook their uses.
+    engine::Ref<LocationChangerInteractable> HomeLocatoinChangerInteractable;
+    engine::Ref<LocationChangerInteractable> PawnShopLocatoinChangerInteractable;
     // The pawn-shop owner and the speech bubble over him.
     engine::Ref<PawnShopInteractionHandler> pawnShopInteractionHandler;
     engine::Ref<engine::SceneObject> pawnShopManDialougeCanvasObj;

@@ -15,6 +15,7 @@
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -35,6 +36,11 @@ void StorageManager::OnFirstFrame() {
             engine::Log::Warning("No player inventory: the saved items are not restored");
         }
     }
+    if (!storageDetails.handInventoryItems.empty() && registry && registry->mainPlayer &&
+        registry->mainPlayer->playerInventory) {
+        registry->mainPlayer->playerInventory->AddHandItemFromStorage(
+            storageDetails.handInventoryItems);
+    }
     if (!storageDetails.environmentIniItems.empty()) {
         if (registry && registry->itemsManager) {
             registry->itemsManager->GenerateAllEnvItemsOnStorage(
@@ -42,6 +48,9 @@ void StorageManager::OnFirstFrame() {
         } else {
             engine::Log::Warning("No items manager: the dropped items are not restored");
         }
+    }
+    if (CanvasManager* display = CanvasManager::Current()) {
+        display->UpdateCoinTxt(storageDetails.totalCoins);
     }
     if (registry && registry->gameManager) {
         registry->gameManager->SetPlayerStartingPosition(storageDetails.playerDestination);
@@ -67,6 +76,9 @@ void StorageManager::UpdateCoins(int delta) {
         prefs->SetInt("Coins", storageDetails.totalCoins);
     }
     SaveData();
+    if (CanvasManager* display = CanvasManager::Current()) {
+        display->UpdateCoinTxt(storageDetails.totalCoins);
+    }
 }
 
 void StorageManager::SetAllPlayerItemsData(

@@ -30,7 +30,8 @@ public:
     bool SaveData();
 
     // Adds `delta` coins (negative to spend); the total stays within 0 and the int maximum. Also
-    // written to the preference "Coins" when preferences are registered.
+    // written to the preference "Coins" when preferences are registered, and shown on the
+    // display's coin counter.
     void UpdateCoins(int delta);
     // The stored list becomes these very records (shared with the bag, not copies).
     void SetAllPlayerItemsData(const std::vector<std::shared_ptr<InventoryItem>>& items);

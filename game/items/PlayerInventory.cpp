@@ -5,12 +5,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Preferences.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/CarInventory.h"
+#include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/InventoryItemLayer.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
+#include "game/items/PlayerInventoryModelHandler.h"
+#include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/player/IToolAction.h"
+#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -26,8 +33,16 @@ void PlayerInventory::GetItemsOnStorage(const std::vector<ItemRef>& saved) {
             AddItemWithoutAddWeight(item);
             RestoreBootUnits(item);
         }
+        GetPlayerInventoryModelWithName(item->Name);
     }
     PrintInventory();
+    RefreshGauge();
+    // The saved hand names come back only after this, so the slot chosen here is still empty
+    // unless something filled it before.
+    if (InHandInventoryHandlerNew* slots = HandSlots()) {
+        const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
+        slots->SelectHandItem(prefs ? prefs->GetInt("HandSelectedSlot", 0) : 0);
+    }
 }
 
 void PlayerInventory::RestoreBootUnits(const ItemRef& record) {
@@ -53,12 +68,14 @@ void PlayerInventory::RestoreBootUnits(const ItemRef& record) {
 bool PlayerInventory::StoreItemOnStorage(const ItemRef& item) {
     if (!AddItem(item)) return false;
     Save();
+    GetPlayerInventoryModelWithName(item->Name);
     return true;
 }
 
 void PlayerInventory::StoreItemOnStorageWithoutAddOnPlayerInventory(const ItemRef& item) {
     AddItemWithoutAddWeight(item);
     Save();
+    GetPlayerInventoryModelWithName(item->Name);
 }
 
 bool PlayerInventory::RemoveSingleItemOnStorage(const ItemRef& item) {
@@ -66,8 +83,16 @@ bool PlayerInventory::RemoveSingleItemOnStorage(const ItemRef& item) {
     if (!Contains(item)) return RemoveSingleItem(item);
     // A tool used up or sold while held leaves the hand empty.
     if (item->Type == ItemType::toolType && selectedHandItemName == item->Name) {
-        ClearHand();
-        selectedHandItemName.clear();
+        ShowItemInHand("");
+        if (InHandInventoryHandlerNew* slots = HandSlots()) {
+            slots->RemoveItemOnInventory(item->Name);
+        }
+        if (CanvasManager* display = CanvasManager::Current()) {
+            if (display->handInventoryImg) {
+                display->handInventoryImg->sprite = display->handInventoryUnPressSP;
+            }
+            if (display->selectedToolBtnObj) display->selectedToolBtnObj->SetActive(false);
+        }
     }
     // The unit sold from the boot is one of the boot's world items.
     if (!item->IsInventoryItem) {
@@ -86,7 +111,13 @@ PlayerInventory::ItemRef PlayerInventory::FindItemByName(const std::string& name
 }
 
 bool PlayerInventory::AddHandItem(const std::string& name) {
-    return AddHandItemJustHere(name);
+    if (!AddHandItemJustHere(name)) return false;
+    if (InHandInventoryHandlerNew* slots = HandSlots()) {
+        const SingletonManager* registry = SingletonManager::Instance.Get();
+        const ItemsManager* items = registry ? registry->itemsManager.Get() : nullptr;
+        slots->AddItemToThisInventory(name, items ? items->GetSpriteWithName(name) : "");
+    }
+    return true;
 }
 
 bool PlayerInventory::AddHandItemJustHere(const std::string& name) {
@@ -98,7 +129,8 @@ bool PlayerInventory::AddHandItemJustHere(const std::string& name) {
     return true;
 }
 
-void PlayerInventory::AddHandItemFromStorage(const std::vector<std::string>& names) {
+void PlayerInventory::AddHandItemFromStorage(std::vector<std::string> names) {
+    // A copy: filling the slots saves their names, which may rewrite the list given.
     for (const std::string& name : names) {
         if (!name.empty()) AddHandItem(name);
     }
@@ -108,11 +140,94 @@ bool PlayerInventory::RemoveHandItem(const ItemRef& item) {
     const auto found = std::find(HandItems.begin(), HandItems.end(), item);
     if (found == HandItems.end()) return false;
     HandItems.erase(found);
-    if (item->Name == selectedHandItemName) {
-        ClearHand();
-        selectedHandItemName = "Hand";
+    if (InHandInventoryHandlerNew* slots = HandSlots()) {
+        slots->RemoveItemFromThisInventory(item->Name);
     }
+    // Through the hand's own path, so a tool held is unequipped and not left posed.
+    if (item->Name == selectedHandItemName) ShowItemInHand("Hand");
     return true;
+}
+
+void PlayerInventory::ShowItemInHand(const std::string& name) {
+    ClearHand();
+    CanvasManager* display = CanvasManager::Current();
+    if (display) display->OnUnequipeTool();
+    selectedHandItemName = name;
+    if (name.empty() || name == "Hand") return;
+
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    const ItemsManager* items = registry ? registry->itemsManager.Get() : nullptr;
+    const engine::Template model = items ? items->GetModelWithName(name) : engine::Template();
+    if (!model.IsSet() || !handTransform) {
+        engine::Log::Warning("No model or no hand for '{}': nothing is shown in the hand", name);
+        return;
+    }
+    engine::SceneObject& held = GetEngine().Instantiate(model, &handTransform->GetTransform());
+    if (auto* pose = held.GetComponent<PlayerInventoryModelHandler>()) {
+        held.GetTransform().SetLocalPosition(pose->onPickedPos);
+        held.GetTransform().SetLocalRotation(pose->onPickedRot);
+    }
+    for (engine::Component* component : held.GetComponentsInChildren<engine::Component>()) {
+        const engine::Ref<IToolAction> tool =
+            engine::Ref<engine::Component>(component).As<IToolAction>();
+        if (!tool) continue;
+        tool->OnEquip();
+        if (display) display->SelectTool(tool);
+        onEquipToolAction.Invoke();
+        break;
+    }
+}
+
+InHandInventoryHandlerNew* PlayerInventory::HandSlots() {
+    const CanvasManager* display = CanvasManager::Current();
+    return display ? display->inHandInventoryHandler.Get() : nullptr;
+}
+
+PlayerInventoryModelHandler* PlayerInventory::GetPlayerInventoryModelWithName(
+    const std::string& name) {
+    const auto made =
+        std::find_if(playerInventoryModelsData.begin(), playerInventoryModelsData.end(),
+                     [&](const PlayerInventoryModelsData& data) { return data.itemName == name; });
+    if (made != playerInventoryModelsData.end()) return made->objectModel.Get();
+
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    ItemsManager* items = registry ? registry->itemsManager.Get() : nullptr;
+    if (!items) return nullptr;
+    const engine::Template model = items->GetModelWithName(name);
+    if (!model.IsSet()) return nullptr;
+    engine::Transform* container = items->inventoryItemsMeshContainer
+                                       ? &items->inventoryItemsMeshContainer->GetTransform()
+                                       : nullptr;
+    engine::SceneObject& copy = GetEngine().Instantiate(model, container);
+    auto* handler = copy.GetComponent<PlayerInventoryModelHandler>();
+    if (!handler) {
+        engine::Log::Warning("The model of '{}' has no PlayerInventoryModelHandler: no preview",
+                             name);
+        GetEngine().Destroy(copy);
+        return nullptr;
+    }
+    playerInventoryModelsData.push_back({name, handler});
+
+    // Only the inspection camera draws the preview.
+    const int layer = InventoryItemLayer::Index();
+    copy.SetLayer(layer);
+    for (engine::Transform* child : copy.GetTransform().Children()) {
+        child->Owner().SetLayer(layer);
+        child->SetLocalPosition(glm::vec3(0.0f));
+        for (engine::Transform* grandChild : child->Children()) grandChild->Owner().SetLayer(layer);
+    }
+    copy.GetTransform().SetLocalScale(handler->defaultSizeOnInventory);
+    copy.SetActive(false);
+    return handler;
+}
+
+void PlayerInventory::OpenPlayerInventoryUI() {
+    const CanvasManager* display = CanvasManager::Current();
+    if (!display || !display->playerInventoryUIHandler) {
+        engine::Log::Warning("No inventory screen to open");
+        return;
+    }
+    display->playerInventoryUIHandler->EnablePlayerInventory(Items());
 }
 
 void PlayerInventory::OnItemReplaced(const ItemRef& previous, const ItemRef& merged) {
@@ -127,11 +242,18 @@ CarInventory* PlayerInventory::OwnBoot() {
 }
 
 void PlayerInventory::Save() {
-    if (!SingletonManager::Instance || !SingletonManager::Instance->storageManager) {
+    if (SingletonManager::Instance && SingletonManager::Instance->storageManager) {
+        SingletonManager::Instance->storageManager->SetAllPlayerItemsData(Items());
+    } else {
         engine::Log::Warning("No storage manager: the bag's change is not saved");
-        return;
     }
-    SingletonManager::Instance->storageManager->SetAllPlayerItemsData(Items());
+    RefreshGauge();
+}
+
+void PlayerInventory::RefreshGauge() const {
+    if (CanvasManager* display = CanvasManager::Current()) {
+        display->SetInventoryIconFill(CurrentWeight(), MaxWeight(), TotalCash());
+    }
 }
 
 void PlayerInventory::ClearHand() {

@@ -12,6 +12,7 @@
 namespace game {
 
 class CarInventory;
+class InHandInventoryHandlerNew;
 
 // The player's bag. Every change through the *OnStorage operations writes the whole list to the
 // saved game, whose list then holds these very records. Also keeps the stacks assigned to the
@@ -56,9 +57,18 @@ public:
     bool AddHandItem(const std::string& name);
     bool AddHandItemJustHere(const std::string& name);
     // The saved slot names, in order; empty names and refusals are skipped.
-    void AddHandItemFromStorage(const std::vector<std::string>& names);
+    void AddHandItemFromStorage(std::vector<std::string> names);
     // Takes the stack out of the hand slots; if it is the one in the hand, the hand empties.
     bool RemoveHandItem(const ItemRef& item);
+    // Empties the hand and unequips the tool that was in it, then, unless `name` is empty or
+    // "Hand", puts that item's model in the hand and equips it when it is a tool.
+    void ShowItemInHand(const std::string& name);
+
+    // The hidden inventory preview copy of the item's model, made under the items manager's
+    // preview container on first request and kept; null when the item has no model template.
+    PlayerInventoryModelHandler* GetPlayerInventoryModelWithName(const std::string& name);
+    // Opens the inventory screen with the bag's stacks.
+    void OpenPlayerInventoryUI();
 
 protected:
     void OnCreate() override;
@@ -67,9 +77,13 @@ protected:
 private:
     // The boot of the player's own car, or null when the scene has no own car.
     [[nodiscard]] static CarInventory* OwnBoot();
+    // The display's hand-slot strip, or null.
+    [[nodiscard]] static InHandInventoryHandlerNew* HandSlots();
     // Makes the world items of a saved boot stack and puts them into the boot.
     static void RestoreBootUnits(const ItemRef& record);
+    // Saves the bag, then shows its weight and value on the display's gauge.
     void Save();
+    void RefreshGauge() const;
     void ClearHand();
 };
 

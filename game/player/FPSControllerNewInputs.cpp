@@ -21,6 +21,7 @@
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/Item.h"
+#include "game/ui/CanvasManager.h"
 #include "game/world/InteractableManager.h"
 
 namespace game {
@@ -112,16 +113,38 @@ void FPSControllerNewInputs::SubscribeInputs() {
     actions.Jump().performed.Subscribe(
         [this](const engine::CallbackContext&) {
             Jump();
-            // The press is heard even when there is nothing to jump from.
+            // The press is seen and heard even when there is nothing to jump from.
+            if (CanvasManager* display = CanvasManager::Current()) display->SetJumpBtnState(true);
             if (PlaySfx* sound = Sfx(SoundId::Jump)) sound->Play(false);
         },
         this);
-    actions.B().performed.Subscribe([this](const engine::CallbackContext&) { ToggleSprint(); },
-                                    this);
+    actions.Jump().cancelled.Subscribe(
+        [](const engine::CallbackContext&) {
+            if (CanvasManager* display = CanvasManager::Current()) display->SetJumpBtnState(false);
+        },
+        this);
+    actions.B().performed.Subscribe(
+        [this](const engine::CallbackContext&) {
+            ToggleSprint();
+            if (CanvasManager* display = CanvasManager::Current())
+                display->SetSprintBtnState(isSprinting);
+        },
+        this);
     actions.Crouch().performed.Subscribe([this](const engine::CallbackContext&) { HandleCrouch(); },
                                          this);
     actions.IntrectItemClick().performed.Subscribe(
-        [this](const engine::CallbackContext&) { HandleInteractionInput(); }, this);
+        [this](const engine::CallbackContext&) {
+            HandleInteractionInput();
+            if (CanvasManager* display = CanvasManager::Current())
+                display->SetInteractBtnState(true);
+        },
+        this);
+    actions.IntrectItemClick().cancelled.Subscribe(
+        [](const engine::CallbackContext&) {
+            if (CanvasManager* display = CanvasManager::Current())
+                display->SetInteractBtnState(false);
+        },
+        this);
 }
 
 void FPSControllerNewInputs::OnFrame() {
@@ -266,6 +289,7 @@ void FPSControllerNewInputs::FinishCrouchStand() {
     }
     duringCrouchingAnimation = false;
     isCrouching = !isCrouching;
+    if (CanvasManager* display = CanvasManager::Current()) display->SetCrouchBtnState(isCrouching);
     if (anim && anim->anim) anim->anim->SetFloat("Crouch", isCrouching ? 1.0f : 0.0f);
 }
 
@@ -328,6 +352,10 @@ void FPSControllerNewInputs::PickItem(Item& item) {
         item.rigi->SetKinematic(true);
     }
     isSprinting = false;
+    if (CanvasManager* display = CanvasManager::Current()) {
+        display->SetSprintBtnState(false);
+        display->DropBtnStatus(true);
+    }
 }
 
 void FPSControllerNewInputs::PlaceHandTargets(const Item& item) {
@@ -380,6 +408,7 @@ void FPSControllerNewInputs::DropItemOnCar() {
     // The boot has already placed an item it took; anything else falls where it is.
     if (!item->itemStoreOnCar) item->GetTransform().SetParent(nullptr, true);
     ReleaseHands();
+    if (CanvasManager* display = CanvasManager::Current()) display->DropBtnStatus(false);
 }
 
 void FPSControllerNewInputs::LetGo(Item& item) {

@@ -8,6 +8,7 @@ namespace game {
 
 class FPSControllerNewInputs;
 class InteractableManager;
+class PlayerAttack;
 class PlayerInventory;
 
 // The player's components, set in the player template; the registry exposes it as the player.
@@ -17,6 +18,7 @@ public:
     engine::Ref<FPSControllerNewInputs> fpsController;
     engine::Ref<InteractableManager> interactableManager;
     engine::Ref<PlayerInventory> playerInventory;
+    engine::Ref<PlayerAttack> playerAttack;
 };
 
 }  // namespace game

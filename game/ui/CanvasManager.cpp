@@ -1,20 +1,44 @@
 #include "game/ui/CanvasManager.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
+#include "engine/routine/WaitForNextFrame.h"
+#include "engine/routine/WaitForSeconds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/MethodTable.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSystem.h"
+#include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/ExtensionMethods.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/LoadingController.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/PlayerInventory.h"
+#include "game/items/PlayerInventoryModelHandler.h"
+#include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/player/FPSControllerNewInputs.h"
+#include "game/player/IToolAction.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/ui/LocationChangerPanelHandler.h"
+#include "game/ui/SettingPanelHandler.h"
+#include "game/world/DoorHandler.h"
 #include "game/world/InteractableManager.h"
 
 namespace game {
@@ -25,7 +49,32 @@ namespace {
      {"SwitchToCarAfterRewarded", &CanvasManager::SwitchToCarAfterRewarded},
      {"SwitchToPlayer", &CanvasManager::SwitchToPlayer},
      {"PlayerControllStatus", &CanvasManager::PlayerControllStatus},
-     {"MainCanvasGroupStatus", &CanvasManager::MainCanvasGroupStatus}});
+     {"MainCanvasGroupStatus", &CanvasManager::MainCanvasGroupStatus},
+     {"UpdateCoinTxt", &CanvasManager::UpdateCoinTxt},
+     {"SetCrouchBtnState", &CanvasManager::SetCrouchBtnState},
+     {"SetJumpBtnState", &CanvasManager::SetJumpBtnState},
+     {"SetInteractBtnState", &CanvasManager::SetInteractBtnState},
+     {"SetSprintBtnState", &CanvasManager::SetSprintBtnState},
+     {"OnDropBtnPressed", &CanvasManager::OnDropBtnPressed},
+     {"CloseCheckPointPnl", &CanvasManager::CloseCheckPointPnl},
+     {"OpenCheckPointPnlAfterArrested", &CanvasManager::OpenCheckPointPnlAfterArrested},
+     {"GotoMainMenu", &CanvasManager::GotoMainMenu},
+     {"OpenPlayerInventory", &CanvasManager::OpenPlayerInventory},
+     {"ClosePlayerInventory", &CanvasManager::ClosePlayerInventory},
+     {"ClosePawnShopInventory", &CanvasManager::ClosePawnShopInventory},
+     {"OpenInHandInventory", &CanvasManager::OpenInHandInventory},
+     {"CloseInHandInventory", &CanvasManager::CloseInHandInventory},
+     {"OnUnequipeTool", &CanvasManager::OnUnequipeTool},
+     {"OnToolBtnPress", &CanvasManager::OnToolBtnPress},
+     {"SetStartingTransformOfInventoryCam", &CanvasManager::SetStartingTransformOfInventoryCam},
+     {"ResetInventoryCamTransform", &CanvasManager::ResetInventoryCamTransform},
+     {"SetSelectedModel", &CanvasManager::SetSelectedModel},
+     {"SetSelectedModelStatus", &CanvasManager::SetSelectedModelStatus},
+     {"CancelUnlockDoorLvl1", &CanvasManager::CancelUnlockDoorLvl1},
+     {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
+     {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
+     {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
+     {"OpenSettingPnl", &CanvasManager::OpenSettingPnl}});
 
 // A hidden branch keeps its place but takes no touches; the group exists only while it is hidden,
 // so a second hide reuses it and one show brings the branch back.
@@ -51,6 +100,36 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+void SetFace(const engine::Ref<engine::Image>& face, const std::string& sprite) {
+    if (face) face->sprite = sprite;
+}
+
+// Every playing copy of the effect, not just the one the catalogue would hand out next.
+void StopEffect(SoundId id) {
+    if (!SoundCollection::Instance) return;
+    for (const SoundItem& item : SoundCollection::Instance->collection) {
+        if (item.soundId != id) continue;
+        for (const engine::Ref<PlaySfx>& source : item.source) {
+            if (source) source->Stop();
+        }
+    }
+}
+
+// Leaves the gameplay scene for `scene` under the loading bar, halfway through it; at once
+// when the scene was started without the bar.
+void LoadUnderBar(engine::Engine& engine, std::string scene) {
+    engine::Engine* running = &engine;
+    LoadingController::StagedStep step = [running, scene = std::move(scene)] {
+        running->Scenes().LoadScene(scene);
+        StopEffect(SoundId::PoliceSciren);
+    };
+    if (LoadingController* loading = LoadingController::Instance.Get()) {
+        loading->LoadingValuesHandling(CanvasManager::ReloadDuration, {std::move(step)});
+    } else {
+        step();
+    }
+}
+
 int CurrentMission(engine::Engine& engine) {
     const engine::Preferences* prefs = engine.Systems().Get<engine::Preferences>();
     return prefs ? prefs->GetInt("CurrentMission", 0) : 0;
@@ -60,6 +139,11 @@ int CurrentMission(engine::Engine& engine) {
 
 void CanvasManager::OnCreate() {
     playerType = PlayerType::Human;
+    if (callPnlAudioSource) {
+        const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
+        callPnlAudioSource->SetVolume(prefs ? prefs->GetFloat(SettingPanelHandler::VoicesKey, 1.0f)
+                                            : 1.0f);
+    }
 }
 
 void CanvasManager::OnFirstFrame() {
@@ -195,6 +279,294 @@ void CanvasManager::ForgetFocus() {
     if (registry && registry->mainPlayer && registry->mainPlayer->interactableManager) {
         registry->mainPlayer->interactableManager->ResetIntractable();
     }
+}
+
+void CanvasManager::UpdateCoinTxt(int coins) {
+    if (totalCoinsTxt) totalCoinsTxt->text = fmt::format("${}", coins);
+}
+
+void CanvasManager::SetInventoryIconFill(float totalWeight, float maxWeight, int totalCash) {
+    // A bag that can carry nothing reads as full rather than dividing by zero.
+    if (playerInventoryFillImg) {
+        playerInventoryFillImg->SetFillAmount(maxWeight > 0.0f ? totalWeight / maxWeight : 1.0f);
+    }
+    if (playerInventoryTotalCashTxt) {
+        playerInventoryTotalCashTxt->text = fmt::format("${}", totalCash);
+    }
+}
+
+void CanvasManager::SetCrouchBtnState(bool pressed) {
+    SetFace(crouchBtnImg, pressed ? courchPressSP : crouchUnPressSP);
+}
+
+void CanvasManager::SetJumpBtnState(bool pressed) {
+    SetFace(jumpBtnImg, pressed ? jumpPressSP : jumpUnPressSP);
+}
+
+void CanvasManager::SetInteractBtnState(bool pressed) {
+    SetFace(interactBtnImg, pressed ? interactPressSP : interactUnPressSP);
+}
+
+void CanvasManager::SetSprintBtnState(bool pressed) {
+    SetFace(sprintBtnImg, pressed ? sprintPressSP : sprintUnPressSP);
+}
+
+void CanvasManager::DropBtnStatus(bool shown) {
+    SetActive(dropBtnObj, shown);
+}
+
+void CanvasManager::OnDropBtnPressed() {
+    SoundCollection::PlayEffect(SoundId::DropItem);
+    if (FPSControllerNewInputs* controller = PlayerLookup::Controller()) {
+        controller->DropItem(true);
+    }
+    DropBtnStatus(false);
+}
+
+void CanvasManager::EnableCallPnl(std::shared_ptr<const engine::AudioClip> clip,
+                                  const std::string& description) {
+    const float seconds = clip ? static_cast<float>(clip->Length()) : 0.0f;
+    if (callPnlAudioSource) callPnlAudioSource->Stop();
+    if (callPnlDescription) callPnlDescription->text = description;
+    if (callPnlAudioSource) callPnlAudioSource->SetClip(std::move(clip));
+    SetActive(callPnl, true);
+    if (callPnlAudioSource && callPnlAudioSource->Clip()) callPnlAudioSource->Play();
+    StopRoutine(CallPnlDisableCoro);
+    CallPnlDisableCoro = StartRoutine(HideCallPnlAfter(seconds));
+}
+
+engine::Routine CanvasManager::HideCallPnlAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    SetActive(callPnl, false);
+    CallPnlDisableCoro = {};
+}
+
+void CanvasManager::LocationIconStatus(bool status, engine::Ref<engine::SceneObject> target) {
+    StopRoutine(LocationIconUpdateCoro);
+    LocationIconUpdateCoro = {};
+    SetActive(locationIconObj, status);
+    if (status) LocationIconUpdateCoro = StartRoutine(TrackLocationIcon(std::move(target)));
+}
+
+glm::vec3 CanvasManager::LocationIconPosition(const glm::vec3& screenPoint, glm::ivec2 screen) {
+    const float width = static_cast<float>(screen.x);
+    const float height = static_cast<float>(screen.y);
+    const float x = std::clamp(screenPoint.x, 0.0f, width);
+    if (screenPoint.z >= 0.0f) {
+        return {x, std::clamp(screenPoint.y, 0.0f, height), screenPoint.z};
+    }
+    // Behind the camera the projection comes back mirrored through the eye: flip it back and
+    // pin it to the top or bottom edge, so the pointer says "turn round".
+    const float y = screenPoint.y > static_cast<float>(screen.y / 2) ? height : 0.0f;
+    return {width - x, y, screenPoint.z};
+}
+
+engine::Routine CanvasManager::TrackLocationIcon(engine::Ref<engine::SceneObject> target) {
+    while (true) {
+        if (target && mainCam && locationIconObj) {
+            const glm::vec2 size = engine::Screen::SizeOf(GetEngine());
+            const glm::vec3 projected =
+                mainCam->WorldToScreenPoint(target->GetTransform().Position());
+            locationIconObj->GetTransform().SetPosition(
+                LocationIconPosition(projected, glm::ivec2(size)));
+        }
+        co_await engine::WaitForNextFrame();
+    }
+}
+
+void CanvasManager::OpenCheckPointPnl(std::function<void()> act) {
+    if (loadCheckpointBtn) {
+        loadCheckpointBtn->onClick.RemoveAllListeners();
+        loadCheckpointBtn->onClick.AddListener([act = std::move(act)] {
+            SoundCollection::PlayEffect(SoundId::Click);
+            if (act) act();
+        });
+    }
+    SetActive(loadCheckpointPnl, true);
+}
+
+void CanvasManager::CloseCheckPointPnl() {
+    SetActive(loadCheckpointPnl, false);
+}
+
+void CanvasManager::OpenCheckPointPnlAfterArrested() {
+    engine::Engine* engine = &GetEngine();
+    OpenCheckPointPnl([engine] { LoadUnderBar(*engine, "GamePlay"); });
+}
+
+void CanvasManager::GotoMainMenu() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    LoadUnderBar(GetEngine(), "MainMenu");
+}
+
+void CanvasManager::HideControlsForScreen() {
+    if (playerType == PlayerType::Car) {
+        SetActive(carControlPnl, false);
+    } else {
+        PlayerControllStatus(false);
+    }
+    SetActive(playerCarActiveObjPnl, false);
+}
+
+void CanvasManager::RestoreControlsAfterScreen() {
+    if (playerType == PlayerType::Car) {
+        SetActive(carControlPnl, true);
+    } else {
+        PlayerControllStatus(true);
+    }
+    SetActive(playerCarActiveObjPnl, true);
+}
+
+void CanvasManager::OpenPlayerInventory() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    PlayerInventory* bag = PlayerLookup::Bag();
+    if (!playerInventoryUIHandler || !bag) {
+        engine::Log::Warning("No inventory screen or no bag: the inventory stays closed");
+        return;
+    }
+    playerInventoryUIHandler->EnablePlayerInventory(bag->Items());
+    HideControlsForScreen();
+}
+
+void CanvasManager::ClosePlayerInventory() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    RestoreControlsAfterScreen();
+}
+
+void CanvasManager::ClosePawnShopInventory() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    RestoreControlsAfterScreen();
+}
+
+void CanvasManager::OpenInHandInventory() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    if (inHandInventoryHandler) inHandInventoryHandler->ShowInventory();
+}
+
+void CanvasManager::CloseInHandInventory() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    if (!inHandInventoryHandler) return;
+    inHandInventoryHandler->HideInventory();
+    const std::string& chosen = inHandInventoryHandler->selectedSlotItemName;
+    const bool holdsItem = !chosen.empty() && chosen != "Hand";
+    SetFace(handInventoryImg, holdsItem ? handInventoryPressSP : handInventoryUnPressSP);
+    SetActive(selectedToolBtnObj, holdsItem);
+}
+
+void CanvasManager::SelectTool(engine::Ref<IToolAction> tool) {
+    currentToolAction = std::move(tool);
+}
+
+void CanvasManager::OnUnequipeTool() {
+    if (!currentToolAction) return;
+    currentToolAction->OnUnEquip();
+    currentToolAction.Reset();
+}
+
+void CanvasManager::OnToolBtnPress() {
+    if (currentToolAction) currentToolAction->Execute();
+}
+
+void CanvasManager::SetStartingTransformOfInventoryCam() {
+    if (!inventoryCam) return;
+    inventoryCamPos = inventoryCam->GetTransform().LocalPosition();
+    inventoryCamRot = inventoryCam->GetTransform().LocalRotation();
+}
+
+void CanvasManager::ResetInventoryCamTransform() {
+    if (!inventoryCam) return;
+    inventoryCam->GetTransform().SetLocalPosition(inventoryCamPos);
+    inventoryCam->GetTransform().SetLocalRotation(inventoryCamRot);
+}
+
+void CanvasManager::SetSelectedModel(const std::string& itemName) {
+    if (selectedItemModel) selectedItemModel->Owner().SetActive(false);
+    if (itemName.empty()) return;
+    PlayerInventory* bag = PlayerLookup::Bag();
+    PlayerInventoryModelHandler* model =
+        bag ? bag->GetPlayerInventoryModelWithName(itemName) : nullptr;
+    selectedItemModel = model;
+    if (!model) {
+        engine::Log::Warning("No preview model for '{}'", itemName);
+        return;
+    }
+    model->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    model->Owner().SetActive(true);
+    ResetInventoryCamTransform();
+    SetActive(lightsObj, true);
+}
+
+void CanvasManager::SetSelectedModelStatus(bool status) {
+    if (!selectedItemModel) return;
+    selectedItemModel->Owner().SetActive(status);
+    SetActive(lightsObj, status);
+}
+
+void CanvasManager::HandleObjectRotate(const engine::PointerEvent& drag) {
+    if (!selectedItemModel || !inventoryCam) return;
+    // The camera circles the model; the model itself never turns.
+    engine::Transform& camera = inventoryCam->GetTransform();
+    const glm::vec3 pivot = selectedItemModel->GetTransform().Position();
+    camera.RotateAround(pivot, glm::vec3(0.0f, 1.0f, 0.0f), drag.delta.x * InspectDegreesPerPixel);
+    camera.RotateAround(pivot, camera.Right(), -drag.delta.y * InspectDegreesPerPixel);
+}
+
+void CanvasManager::UnlockDoorLvl1Start(DoorHandler& door, std::shared_ptr<InventoryItem> item) {
+    currentSelectedDoor = &door;
+    currentLockPick = std::move(item);
+    if (!lpLockpicking) {
+        engine::Log::Warning("No lockpicking panel: the door stays locked");
+        return;
+    }
+    lpLockpicking->SetActive(true);
+}
+
+void CanvasManager::CancelUnlockDoorLvl1() {
+    currentSelectedDoor.Reset();
+    EndLockpicking();
+}
+
+void CanvasManager::UnlockSuccessfulLvl1Door() {
+    if (DoorHandler* door = currentSelectedDoor.Get()) {
+        door->isLocked = false;
+        door->DoorStatusChange();
+        door->ShowDetails();
+        currentSelectedDoor.Reset();
+    }
+    EndLockpicking();
+}
+
+void CanvasManager::EndLockpicking() {
+    currentLockPick.reset();
+    SetActive(lpLockpicking, false);
+}
+
+void CanvasManager::OpenLocationChangerPnl() {
+    if (!locationChangerPanelHandler) {
+        engine::Log::Warning("No location picker to open");
+        return;
+    }
+    locationChangerPanelHandler->EnableLocationPnl();
+    locationChangerPanelHandler->Owner().SetActive(true);
+}
+
+void CanvasManager::CloseLocationChangerPnl() {
+    if (locationChangerPanelHandler) locationChangerPanelHandler->Owner().SetActive(false);
+}
+
+void CanvasManager::OpenSettingPnl() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    if (!settingPnlHandler) {
+        engine::Log::Warning("No settings panel to open");
+        return;
+    }
+    settingPnlHandler->Owner().SetActive(true);
+    settingPnlHandler->EnableSettingPnl();
+}
+
+CanvasManager* CanvasManager::Current() {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    return registry ? registry->canvasManager.Get() : nullptr;
 }
 
 }  // namespace game

@@ -1,20 +1,57 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/TransparencyGroup.h"
+#include "game/frame/InventoryItem.h"
 #include "game/ui/PlayerType.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class Image;
+class OnScreenStick;
+class ParticleBurst;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
+class DoorHandler;
+class IToolAction;
+class InHandInventoryHandlerNew;
+class LocationChangerPanelHandler;
+class PlayerInventoryModelHandler;
+class PlayerInventoryUIHandler;
+class SettingPanelHandler;
 class VehicleComponentsContainer;
 
-// The gameplay scene's heads-up display; it also switches the player between walking and
-// driving.
+// The gameplay scene's heads-up display: the on-foot and driving controls, the coin counter, the
+// bag gauge, the call panel, the location pointer, the fade, the clock gauge and the checkpoint
+// panel. It switches the player between walking and driving, opens and closes the full-screen
+// panels around the controls, holds the equipped tool and runs the item inspection view.
 class CanvasManager : public engine::Component {
 public:
+    // Seconds of the loading bar that covers a reload or the way back to the menu.
+    static constexpr float ReloadDuration = 5.0f;
+    // Degrees the inspection camera orbits per pixel dragged.
+    static constexpr float InspectDegreesPerPixel = 0.1f;
+
     PlayerType playerType = PlayerType::Human;
 
     // Root of the whole display, and the group that exists only while it is hidden.
@@ -27,12 +64,81 @@ public:
     engine::Ref<engine::SceneObject> carControlPnl;
     // Shown on foot and in the car; hidden while a full-screen panel is open.
     engine::Ref<engine::SceneObject> playerCarActiveObjPnl;
+    // The on-screen stick of the on-foot controls.
+    engine::Ref<engine::OnScreenStick> joystick;
     // The borrowed-car button and the advertisement badges on it and on the use button.
     engine::Ref<engine::SceneObject> rewardedCarBtn;
     engine::Ref<engine::SceneObject> interactBtnAdIcon;
     engine::Ref<engine::SceneObject> rewardedCarBtnAdIcon;
     // The game manager's camera, taken on the first frame.
     engine::Ref<engine::Camera> mainCam;
+
+    // Coins, and the coin burst a sale or a job reward plays.
+    engine::Ref<engine::Text> totalCoinsTxt;
+    engine::Ref<engine::ParticleBurst> coinsPartilce;
+    engine::Ref<engine::RectTransform> coinsPartilceRect;
+    // The bag: how full by weight (0 to 1), and what its contents sell for.
+    engine::Ref<engine::Image> playerInventoryFillImg;
+    engine::Ref<engine::Text> playerInventoryTotalCashTxt;
+
+    // Button faces, with their pressed and released sprites.
+    engine::Ref<engine::Image> crouchBtnImg;
+    engine::Ref<engine::Image> jumpBtnImg;
+    engine::Ref<engine::Image> interactBtnImg;
+    engine::Ref<engine::Image> sprintBtnImg;
+    std::string courchPressSP, crouchUnPressSP;
+    std::string jumpPressSP, jumpUnPressSP;
+    std::string interactPressSP, interactUnPressSP;
+    std::string sprintPressSP, sprintUnPressSP;
+    // Shown while an item is carried in both hands.
+    engine::Ref<engine::SceneObject> dropBtnObj;
+
+    // The incoming-call panel; its audio source plays the caller's voice.
+    engine::Ref<engine::SceneObject> callPnl;
+    engine::Ref<engine::Button> pickCallButton;
+    engine::Ref<engine::Text> callPnlDescription;
+    engine::Ref<engine::AudioSource> callPnlAudioSource;
+    // Points at a target location, also when it is off screen or behind the camera.
+    engine::Ref<engine::SceneObject> locationIconObj;
+    engine::RoutineHandle LocationIconUpdateCoro;
+    engine::RoutineHandle CallPnlDisableCoro;
+
+    // Shown after an arrest or a failed mission; its button reloads.
+    engine::Ref<engine::SceneObject> loadCheckpointPnl;
+    engine::Ref<engine::Button> loadCheckpointBtn;
+    // Full-screen fade, animated by tasks.
+    engine::Ref<engine::Image> fadeImg;
+    // The clock's gauge and text, written by the day-night clock.
+    engine::Ref<engine::Image> timeImgFill;
+    engine::Ref<engine::Text> timeTxt;
+
+    // The full-screen panels.
+    engine::Ref<PlayerInventoryUIHandler> playerInventoryUIHandler;
+    engine::Ref<InHandInventoryHandlerNew> inHandInventoryHandler;
+    engine::Ref<LocationChangerPanelHandler> locationChangerPanelHandler;
+    engine::Ref<SettingPanelHandler> settingPnlHandler;
+    // The lockpicking panel, shown while a level-one door is being unlocked.
+    engine::Ref<engine::SceneObject> lpLockpicking;
+
+    // The hand-slot button's face: pressed while something other than the bare hand is chosen.
+    engine::Ref<engine::Image> handInventoryImg;
+    std::string handInventoryPressSP, handInventoryUnPressSP;
+    // The use-tool button and the icon of the chosen hand item on it.
+    engine::Ref<engine::SceneObject> selectedToolBtnObj;
+    engine::Ref<engine::Image> selectedToolImg;
+    // The tool in the hand, if any.
+    engine::Ref<IToolAction> currentToolAction;
+    // The door being unlocked, and the lock pick it is unlocked with.
+    engine::Ref<DoorHandler> currentSelectedDoor;
+    std::shared_ptr<InventoryItem> currentLockPick;
+
+    // The inspection view: its camera, its lights, the model shown and the camera's pose when
+    // the screen opened.
+    engine::Ref<engine::SceneObject> inventoryCam;
+    engine::Ref<engine::SceneObject> lightsObj;
+    engine::Ref<PlayerInventoryModelHandler> selectedItemModel;
+    glm::vec3 inventoryCamPos{0.0f};
+    glm::quat inventoryCamRot{1.0f, 0.0f, 0.0f, 0.0f};
 
     // Gets into the player's own car.
     void SwitchToCar();
@@ -47,6 +153,79 @@ public:
     // Shows or hides the whole display.
     void MainCanvasGroupStatus(bool status);
 
+    // "$" and the number.
+    void UpdateCoinTxt(int coins);
+    // The gauge fills to totalWeight / maxWeight; the cash text reads "$" and totalCash.
+    void SetInventoryIconFill(float totalWeight, float maxWeight, int totalCash);
+    // The face becomes the pressed (true) or released (false) sprite.
+    void SetCrouchBtnState(bool pressed);
+    void SetJumpBtnState(bool pressed);
+    void SetInteractBtnState(bool pressed);
+    void SetSprintBtnState(bool pressed);
+    // Shows or hides the drop button.
+    void DropBtnStatus(bool shown);
+    // Drops the carried item where the player stands, saved, and hides the drop button.
+    void OnDropBtnPressed();
+
+    // Shows the call panel playing `clip`; it hides itself when the clip has played. A new call
+    // replaces the running one.
+    void EnableCallPnl(std::shared_ptr<const engine::AudioClip> clip,
+                       const std::string& description);
+    // Shows the pointer tracking `target` every frame, or hides it.
+    void LocationIconStatus(bool status, engine::Ref<engine::SceneObject> target);
+    // Where the pointer goes for a target projected to `screenPoint` (z the depth) on a screen of
+    // that size: clamped to the screen in front of the camera, mirrored to an edge behind it.
+    [[nodiscard]] static glm::vec3 LocationIconPosition(const glm::vec3& screenPoint,
+                                                        glm::ivec2 screen);
+
+    // Shows the checkpoint panel; its load button then runs `act` (its only run-time listener).
+    void OpenCheckPointPnl(std::function<void()> act);
+    void CloseCheckPointPnl();
+    // After the arrest cut-scene: the checkpoint panel, whose button reloads the scene from the
+    // saved game.
+    void OpenCheckPointPnlAfterArrested();
+    // Back to the main menu under the loading bar.
+    void GotoMainMenu();
+
+    // The bag screen, and restoring the controls when it or the shop screens close.
+    void OpenPlayerInventory();
+    void ClosePlayerInventory();
+    void ClosePawnShopInventory();
+    // The hand-slot strip. Closing sets the hand button's face and shows the use-tool button
+    // when something other than the bare hand is chosen.
+    void OpenInHandInventory();
+    void CloseInHandInventory();
+    // The equipped tool: set, unequipped and forgotten, used by the use-tool button.
+    void SelectTool(engine::Ref<IToolAction> tool);
+    void OnUnequipeTool();
+    void OnToolBtnPress();
+
+    // Stores and restores the inspection camera's local pose.
+    void SetStartingTransformOfInventoryCam();
+    void ResetInventoryCamTransform();
+    // Shows the preview model of that item, or only hides the current one for an empty name.
+    void SetSelectedModel(const std::string& itemName);
+    // Shows or hides the selected model and the lights together.
+    void SetSelectedModelStatus(bool status);
+    // Orbits the inspection camera about the selected model by a drag.
+    void HandleObjectRotate(const engine::PointerEvent& drag);
+
+    // A locked level-one door with a lock pick: the door is remembered and the lockpicking panel
+    // shown.
+    void UnlockDoorLvl1Start(DoorHandler& door, std::shared_ptr<InventoryItem> item);
+    // The lockpicking panel was left: the door is forgotten.
+    void CancelUnlockDoorLvl1();
+    // The lock gave: the door unlocks, updates and shows its card again.
+    void UnlockSuccessfulLvl1Door();
+
+    // The location picker and the settings panel.
+    void OpenLocationChangerPnl();
+    void CloseLocationChangerPnl();
+    void OpenSettingPnl();
+
+    // The gameplay display through the registry, or null.
+    [[nodiscard]] static CanvasManager* Current();
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -56,6 +235,12 @@ private:
     void EnterCar(VehicleComponentsContainer& car);
     // The player's aim lets go of whatever it focused.
     void ForgetFocus();
+    // The controls of a full-screen screen: hidden for it, and back after it.
+    void HideControlsForScreen();
+    void RestoreControlsAfterScreen();
+    void EndLockpicking();
+    engine::Routine HideCallPnlAfter(float seconds);
+    engine::Routine TrackLocationIcon(engine::Ref<engine::SceneObject> target);
 };
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "game/world/DoorHandler.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/items/PlayerInventory.h"
+#include "game/ui/CanvasManager.h"
 #include "game/world/ObjectSide.h"
 
 namespace game {
@@ -21,9 +25,13 @@ constexpr const char* kLockPickName = "SimpleLockPick";
 constexpr float kCardOut = 0.2f;
 constexpr float kCardUp = 0.5f;
 
-bool HasLockPick() {
+std::shared_ptr<InventoryItem> LockPick() {
     const PlayerInventory* bag = PlayerLookup::Bag();
-    return bag && bag->FindItemByName(kLockPickName) != nullptr;
+    return bag ? bag->FindItemByName(kLockPickName) : nullptr;
+}
+
+bool HasLockPick() {
+    return LockPick() != nullptr;
 }
 
 }  // namespace
@@ -69,8 +77,11 @@ void DoorHandler::OnIntraction() {
         DoorStatusChange();
         return;
     }
-    // A level-1 door with a lock pick in the bag is for the lockpicking panel to open; until
-    // the display offers that panel, a locked door stays shut.
+    // Only a level-1 door gives to the lock pick; any other locked door stays shut.
+    if (unlockingLvlRequire != 1) return;
+    std::shared_ptr<InventoryItem> pick = LockPick();
+    CanvasManager* display = CanvasManager::Current();
+    if (pick && display) display->UnlockDoorLvl1Start(*this, std::move(pick));
 }
 
 void DoorHandler::DoorStatusChange() {

@@ -8,12 +8,18 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/frame/GameManager.h"
+#include "game/ui/CanvasManager.h"
 #include "game/world/InteractableZo.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kTriggerUsableTag = "TriggerUsable";
+
+// The use button lights up while something usable is in reach.
+void InteractButton(bool usable) {
+    if (CanvasManager* display = CanvasManager::Current()) display->SetInteractBtnState(usable);
+}
 
 }  // namespace
 
@@ -42,6 +48,7 @@ void InteractableManager::IntractingHandle() {
         // Something that cannot be used (a wall on the layer, say) keeps this frame as it was.
         if (!aimed) return;
         if (aimed->IntrectionDistance() >= hit.distance) {
+            InteractButton(true);
             if (!focus) {
                 focus = aimed;
             } else if (focus.Get() != aimed) {
@@ -61,6 +68,7 @@ void InteractableManager::IntractingHandle() {
         }
     }
 
+    InteractButton(false);
     if (focus) {
         if (focus->IsHover()) {
             focus->HideItemDetails();
@@ -81,11 +89,13 @@ void InteractableManager::OnTriggerEnter(engine::Collider& other) {
     auto* usable = other.Owner().GetComponent<InteractableZo>();
     GameManager* manager = InteractableZo::Manager();
     if (!usable || !manager) return;
+    InteractButton(true);
     if (!manager->intractable) manager->intractable = usable;
 }
 
 void InteractableManager::OnTriggerLeave(engine::Collider& other) {
     if (!isUseTrigger || !other.Owner().CompareTag(kTriggerUsableTag)) return;
+    InteractButton(false);
     if (GameManager* manager = InteractableZo::Manager()) manager->intractable.Reset();
     isUseTrigger = false;
 }

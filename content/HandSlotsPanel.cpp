@@ -1,0 +1,143 @@
+#include "content/HandSlotsPanel.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/UiBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/items/InHandInventoryHandlerNew.h"
+#include "game/ui/CanvasManager.h"
+
+namespace content {
+namespace {
+
+using Layout = UiBuilder::Layout;
+
+constexpr int kSlotCount = 3;
+constexpr float kSlotSize = 170.0f;
+constexpr float kSlotGap = 20.0f;
+constexpr float kIconInset = 22.0f;
+constexpr float kButtonSize = 190.0f;
+constexpr float kCaptionSize = 34.0f;
+constexpr float kSmallCaptionSize = 28.0f;
+const glm::vec4 kStripBack(0.05f, 0.06f, 0.08f, 0.85f);
+const glm::vec4 kCloseFace(0.55f, 0.16f, 0.14f, 0.95f);
+
+// Square faces, drawn untinted: the slot frames chosen and not, and the hand button pressed and
+// released.
+struct Face {
+    const char* name;
+    std::array<std::uint8_t, 4> rgba;
+};
+constexpr Face kSlotChosen{"handslot_chosen", {242, 179, 51, 255}};
+constexpr Face kSlotPlain{"handslot_plain", {46, 51, 66, 235}};
+constexpr Face kHandPressed{"handbtn_pressed", {196, 132, 30, 230}};
+constexpr Face kHandReleased{"handbtn_released", {26, 31, 41, 140}};
+
+// The faces go into the scene's atlas once; a reloaded scene finds them there.
+void ProvideFaces(engine::Engine& engine) {
+    engine::SpriteAtlas* atlas = engine.Systems().Get<engine::SpriteAtlas>();
+    if (!atlas || atlas->Find(kSlotChosen.name)) return;
+    constexpr int kSide = 4;
+    for (const Face& face : {kSlotChosen, kSlotPlain, kHandPressed, kHandReleased}) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < kSide * kSide; ++i)
+            pixels.insert(pixels.end(), face.rgba.begin(), face.rgba.end());
+        atlas->Add(face.name, kSide, kSide, std::move(pixels));
+    }
+    atlas->Pack();
+}
+
+engine::Image& SpriteFace(engine::Image& image, const char* sprite) {
+    image.color = glm::vec4(1.0f);
+    image.sprite = sprite;
+    return image;
+}
+
+}  // namespace
+
+game::InHandInventoryHandlerNew& BuildHandSlotsPanel(engine::Scene& scene,
+                                                     engine::SceneObject& hudCanvas) {
+    ProvideFaces(scene.GetEngine());
+    UiBuilder ui(scene);
+    game::CanvasManager* display = scene.FindObjectOfType<game::CanvasManager>(true);
+    if (!display) engine::Log::Warning("No CanvasManager: the hand-slot buttons do nothing");
+    const engine::Ref<engine::Component> target(display);
+
+    // The two buttons go with the on-foot controls, which driving hides.
+    engine::Transform* onFoot = hudCanvas.GetTransform().Find("playerControlPnlCanvas");
+    engine::SceneObject& controls = onFoot ? onFoot->Owner() : hudCanvas;
+
+    engine::Button& handButton =
+        ui.ButtonTo("handInventoryImg", controls,
+                    Layout::At({1.0f, 0.0f}, {-180.0f, 640.0f}, glm::vec2(kButtonSize)), "HAND",
+                    kCaptionSize, glm::vec4(1.0f), target, "OpenInHandInventory");
+    engine::Image& handFace =
+        SpriteFace(*handButton.Owner().GetComponent<engine::Image>(), kHandReleased.name);
+
+    // Shown while something other than the bare hand is chosen; shows that item's icon.
+    engine::Button& toolButton =
+        ui.ButtonTo("selectedToolBtnObj", controls,
+                    Layout::At({1.0f, 0.0f}, {-400.0f, 590.0f}, glm::vec2(kButtonSize)), "",
+                    kSmallCaptionSize, glm::vec4(1.0f), target, "OnToolBtnPress");
+    SpriteFace(*toolButton.Owner().GetComponent<engine::Image>(), kHandReleased.name);
+    engine::Image& toolIcon =
+        ui.Panel("selectedToolImg", toolButton.Owner(), Layout::Fill(kIconInset), glm::vec4(1.0f));
+    toolIcon.preserveAspect = true;
+    toolIcon.receivesTouches = false;
+    toolButton.Owner().SetActive(false);
+
+    // The strip: three slots and the close button, over the lower middle of the screen.
+    const float stripWidth = kSlotCount * (kSlotSize + kSlotGap) + kButtonSize * 0.8f + kSlotGap;
+    engine::Image& strip = ui.Panel(
+        "inHandInventoryHandler", hudCanvas,
+        Layout::At({0.5f, 0.0f}, {-100.0f, 360.0f}, {stripWidth, kSlotSize + 2.0f * kSlotGap}),
+        kStripBack);
+    auto& handler = strip.Owner().AddComponent<game::InHandInventoryHandlerNew>();
+    for (int i = 0; i < kSlotCount; ++i) {
+        const float x =
+            kSlotGap + kSlotSize * 0.5f + static_cast<float>(i) * (kSlotSize + kSlotGap);
+        engine::Image& frame =
+            ui.Panel("slot" + std::to_string(i), strip.Owner(),
+                     Layout::At({0.0f, 0.5f}, {x, 0.0f}, glm::vec2(kSlotSize)), glm::vec4(1.0f));
+        SpriteFace(frame, kSlotPlain.name);
+        auto& button = frame.Owner().AddComponent<engine::Button>();
+        engine::Image& icon =
+            ui.Panel("slotItemImg", frame.Owner(), Layout::Fill(kIconInset), glm::vec4(0.0f));
+        icon.preserveAspect = true;
+        icon.receivesTouches = false;
+
+        handler.slotsSelectionImg.emplace_back(&frame);
+        handler.slotsSelectionSP.emplace_back(kSlotChosen.name);
+        handler.slotsUnSelectionSP.emplace_back(kSlotPlain.name);
+        handler.slotsItemImg.emplace_back(&icon);
+        handler.slotsBtn.emplace_back(&button);
+        handler.slotsItemName.emplace_back();
+        handler.slotsItemSP.emplace_back();
+    }
+    ui.ButtonTo("inHandInventoryCloseBtn", strip.Owner(),
+                Layout::At({1.0f, 0.5f}, {-kSlotGap - kButtonSize * 0.4f, 0.0f},
+                           glm::vec2(kButtonSize * 0.8f, kSlotSize)),
+                "CLOSE", kSmallCaptionSize, kCloseFace, target, "CloseInHandInventory");
+    strip.Owner().SetActive(false);
+
+    if (display) {
+        display->handInventoryImg = &handFace;
+        display->handInventoryPressSP = kHandPressed.name;
+        display->handInventoryUnPressSP = kHandReleased.name;
+        display->selectedToolBtnObj = &toolButton.Owner();
+        display->selectedToolImg = &toolIcon;
+    }
+    return handler;
+}
+
+}  // namespace content

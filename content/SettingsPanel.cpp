@@ -1,0 +1,80 @@
+#include "content/SettingsPanel.h"
+
+#include <string>
+
+#include "content/UiBuilder.h"
+#include "content/UiPalette.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/SettingPanelHandler.h"
+
+namespace content {
+namespace {
+
+using Layout = UiBuilder::Layout;
+
+const glm::vec4 kBackdrop(0.0f, 0.0f, 0.0f, 0.6f);
+const glm::vec4 kSheet(0.1f, 0.12f, 0.16f, 0.95f);
+const glm::vec4 kTrack(0.25f, 0.27f, 0.32f, 1.0f);
+const glm::vec4 kKnob(0.92f, 0.93f, 0.95f, 1.0f);
+const glm::vec4 kCloseFace(0.55f, 0.16f, 0.14f, 1.0f);
+constexpr float kTrackWidth = 760.0f;
+constexpr float kTrackHeight = 36.0f;
+constexpr float kKnobSize = 80.0f;
+
+// A caption on the left and a wide track on the right whose value calls `method` of `panel`.
+engine::Slider& VolumeRow(UiBuilder& ui, engine::SceneObject& sheet, const std::string& name,
+                          const std::string& caption, float y, game::SettingPanelHandler& panel,
+                          const std::string& method) {
+    ui.Label(name + "Label", sheet, Layout::At({0.5f, 0.5f}, {-440.0f, y}, {300.0f, 80.0f}),
+             caption, 44.0f, engine::FontStyle::Bold);
+    engine::Image& track = ui.Panel(
+        name, sheet, Layout::At({0.5f, 0.5f}, {160.0f, y}, {kTrackWidth, kTrackHeight}), kTrack);
+    auto& slider = track.Owner().AddComponent<engine::Slider>();
+    engine::Image& fill = ui.Panel("Fill", track.Owner(), Layout::Fill(), kAccentColor);
+    fill.receivesTouches = false;
+    // The knob travels the track's full length; its area is the track itself.
+    engine::SceneObject& area = ui.Element("HandleArea", track.Owner(), Layout::Fill());
+    engine::Image& knob = ui.Panel(
+        "Handle", area, Layout::At({0.0f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kKnobSize)), kKnob);
+    knob.receivesTouches = false;
+    slider.fillRect = fill.Owner().GetComponent<engine::RectTransform>();
+    slider.handleRect = knob.Owner().GetComponent<engine::RectTransform>();
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValueWithoutNotify(1.0f);
+    slider.onValueChanged.AddSceneListener(&panel, method);
+    return slider;
+}
+
+}  // namespace
+
+game::SettingPanelHandler& BuildSettingsPanel(engine::Scene& scene,
+                                              engine::SceneObject& hudCanvas) {
+    UiBuilder ui(scene);
+    // The backdrop takes every touch, so nothing behind the panel reacts while it is open.
+    engine::Image& backdrop = ui.Panel("settingPnl", hudCanvas, Layout::Fill(), kBackdrop);
+    auto& panel = backdrop.Owner().AddComponent<game::SettingPanelHandler>();
+    engine::Image& sheet =
+        ui.Panel("Sheet", backdrop.Owner(),
+                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f}), kSheet);
+    ui.Label("Title", sheet.Owner(), Layout::At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 100.0f}),
+             "SETTINGS", 64.0f, engine::FontStyle::Bold, kAccentColor);
+
+    panel.soundSlider = &VolumeRow(ui, sheet.Owner(), "soundSlider", "Sounds", 130.0f, panel,
+                                   "OnSoundSliderValueChange");
+    panel.musicSlider = &VolumeRow(ui, sheet.Owner(), "musicSlider", "Music", -30.0f, panel,
+                                   "OnMusicSliderValueChange");
+    panel.voicesSlider = &VolumeRow(ui, sheet.Owner(), "voicesSlider", "Voices", -190.0f, panel,
+                                    "OnVoicesSliderValueChange");
+
+    ui.ButtonTo("closeBtn", sheet.Owner(),
+                Layout::At({1.0f, 1.0f}, {-70.0f, -70.0f}, {110.0f, 110.0f}), "X", 56.0f,
+                kCloseFace, &panel, "CloseSettingPnl");
+    backdrop.Owner().SetActive(false);
+    return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,46 @@
+#include "game/items/PlayerInventoryItemUIHandler.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/ui/MethodTable.h"
+#include "game/items/PlayerInventoryUIHandler.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] const bool kRowMethods =
+    engine::MethodTable::Register<PlayerInventoryItemUIHandler>(
+        {{"SelectThisItem", &PlayerInventoryItemUIHandler::SelectThisItem}});
+
+}  // namespace
+
+void PlayerInventoryItemUIHandler::SetValues(std::shared_ptr<InventoryItem> item,
+                                             const std::string& itemTypeSP) {
+    mainItem = std::move(item);
+    if (!mainItem) return;
+    if (nameTxt) nameTxt->text = mainItem->Name;
+    if (countTxt) countTxt->text = fmt::format("{}X", mainItem->Quantity);
+    if (weightTxt) weightTxt->text = fmt::format("{}KG", mainItem->Weight);
+    if (priceTxt) {
+        priceTxt->text = mainItem->SalePrice > 0 ? fmt::format("${}", mainItem->SalePrice) : "";
+    }
+    if (typeImg) typeImg->sprite = itemTypeSP;
+}
+
+void PlayerInventoryItemUIHandler::SelectThisItem() {
+    if (!screen) return;
+    screen->ShowSelectedItemDetails(itemNum);
+    ShowSelected();
+}
+
+void PlayerInventoryItemUIHandler::ShowSelected() {
+    if (slotImg && screen) slotImg->sprite = screen->inventorySlotBtnSelectionSP;
+}
+
+void PlayerInventoryItemUIHandler::UnSelectThisItem() {
+    if (slotImg && screen) slotImg->sprite = screen->inventorySlotBtnUnSelectionSP;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+
+namespace game {
+
+// The volume settings, in the main menu and in the gameplay scene. The three volumes are the
+// preferences "Sounds", "Musics" and "Voices" (0 to 1, 1 when never set); each slider writes its
+// preference as it moves and applies it to what plays now.
+class SettingPanelHandler : public engine::Component {
+public:
+    static constexpr const char* SoundsKey = "Sounds";
+    static constexpr const char* MusicsKey = "Musics";
+    static constexpr const char* VoicesKey = "Voices";
+
+    engine::Ref<engine::Slider> soundSlider;
+    engine::Ref<engine::Slider> musicSlider;
+    engine::Ref<engine::Slider> voicesSlider;
+
+    // Each slider shows its stored volume.
+    void EnableSettingPnl();
+    // Stores the effects' volume and applies it to the sound catalogue's effects.
+    void OnSoundSliderValueChange(float value);
+    // Stores the music volume and applies it to the catalogue's music beds.
+    void OnMusicSliderValueChange(float value);
+    // Stores the voice volume; in the gameplay scene the call panel takes it at once.
+    void OnVoicesSliderValueChange(float value);
+    // Hides the panel.
+    void CloseSettingPnl();
+};
+
+}  // namespace game
