@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -226,6 +227,61 @@ TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
     EXPECT_NEAR(stopped.y, parked.y, 0.1f) << "on its wheels on the road";
     EXPECT_NEAR(speed(shots[2]), 0.0f, 1.0f);
     EXPECT_LT(glm::distance(stopped, position(shots[3])), 0.05f) << "it stays where it stopped";
+}
+
+// The break-in through a window: with a crowbar in the bag and on the first hand slot, out of
+// the car to House1's front window, the hand slots opened, the crowbar taken, the window struck,
+// opened and climbed through.
+TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimbIn) {
+    engine::test::TempFolder folder;
+    std::filesystem::create_directories(folder.File("data"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"), R"({
+"totalCoins": 0, "totalLevels": 1, "playerDestination": 1, "TimeOfDay": 10.0,
+"playerInventoryItems": [{"Name": "Crowbar", "Quantity": 1, "Weight": 2.0, "SalePrice": 40,
+                          "IsInventoryItem": true, "CanBeInHand": true, "Type": 1}],
+"environmentIniItems": [], "handInventoryItems": ["Crowbar", "", ""]})"));
+    const std::string breakInPath = folder.File("break-in.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "teleport", "target": "Window1/pos1", "yaw": 0}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "snapshot", "label": "at the window"}
+{"do": "click", "target": "handInventoryImg"}
+{"do": "wait", "seconds": 0.3}
+{"do": "click", "target": "slot0"}
+{"do": "wait", "seconds": 0.3}
+{"do": "click", "target": "inHandInventoryCloseBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "selectedToolBtnObj"}
+{"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "struck"}
+{"do": "key", "key": "f", "down": true}
+{"do": "wait", "frames": 2}
+{"do": "key", "key": "f", "down": false}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "opened"}
+{"do": "key", "key": "f", "down": true}
+{"do": "wait", "frames": 2}
+{"do": "key", "key": "f", "down": false}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "climbed"}
+{"do": "quit"}
+)",
+                       breakInPath, "GamePlay"),
+              0);
+    const std::vector<json> shots = ReadSnapshots(breakInPath);
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_TRUE(Shows(shots[0], "Window - Locked")) << shots[0].at("ui");
+    EXPECT_TRUE(Shows(shots[1], "Window - Closed")) << "the blow unlocked it";
+    EXPECT_TRUE(Shows(shots[2], "Window - Opened"));
+    const auto z = [](const json& shot) {
+        return shot.at("camera").at("position")[2].get<float>();
+    };
+    // House1's front faces the street at lower z: climbing in moves the view deeper.
+    EXPECT_NEAR(z(shots[2]), z(shots[0]), 0.05f) << "opening does not move the player";
+    EXPECT_GT(z(shots[3]), z(shots[0]) + 1.0f) << "through the window and inside";
 }
 
 }  // namespace
