@@ -49,35 +49,41 @@ protected:
 
 struct GroupCase {
     const char* name;
-    void (CanvasManager::*status)(bool);
-    engine::Ref<engine::SceneObject> CanvasManager::*root;
+    // The on-foot controls, or else the whole display.
+    bool onFoot;
     // The on-foot controls are locked while hidden; the whole display only fades.
     bool interactableWhileHidden;
 };
 
 TEST_F(CanvasGroupsTest, HidingTwiceAndShowingOnceLeavesTheBranchShown) {
     const GroupCase cases[] = {
-        {"on-foot controls", &CanvasManager::PlayerControllStatus,
-         &CanvasManager::playerControlPnlCanvas, false},
-        {"whole display", &CanvasManager::MainCanvasGroupStatus, &CanvasManager::mainCanvasObj,
-         true},
+        {"on-foot controls", true, false},
+        {"whole display", false, true},
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::SceneObject& root = *(canvas_->*c.root);
+        engine::SceneObject& root =
+            c.onFoot ? *canvas_->playerControlPnlCanvas : *canvas_->mainCanvasObj;
+        const auto status = [&](bool shown) {
+            if (c.onFoot) {
+                canvas_->PlayerControllStatus(shown);
+            } else {
+                canvas_->MainCanvasGroupStatus(shown);
+            }
+        };
         // What a touch on the on-foot controls meets, whichever branch is hidden.
         const auto seen = [&] {
             return engine::TransparencyGroup::Combine(*canvas_->playerControlPnlCanvas);
         };
 
-        (canvas_->*c.status)(false);
-        (canvas_->*c.status)(false);
+        status(false);
+        status(false);
         EXPECT_EQ(Groups(root), 1u) << "the second hide reuses the group";
         EXPECT_FLOAT_EQ(seen().alpha, 0.0f);
         EXPECT_FALSE(seen().blocksTouches);
         EXPECT_EQ(seen().interactable, c.interactableWhileHidden);
 
-        (canvas_->*c.status)(true);
+        status(true);
         EXPECT_FLOAT_EQ(seen().alpha, 1.0f);
         EXPECT_TRUE(seen().blocksTouches);
         EXPECT_TRUE(seen().interactable);
@@ -85,9 +91,9 @@ TEST_F(CanvasGroupsTest, HidingTwiceAndShowingOnceLeavesTheBranchShown) {
         EXPECT_EQ(Groups(root), 0u) << "the group exists only while hidden";
 
         // Hidden again after it was removed: a new group does it.
-        (canvas_->*c.status)(false);
+        status(false);
         EXPECT_FLOAT_EQ(seen().alpha, 0.0f);
-        (canvas_->*c.status)(true);
+        status(true);
         EXPECT_FLOAT_EQ(seen().alpha, 1.0f);
         engine_.RunFrame(1.0f / 60.0f);
     }
