@@ -27,12 +27,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
+#include "game/items/InventoryItemLayer.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/VehicleComponentsContainer.h"
@@ -55,6 +57,10 @@ const glm::vec3 kPawnShopOrigin{-500.0f, 0.0f, 0.0f};
 const glm::vec3 kPreviewStage{0.0f, -500.0f, 0.0f};
 // The inspection camera looks at the previews from this far in front of them.
 constexpr float kPreviewCameraDistance = 2.0f;
+// The inspection camera's picture, at the inventory screen's preview area's size and colour.
+constexpr int kPreviewPictureWidth = 760;
+constexpr int kPreviewPictureHeight = 560;
+const glm::vec4 kPreviewBackdrop{0.12f, 0.14f, 0.18f, 1.0f};
 
 // The interface pictures for the scene. The engine's registry only points at an atlas, so this
 // one lives for the whole run; it serves every gameplay scene of every engine once filled.
@@ -142,6 +148,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     // The first-person arms hang a few centimetres in front of the eye.
     camera.nearClip = 0.05f;
+    // The inventory previews are for the inspection camera alone.
+    camera.cullingMask = ~game::InventoryItemLayer::Mask();
     registry.mainCamBrain = &cameraObject.AddComponent<engine::CameraBrain>();
 
     engine::SceneObject& sun = scene.CreateObject("Directional Light");
@@ -178,6 +186,17 @@ void BuildGamePlayScene(engine::Scene& scene) {
     engine::SceneObject& inspection = scene.CreateObject("inventoryCam", &previews.GetTransform());
     inspection.GetTransform().SetLocalPosition({0.0f, 0.0f, -kPreviewCameraDistance});
     canvasManager.inventoryCam = &inspection;
+    // It draws the selected preview into the inventory screen's picture while the screen is open.
+    auto& inspectionCamera = inspection.AddComponent<engine::Camera>();
+    inspectionCamera.targetTexture =
+        engine::RenderTexture::Create(kPreviewPictureWidth, kPreviewPictureHeight);
+    inspectionCamera.cullingMask = game::InventoryItemLayer::Mask();
+    inspectionCamera.clear = engine::CameraClear::SolidColor;
+    inspectionCamera.backgroundColor = kPreviewBackdrop;
+    // Narrow, so a hand-sized item fills much of the picture from where the camera stands.
+    inspectionCamera.fieldOfView = 30.0f;
+    inspectionCamera.nearClip = 0.05f;
+    inspectionCamera.SetEnabled(false);
 
     auto& gameManager = scene.CreateObject("gameManager").AddComponent<game::GameManager>();
     gameManager.mainCamObj = &camera;

@@ -8,6 +8,7 @@
 #include "content/TypeIcons.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -180,16 +181,29 @@ game::PlayerInventoryUIHandler& BuildInventoryScreen(engine::Scene& scene,
     scroll.viewport = viewport.Rect();
     handler.itemsContainerTrans = &listRect;
 
-    // The selection: the item's icon large (in place of a camera image), name and value. A drag
-    // over it turns the preview.
+    // The selection: the inspection camera's picture of its model with the item's icon in a
+    // corner (the icon large where there is no such camera), name and value. A drag over it
+    // turns the preview.
     engine::Image& preview =
         ui.Panel("inventoryItemDragArea", screen,
                  Layout::At({1.0f, 0.5f}, {-440.0f, 90.0f}, {760.0f, 560.0f}), kArea);
     auto& drag = preview.Owner().AddComponent<game::InventoryItemDragHandler>();
-    drag.uiHandler = scene.FindObjectOfType<game::CanvasManager>(true);
-    engine::Image& icon =
-        ui.Panel("itemIconImg", preview.Owner(),
-                 Layout::At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f}), glm::vec4(1.0f));
+    game::CanvasManager* display = scene.FindObjectOfType<game::CanvasManager>(true);
+    drag.uiHandler = display;
+    const engine::Camera* inspection = display && display->inventoryCam
+                                           ? display->inventoryCam->GetComponent<engine::Camera>()
+                                           : nullptr;
+    const bool pictured = inspection && inspection->targetTexture;
+    if (pictured) {
+        engine::Image& picture =
+            ui.Panel("inventoryItemPicture", preview.Owner(), Layout::Fill(), glm::vec4(1.0f));
+        picture.texture = inspection->targetTexture;
+        picture.preserveAspect = true;
+        picture.receivesTouches = false;
+    }
+    const Layout iconLayout = pictured ? Layout::At({0.0f, 1.0f}, {80.0f, -80.0f}, {120.0f, 120.0f})
+                                       : Layout::At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f});
+    engine::Image& icon = ui.Panel("itemIconImg", preview.Owner(), iconLayout, glm::vec4(1.0f));
     icon.preserveAspect = true;
     icon.receivesTouches = false;
     handler.itemIconImg = &icon;

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -58,7 +59,8 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 glm::vec4 Camera::PixelRect() const {
-    const glm::vec2 screen = Screen::SizeOf(GetEngine());
+    const glm::vec2 screen =
+        targetTexture ? glm::vec2(targetTexture->Size()) : Screen::SizeOf(GetEngine());
     return {viewport.x * screen.x, viewport.y * screen.y, viewport.z * screen.x,
             viewport.w * screen.y};
 }
@@ -122,7 +124,7 @@ Camera* Camera::Main(Engine& engine) {
     for (Camera* camera : EnabledCameras()) {
         if (&camera->GetEngine() != &engine) continue;
         if (camera->Owner().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
+        if (!first && !camera->targetTexture) first = camera;
     }
     return first;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Engine;
+class RenderTexture;
 
 // What a camera fills its viewport with before drawing.
 enum class CameraClear {
@@ -34,8 +36,12 @@ public:
     float orthographicSize = 5.0f;  // half the view's height, metres (orthographic)
     float nearClip = 0.3f;          // metres
     float farClip = 1000.0f;
-    // The part of the screen drawn into, as fractions: x, y (from the bottom-left), width, height.
+    // The part of the screen (or of the target texture) drawn into, as fractions: x, y (from the
+    // bottom-left), width, height.
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    // When set, the camera draws into this texture every frame instead of onto the screen, and
+    // its screen points are pixels of the texture.
+    std::shared_ptr<RenderTexture> targetTexture;
     // Layers whose renderers this camera draws.
     std::uint32_t cullingMask = Layers::kAll;
     CameraClear clear = CameraClear::Sky;
@@ -49,7 +55,7 @@ public:
     [[nodiscard]] glm::mat4 ProjectionMatrix(float aspect) const;
     // For the viewport on the engine's Screen.
     [[nodiscard]] glm::mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
-    // The viewport in screen pixels: x, y, width, height.
+    // The viewport in screen (or target texture) pixels: x, y, width, height.
     [[nodiscard]] glm::vec4 PixelRect() const;
     [[nodiscard]] float Aspect() const;
 
@@ -64,7 +70,8 @@ public:
     [[nodiscard]] Ray ScreenPointToRay(const glm::vec2& screen) const;
     [[nodiscard]] Ray ViewportPointToRay(const glm::vec2& viewportPoint) const;
 
-    // The first enabled camera tagged "MainCamera", else the first enabled camera, else null.
+    // The first enabled camera tagged "MainCamera", else the first enabled camera drawing onto
+    // the screen, else null.
     [[nodiscard]] static Camera* Main(Engine& engine);
     // The enabled cameras of `engine`, in the order they were enabled.
     [[nodiscard]] static std::vector<Camera*> AllCameras(Engine& engine);

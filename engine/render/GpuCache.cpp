@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -101,6 +103,18 @@ unsigned int GpuCache::Get(const Texture& texture, std::uint64_t frame) {
     return entry.name;
 }
 
+const RenderTarget* GpuCache::Get(const RenderTexture& texture, std::uint64_t frame) {
+    TargetEntry& entry = targets_[texture.Id()];
+    entry.lastUsed = frame;
+    if (!entry.target) entry.target = std::make_unique<RenderTarget>();
+    // A refused size is not asked for again every frame.
+    if (entry.size != texture.Size()) {
+        entry.size = texture.Size();
+        entry.target->Create(entry.size.x, entry.size.y, true);
+    }
+    return entry.target->Valid() ? entry.target.get() : nullptr;
+}
+
 void GpuCache::Evict(std::uint64_t frame, std::uint64_t frames) {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame - it->second.lastUsed > frames) {
@@ -118,6 +132,8 @@ void GpuCache::Evict(std::uint64_t frame, std::uint64_t frames) {
             ++it;
         }
     }
+    std::erase_if(targets_,
+                  [&](const auto& each) { return frame - each.second.lastUsed > frames; });
 }
 
 void GpuCache::Clear() {
@@ -125,6 +141,7 @@ void GpuCache::Clear() {
     for (auto& [id, entry] : textures_) glDeleteTextures(1, &entry.name);
     meshes_.clear();
     textures_.clear();
+    targets_.clear();
 }
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DriverAllocations.h"
 #include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ComponentRoster.h"
 #include "engine/render/DevOverlay.h"
@@ -258,9 +258,6 @@ void Renderer::Render(unsigned int framebuffer, const glm::ivec2& size) {
     if (!ready_ || size.x <= 0 || size.y <= 0) return;
     const DriverAllocations driverAllocations;  // the driver compiles shader variants as it draws
     ui_->ResetStats();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -268,13 +265,25 @@ void Renderer::Render(unsigned int framebuffer, const glm::ivec2& size) {
     std::vector<Camera*> cameras = Camera::AllCameras(engine_);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const std::vector<Canvas*> worldCanvases =
+        cameras.empty() ? std::vector<Canvas*>() : UiRenderer::WorldCanvases(engine_);
+    // Cameras drawing into textures go first, so the interface shows this frame's pictures.
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        const RenderTarget* target = cache_->Get(*camera->targetTexture, frame_);
+        if (!target) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->Framebuffer());
+        DrawCamera(*camera, target->Size(), worldCanvases);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
     // The sky first, so parts no camera covers (or no camera at all) are not left undefined.
     const glm::vec4 sky = settings_.SkyColor();
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!cameras.empty()) {
-        const std::vector<Canvas*> worldCanvases = UiRenderer::WorldCanvases(engine_);
-        for (const Camera* camera : cameras) DrawCamera(*camera, size, worldCanvases);
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) DrawCamera(*camera, size, worldCanvases);
     }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.x, size.y);

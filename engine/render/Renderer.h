@@ -33,8 +33,9 @@ struct RenderStats {
 
 // The forward renderer. In each frame's present phase it draws every enabled camera by depth:
 // clear (sky colour, solid colour or depth only), opaque meshes lit by the sun, the ambient
-// colour and fog, then see-through meshes back to front, outlines and world-space canvases;
-// then the screen overlays on top, the developer overlay, and shows the frame. With a window it
+// colour and fog, then see-through meshes back to front, outlines and world-space canvases.
+// Cameras with a target texture draw into it first, the others onto the screen; then the screen
+// overlays on top, the developer overlay, and shows the frame. With a window it
 // draws every frame; without one it draws only when a screenshot is waiting (headless runs),
 // into an offscreen target at the Screen's size. F12 saves a screenshot into the data folder.
 // Registers itself and its RenderSettings in engine.Systems(). Main thread only; the GL context

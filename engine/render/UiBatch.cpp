@@ -66,7 +66,7 @@ void UiBatch::Begin(const glm::mat4& projection, bool depthTest, GpuCache& cache
                     std::uint64_t frame) {
     cache_ = &cache;
     frame_ = frame;
-    texture_ = nullptr;
+    texture_ = 0;
     vertices_.clear();
     shader_.Use();
     shader_.Set("uProjection", projection);
@@ -85,10 +85,14 @@ void UiBatch::Begin(const glm::mat4& projection, bool depthTest, GpuCache& cache
 }
 
 void UiBatch::Add(const Texture* texture, const std::vector<UiVertex>& triangles) {
-    if (triangles.empty()) return;
-    if (!texture) texture = Texture::White().get();
-    if (texture != texture_) Flush();
-    texture_ = texture;
+    if (triangles.empty() || !cache_) return;
+    Add(cache_->Get(texture ? *texture : *Texture::White(), frame_), triangles);
+}
+
+void UiBatch::Add(unsigned int glTexture, const std::vector<UiVertex>& triangles) {
+    if (triangles.empty() || !glTexture) return;
+    if (glTexture != texture_) Flush();
+    texture_ = glTexture;
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
@@ -109,9 +113,9 @@ void UiBatch::End() {
 }
 
 void UiBatch::Flush() {
-    if (vertices_.empty() || !texture_ || !cache_) return;
+    if (vertices_.empty() || !texture_) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cache_->Get(*texture_, frame_));
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),

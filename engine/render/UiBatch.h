@@ -28,6 +28,8 @@ public:
     void Begin(const glm::mat4& projection, bool depthTest, GpuCache& cache, std::uint64_t frame);
     // Null texture: untextured (white).
     void Add(const Texture* texture, const std::vector<UiVertex>& triangles);
+    // With a GL texture the renderer made itself (a camera's picture).
+    void Add(unsigned int glTexture, const std::vector<UiVertex>& triangles);
     // Clips what follows to a rectangle of framebuffer pixels (x, y, width, height from the
     // bottom-left), or stops clipping.
     void SetClip(const std::optional<glm::ivec4>& pixels);
@@ -43,7 +45,7 @@ private:
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     std::vector<UiVertex> vertices_;
-    const Texture* texture_ = nullptr;
+    unsigned int texture_ = 0;
     GpuCache* cache_ = nullptr;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;

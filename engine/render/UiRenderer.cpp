@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GpuCache.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiGeometry.h"
@@ -33,6 +34,8 @@ void UiRenderer::DrawOverlays(Engine& engine, const glm::ivec2& target, GpuCache
     glViewport(0, 0, target.x, target.y);
     Pass pass;
     pass.engine = &engine;
+    pass.cache = &cache;
+    pass.frame = frame;
     pass.clips = true;
     pass.screenToTarget = glm::vec2(target) / screen;
     batch_.Begin(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -10000.0f, 10000.0f), false, cache,
@@ -46,6 +49,8 @@ void UiRenderer::DrawWorldCanvases(Engine& engine, const std::vector<Canvas*>& c
                                    float viewportHeight, GpuCache& cache, std::uint64_t frame) {
     Pass pass;
     pass.engine = &engine;
+    pass.cache = &cache;
+    pass.frame = frame;
     pass.camera = &camera;
     pass.viewportHeight = viewportHeight;
     bool begun = false;
@@ -136,19 +141,32 @@ UiRenderer::SpriteView UiRenderer::ResolveSprite(Engine& engine, const std::stri
 void UiRenderer::DrawImage(const Image& image, const Pass& pass) {
     const RectTransform* rect = image.Rect();
     if (!rect) return;
-    const SpriteView sprite = ResolveSprite(*pass.engine, image.sprite);
     ImageShape shape;
     shape.rect = rect->LocalRect();
     shape.toWorld = image.GetTransform().LocalToWorldMatrix();
-    shape.uv = sprite.uv;
-    shape.spriteSize = sprite.size;
+    const RenderTarget* picture = nullptr;
+    SpriteView sprite;
+    if (image.texture) {
+        picture = pass.cache->Get(*image.texture, pass.frame);
+        if (!picture) return;
+        // A framebuffer's first row is its bottom one.
+        shape.uv = {0.0f, 1.0f, 1.0f, 0.0f};
+        shape.spriteSize = glm::vec2(picture->Size());
+    } else {
+        sprite = ResolveSprite(*pass.engine, image.sprite);
+        shape.uv = sprite.uv;
+        shape.spriteSize = sprite.size;
+    }
     shape.preserveAspect = image.preserveAspect;
     shape.type = image.type;
     shape.fillMethod = image.fillMethod;
     shape.fillAmount = image.FillAmount();
     shape.color = glm::vec4(glm::vec3(image.color), image.DrawAlpha());
     if (shape.color.a <= 0.0f) return;
-    batch_.Add(sprite.texture, UiGeometry::Image(shape));
+    if (picture)
+        batch_.Add(picture->ColorTexture(), UiGeometry::Image(shape));
+    else
+        batch_.Add(sprite.texture, UiGeometry::Image(shape));
 }
 
 float UiRenderer::PixelScale(const Transform& transform, const Pass& pass) const {

@@ -25,7 +25,8 @@ class Transform;
 // Draws the interface trees: screen overlays over the whole frame, world-space canvases inside
 // a camera's view. Widgets draw in hierarchy order (parents under children, siblings in order),
 // faded by their transparency groups and clipped by rectangle masks. Sprites are looked up by
-// name in the engine's SpriteAtlas. Needs the GL context current. Renderer internals only.
+// name in the engine's SpriteAtlas; an image with a render texture shows the camera's picture.
+// Needs the GL context current. Renderer internals only.
 class UiRenderer {
 public:
     bool Init() { return batch_.Init(); }
@@ -46,6 +47,8 @@ public:
 private:
     struct Pass {
         Engine* engine = nullptr;
+        GpuCache* cache = nullptr;
+        std::uint64_t frame = 0;
         bool clips = false;
         glm::vec2 screenToTarget{1.0f};
         // Screen pixels per world unit at a point, for baking text at the size it shows.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class ImageType {
     Simple,
@@ -23,6 +26,8 @@ enum class FillMethod {
 class Image : public Graphic {
 public:
     std::string sprite;
+    // When set, the picture a camera draws into it is shown instead of the sprite.
+    std::shared_ptr<RenderTexture> texture;
     // Keeps the sprite's own aspect ratio inside the rectangle instead of stretching it.
     bool preserveAspect = false;
     ImageType type = ImageType::Simple;

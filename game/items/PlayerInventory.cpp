@@ -20,6 +20,17 @@
 #include "game/ui/CanvasManager.h"
 
 namespace game {
+namespace {
+
+// The object and everything below it, however deep.
+void SetLayerBelow(engine::SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (engine::Transform* child : object.GetTransform().Children()) {
+        SetLayerBelow(child->Owner(), layer);
+    }
+}
+
+}  // namespace
 
 void PlayerInventory::OnCreate() {
     SetLimits(maxCapacity, maxWeight);
@@ -210,11 +221,9 @@ PlayerInventoryModelHandler* PlayerInventory::GetPlayerInventoryModelWithName(
 
     // Only the inspection camera draws the preview.
     const int layer = InventoryItemLayer::Index();
-    copy.SetLayer(layer);
+    SetLayerBelow(copy, layer);
     for (engine::Transform* child : copy.GetTransform().Children()) {
-        child->Owner().SetLayer(layer);
         child->SetLocalPosition(glm::vec3(0.0f));
-        for (engine::Transform* grandChild : child->Children()) grandChild->Owner().SetLayer(layer);
     }
     copy.GetTransform().SetLocalScale(handler->defaultSizeOnInventory);
     copy.SetActive(false);

@@ -100,6 +100,12 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// The inspection camera draws its picture only while a screen shows it.
+void SetCameraEnabled(const engine::Ref<engine::SceneObject>& object, bool enabled) {
+    if (!object) return;
+    if (auto* camera = object->GetComponent<engine::Camera>()) camera->SetEnabled(enabled);
+}
+
 void SetFace(const engine::Ref<engine::Image>& face, const std::string& sprite) {
     if (face) face->sprite = sprite;
 }
@@ -425,11 +431,13 @@ void CanvasManager::OpenPlayerInventory() {
         return;
     }
     playerInventoryUIHandler->EnablePlayerInventory(bag->Items());
+    SetCameraEnabled(inventoryCam, true);
     HideControlsForScreen();
 }
 
 void CanvasManager::ClosePlayerInventory() {
     SoundCollection::PlayEffect(SoundId::Click);
+    SetCameraEnabled(inventoryCam, false);
     RestoreControlsAfterScreen();
 }
 

@@ -133,7 +133,7 @@ public:
     std::shared_ptr<InventoryItem> currentLockPick;
 
     // The inspection view: its camera, its lights, the model shown and the camera's pose when
-    // the screen opened.
+    // the screen opened. A Camera on the camera object draws only while the bag screen is open.
     engine::Ref<engine::SceneObject> inventoryCam;
     engine::Ref<engine::SceneObject> lightsObj;
     engine::Ref<PlayerInventoryModelHandler> selectedItemModel;

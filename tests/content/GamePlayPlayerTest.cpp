@@ -1,3 +1,4 @@
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,19 +12,27 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/InventoryItemLayer.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
+#include "game/items/PlayerInventory.h"
+#include "game/items/PlayerInventoryModelHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/player/PlayerAutomation.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/ui/CanvasManager.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/InteractableZo.h"
 #include "tests/content/ContentFixture.h"
@@ -130,6 +139,42 @@ TEST_F(GamePlayPlayerTest, TheUseButtonUsesTheFocusAndTheCrouchButtonCrouches) {
     Click("crouchBtnImg");
     RunUntil(engine_.GetTime().ScaledTime() + 1.0);
     EXPECT_TRUE(Controller().isCrouching);
+}
+
+TEST_F(GamePlayPlayerTest, TheBagScreenRunsTheInspectionCameraOnlyWhileOpen) {
+    Load();
+    RunFrame();
+    GetOutOfTheCar();
+    game::PlayerInventory* bag = game::PlayerLookup::Bag();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_TRUE(bag->StoreItemOnStorage(std::make_shared<game::InventoryItem>(
+        "Radio", 1, 1.5f, 40, true, false, game::ItemType::lootType)));
+    game::CanvasManager& display = *SingletonManager::Instance->canvasManager;
+    ASSERT_TRUE(display.inventoryCam);
+    const engine::Camera* inspection = display.inventoryCam->GetComponent<engine::Camera>();
+    ASSERT_NE(inspection, nullptr);
+    ASSERT_TRUE(inspection->targetTexture);
+    const std::uint32_t previews = game::InventoryItemLayer::Mask();
+    EXPECT_EQ(inspection->cullingMask, previews);
+    EXPECT_EQ(Manager().mainCamObj->cullingMask & previews, 0u);
+    EXPECT_FALSE(inspection->IsActiveAndEnabled());
+
+    Click("playerInventoryBtn");
+    EXPECT_TRUE(inspection->IsActiveAndEnabled());
+    // The screen shows the camera's picture.
+    const engine::SceneObject* picture = engine_.Find("inventoryItemPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->texture, inspection->targetTexture);
+    // It looks at the selected item's preview, which is on the layer it draws.
+    ASSERT_TRUE(display.selectedItemModel);
+    const engine::SceneObject& model = display.selectedItemModel->Owner();
+    EXPECT_TRUE(model.ActiveInHierarchy());
+    EXPECT_EQ(1u << model.Layer(), previews);
+    EXPECT_GT(inspection->WorldToViewportPoint(model.GetTransform().Position()).z, 0.0f);
+
+    Click("closeBtn");
+    EXPECT_FALSE(inspection->IsActiveAndEnabled());
+    EXPECT_FALSE(model.ActiveInHierarchy());
 }
 
 TEST_F(GamePlayPlayerTest, ABlendShowsTheBodyUntilTheLatestBlendEnds) {

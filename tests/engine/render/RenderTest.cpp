@@ -14,6 +14,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
@@ -185,6 +186,64 @@ TEST_F(RenderTest, DrawsScreenOverlayImagesAndTextOnTop) {
     const glm::u8vec3 blended = Pixel(Draw(), 10, 32);
     EXPECT_NEAR(blended.r, 128, 2);
     EXPECT_NEAR(blended.b, 128, 2);
+}
+
+TEST_F(RenderTest, ACameraDrawsItsLayersIntoATextureThatAnImageShows) {
+    constexpr int kPreviewLayer = 9;
+    constexpr std::uint32_t kPreviewMask = 1u << kPreviewLayer;
+    Scene& scene = engine.Scenes().ActiveScene();
+    // The screen camera sees everything but the preview layer, over black.
+    camera->cullingMask = ~kPreviewMask;
+    camera->clear = CameraClear::SolidColor;
+    camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}).Owner().SetLayer(kPreviewLayer);
+    AddBox({0.0f, 1.6f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec3(0.5f))
+        .Owner()
+        .SetLayer(kPreviewLayer);
+    AddBox({1.6f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, glm::vec3(0.5f));
+
+    // A second camera at the same place draws only the preview layer into a 32 x 32 texture.
+    constexpr int kPicture = kSize / 2;
+    Camera& preview = scene.CreateObject("Preview").AddComponent<Camera>();
+    preview.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    preview.targetTexture = RenderTexture::Create(kPicture, kPicture);
+    ASSERT_TRUE(preview.targetTexture);
+    preview.cullingMask = kPreviewMask;
+    preview.clear = CameraClear::SolidColor;
+    preview.backgroundColor = {0.2f, 0.2f, 0.2f, 1.0f};
+    EXPECT_EQ(preview.PixelRect(), glm::vec4(0.0f, 0.0f, kPicture, kPicture));
+
+    // Shown 1:1 in the screen's left half, pixels 16 to 48 from the top.
+    SceneObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<Canvas>().referenceResolution = {kSize, kSize};
+    SceneObject& shown = scene.CreateObject("picture", &root.GetTransform());
+    RectTransform& rect = shown.AddComponent<RectTransform>();
+    rect.SetAnchors({0.0f, 0.25f}, {0.5f, 0.75f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    shown.AddComponent<Image>().texture = preview.targetTexture;
+    engine.RunFrame(1.0f / 60.0f);  // lays the canvas out
+
+    const Screenshot::Picture picture = Draw();
+    // The screen camera skips the preview layer and draws the rest.
+    EXPECT_EQ(Pixel(picture, 36, 32), glm::u8vec3(0));
+    EXPECT_GT(Pixel(picture, 51, 32).g, 150);
+    // The picture holds the preview layer only, upright, over its own background.
+    const glm::u8vec3 centre = Pixel(picture, 16, 32);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 40);
+    EXPECT_GT(Pixel(picture, 16, 22).b, 150);
+    EXPECT_EQ(Pixel(picture, 16, 42), glm::u8vec3(51));
+    EXPECT_EQ(Pixel(picture, 2, 18), glm::u8vec3(51));
+    EXPECT_LT(Pixel(picture, 25, 32).g, 100);
+
+    // Switched off, the camera stops drawing: a box moved into its view does not show.
+    preview.SetEnabled(false);
+    AddBox({0.0f, -1.6f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, glm::vec3(0.5f))
+        .Owner()
+        .SetLayer(kPreviewLayer);
+    EXPECT_EQ(Pixel(Draw(), 16, 42), glm::u8vec3(51));
+    preview.SetEnabled(true);
+    EXPECT_GT(Pixel(Draw(), 16, 42).r, 150);
 }
 
 TEST_F(RenderTest, DrawsWorldSpaceCanvasesBehindNearerGeometry) {
