@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/DetailCards.h"
+#include "content/GroundLevels.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/core/Log.h"
@@ -61,8 +62,6 @@ constexpr float kGroundY = -0.57f;
 // The lower body: sills between the wheels, the body above the wheel tops.
 constexpr float kSillBottom = -0.3f;
 constexpr float kBodyBottom = -0.1f;
-// A standing player's origin is this far above the ground.
-constexpr float kStandHeight = 1.05f;
 
 // Adds a box of `size` centred at `at` in `color`.
 void Block(Mesh& mesh, const vec3& size, const vec3& at, const vec4& color) {

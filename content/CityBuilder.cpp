@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/HouseBuilder.h"
 #include "content/SceneBlocks.h"
 #include "engine/core/Layers.h"
@@ -50,15 +51,6 @@ constexpr float kCrossingWidth = 3.0f;
 constexpr float kGroundHalfX = 130.0f;
 constexpr float kGroundHalfZ = 80.0f;
 
-// Slabs reach well below their top so that no two faces ever meet. The curb stays far under
-// the player's step height.
-constexpr float kSlabDepth = 0.3f;
-constexpr float kRoadTop = 0.02f;
-constexpr float kCrossingTop = 0.03f;
-constexpr float kWalkTop = 0.14f;
-// Paint lies just on top of what it is painted on.
-constexpr float kPaintThickness = 0.008f;
-
 // Lots are 24 m wide and 24 m deep, 30 m apart, their street edge along the back of the
 // sidewalk.
 constexpr float kLotFront = kRoadHalfWidth + kWalkWidth;
@@ -68,12 +60,8 @@ constexpr std::array<float, 4> kLotX{-45.0f, -15.0f, 15.0f, 45.0f};
 // Where the house itself may stand within its lot (x half-width); the front door is sought
 // inside it.
 constexpr float kHouseHalfWidth = 10.0f;
-
-// The player's capsule centre stands this high above the feet, with a little room so a freshly
-// placed capsule starts clear of the ground.
-constexpr float kStandHeight = 1.05f;
-// The car's pose is a little above the road; it settles on its wheels.
-constexpr float kCarLift = 0.5f;
+// Crossings lie a little above the road.
+constexpr float kCrossingTop = 0.03f;
 
 const vec4 kGrass{0.36f, 0.52f, 0.28f, 1.0f};
 const vec4 kFarGrass{0.3f, 0.45f, 0.25f, 1.0f};

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/SceneBlocks.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -30,15 +31,7 @@ constexpr float kWallTop = kFloorTop + kWallHeight;
 constexpr float kDoorTop = kFloorTop + 2.3f;
 constexpr float kLintelMid = (kDoorTop + kWallTop) * 0.5f;
 constexpr float kLintelHeight = kWallTop - kDoorTop;
-// Street, sidewalk and driveway, as in the City.
-constexpr float kSlabDepth = 0.3f;
-constexpr float kRoadTop = 0.02f;
-constexpr float kWalkTop = 0.14f;
 constexpr float kPlotHalf = 30.0f;
-// The player's capsule centre above the feet, with a little room.
-constexpr float kStandHeight = 1.05f;
-// The car's pose is a little above the driveway; it settles on its wheels.
-constexpr float kCarLift = 0.5f;
 
 const vec4 kGrass{0.38f, 0.54f, 0.3f, 1.0f};
 const vec4 kHedge{0.18f, 0.36f, 0.18f, 1.0f};

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/SceneBlocks.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -45,17 +46,8 @@ constexpr float kEntranceTop = kFloorTop + 2.3f;
 constexpr float kCounterZ = 2.4f;
 // The shopkeeper stands close behind it, so his hands rest on its back edge.
 constexpr float kKeeperZ = kCounterZ + 0.75f;
-// Street, sidewalk and car park, as in the City.
-constexpr float kSlabDepth = 0.3f;
-constexpr float kRoadTop = 0.02f;
-constexpr float kWalkTop = 0.14f;
 constexpr float kParkTop = 0.06f;
-constexpr float kPaintThickness = 0.008f;
 constexpr float kPlotHalf = 30.0f;
-// The player's capsule centre above the feet, with a little room.
-constexpr float kStandHeight = 1.05f;
-// The car's pose is a little above the car park; it settles on its wheels.
-constexpr float kCarLift = 0.5f;
 // How far the door swings open, degrees.
 constexpr float kDoorOpenAngle = 95.0f;
 

@@ -1,10 +1,8 @@
 #include "game/items/Item.h"
 
-#include <cstddef>
 #include <string>
 #include <utility>
 
-#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
@@ -95,12 +93,7 @@ void Item::ShowDetails() {
     if (!detailsCanvasObj || !itemData || !manager) return;
     playerCamTrans = manager->mainCamObj ? &manager->mainCamObj->Owner() : nullptr;
 
-    const auto typeIndex = static_cast<std::size_t>(itemData->type);
-    const std::string typeSprite =
-        typeIndex < manager->itemsTypeSP.size() ? manager->itemsTypeSP[typeIndex] : std::string();
-    detailsCanvasObj->SetDetails(std::string(HouseItemTypeName(itemData->houseItemType)),
-                                 fmt::format("{}", itemData->weight),
-                                 fmt::format("{}", itemData->salePrice), typeSprite);
+    detailsCanvasObj->SetDetailsOf(*itemData, manager->itemsTypeSP);
 
     glm::vec3 place = GetTransform().Position() + kCardOffset;
     if (modelHandler) place += modelHandler->detailsCanvasOffset;

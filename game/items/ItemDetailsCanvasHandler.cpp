@@ -1,5 +1,12 @@
 #include "game/items/ItemDetailsCanvasHandler.h"
 
+#include <cstddef>
+
+#include <fmt/format.h>
+
+#include "game/items/HouseItemType.h"
+#include "game/items/ItemDataScriptable.h"
+
 namespace game {
 
 void ItemDetailsCanvasHandler::SetDetails(const std::string& name, const std::string& weight,
@@ -8,6 +15,14 @@ void ItemDetailsCanvasHandler::SetDetails(const std::string& name, const std::st
     if (weightTxt) weightTxt->text = weight + " KG";
     if (priceTxt) priceTxt->text = "$" + price;
     if (typeImg) typeImg->sprite = itemTypeSP;
+}
+
+void ItemDetailsCanvasHandler::SetDetailsOf(const ItemDataScriptable& data,
+                                            const std::vector<std::string>& typeSprites) {
+    const auto typeIndex = static_cast<std::size_t>(data.type);
+    SetDetails(std::string(HouseItemTypeName(data.houseItemType)), fmt::format("{}", data.weight),
+               fmt::format("{}", data.salePrice),
+               typeIndex < typeSprites.size() ? typeSprites[typeIndex] : std::string());
 }
 
 }  // namespace game

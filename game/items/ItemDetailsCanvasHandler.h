@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Text.h"
 
 namespace game {
+
+class ItemDataScriptable;
 
 // The one floating card that names the item the player aims at, with its weight, price and type
 // icon. Whoever shows it places it and shows or hides its object.
@@ -21,6 +24,9 @@ public:
     // The weight reads "<weight> KG" and the price "$<price>"; `itemTypeSP` is the icon's sprite.
     void SetDetails(const std::string& name, const std::string& weight, const std::string& price,
                     const std::string& itemTypeSP);
+    // The card of one item: its name, unit weight, sale price and the icon of its type among
+    // `typeSprites` (none when the list is short).
+    void SetDetailsOf(const ItemDataScriptable& data, const std::vector<std::string>& typeSprites);
 };
 
 }  // namespace game

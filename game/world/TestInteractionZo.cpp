@@ -1,9 +1,7 @@
 #include "game/world/TestInteractionZo.h"
 
-#include <cstddef>
 #include <string>
 
-#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/Log.h"
@@ -31,12 +29,7 @@ void TestInteractionZo::ShowDetails() {
     if (!detailsCanvasObj || !itemData || !manager) return;
     playerCamTrans = manager->mainCamObj ? &manager->mainCamObj->Owner() : nullptr;
 
-    const auto typeIndex = static_cast<std::size_t>(itemData->type);
-    const std::string typeSprite =
-        typeIndex < manager->itemsTypeSP.size() ? manager->itemsTypeSP[typeIndex] : std::string();
-    detailsCanvasObj->SetDetails(std::string(HouseItemTypeName(itemData->houseItemType)),
-                                 fmt::format("{}", itemData->weight),
-                                 fmt::format("{}", itemData->salePrice), typeSprite);
+    detailsCanvasObj->SetDetailsOf(*itemData, manager->itemsTypeSP);
 
     engine::SceneObject& card = detailsCanvasObj->Owner();
     card.GetTransform().SetPosition(GetTransform().Position() + kCardOffset);
