@@ -375,4 +375,46 @@ Sound Attack() {
     return sound;
 }
 
+Sound LockTurn() {
+    Rng rng(16);
+    Sound sound(0.4, 1, false);
+    // A dull slide of the plug in its housing under a row of small detents.
+    Signal slide = Noise(0.36, rng);
+    Filter(slide, Biquad(Biquad::Kind::BandPass, 1800.0, 1.5));
+    Fade(slide, 0.03, 0.08);
+    sound.Mix(slide, 0.0, 0.15f);
+    for (double at = 0.02; at < 0.34; at += rng.Range(0.035, 0.05)) {
+        sound.Mix(Burst(0.015, rng.Range(3800.0, 4600.0), 4.0, 0.003, rng), at,
+                  static_cast<float>(rng.Range(0.5, 0.8)));
+        sound.Mix(Ring(rng.Range(2100.0, 2500.0), 0.03, {{1.0, 1.0, 0.004}}), at, 0.25f);
+    }
+    sound.Normalize(0.6f);
+    return sound;
+}
+
+Sound LockClick() {
+    Rng rng(17);
+    Sound sound(0.15, 1, false);
+    // A bright tick, and the pin settling back a moment later.
+    sound.Mix(Ring(5200.0, 0.05, {{1.0, 1.0, 0.005}, {1.6, 0.5, 0.003}}), 0.0);
+    sound.Mix(Burst(0.01, 4200.0, 3.0, 0.002, rng), 0.0, 0.8f);
+    sound.Mix(Ring(4300.0, 0.05, {{1.0, 1.0, 0.004}, {1.9, 0.4, 0.003}}), 0.06, 0.55f);
+    sound.Mix(Burst(0.01, 3600.0, 3.0, 0.002, rng), 0.06, 0.5f);
+    sound.Normalize(0.65f);
+    return sound;
+}
+
+Sound LockOpen() {
+    Rng rng(18);
+    Sound sound(0.5, 1, false);
+    // The bolt drawn back with a heavy clunk, then the latch clicking home.
+    sound.Mix(Thump(180.0, 90.0, 0.2, 0.05), 0.0, 0.9f);
+    sound.Mix(Burst(0.05, 1200.0, 1.5, 0.015, rng), 0.0, 0.7f);
+    sound.Mix(Ring(760.0, 0.2, {{1.0, 1.0, 0.04}, {2.6, 0.4, 0.02}}), 0.0, 0.4f);
+    sound.Mix(Ring(3100.0, 0.08, {{1.0, 1.0, 0.008}, {1.7, 0.6, 0.005}}), 0.16, 0.7f);
+    sound.Mix(Burst(0.015, 3500.0, 2.5, 0.004, rng), 0.16, 0.6f);
+    sound.Normalize(0.8f);
+    return sound;
+}
+
 }  // namespace soundgen

@@ -22,5 +22,10 @@ namespace soundgen {
 [[nodiscard]] Sound CashRegister();
 [[nodiscard]] Sound ErrorBuzz();
 [[nodiscard]] Sound Attack();
+// Lockpicking: the pick ratcheting the cylinder round, a tick of the pins as it jiggles, and
+// the lock giving.
+[[nodiscard]] Sound LockTurn();
+[[nodiscard]] Sound LockClick();
+[[nodiscard]] Sound LockOpen();
 
 }  // namespace soundgen

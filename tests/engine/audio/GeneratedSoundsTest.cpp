@@ -31,7 +31,17 @@ const std::vector<std::string> kEffects = {"click",
                                            "voice_caught_male",
                                            "voice_caught_female",
                                            "voice_blocked_male",
-                                           "voice_blocked_female"};
+                                           "voice_blocked_female",
+                                           "voice_shop_greet_1",
+                                           "voice_shop_greet_2",
+                                           "voice_shop_greet_3",
+                                           "voice_shop_sold_1",
+                                           "voice_shop_sold_2",
+                                           "voice_shop_nosale_1",
+                                           "voice_shop_nosale_2",
+                                           "lock_turn",
+                                           "lock_click",
+                                           "lock_open"};
 const std::vector<std::string> kLoops = {"phone_ring",      "police_siren", "music_main_menu",
                                          "music_day",       "music_night",  "music_suspense",
                                          "music_pawn_shop", "car_engine"};
