@@ -9,10 +9,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/DetailCards.h"
 #include "content/GroundLevels.h"
 #include "content/SceneBlocks.h"
+#include "content/UiBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundFolder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,8 +26,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
+#include "game/economy/PawnShopDialougesData.h"
+#include "game/economy/PawnShopDoorHandler.h"
+#include "game/economy/PawnShopInteractionHandler.h"
+#include "game/economy/PawnShopManager.h"
 #include "game/ui/LocationChangerInteractable.h"
-#include "game/world/InteractableDoor.h"
 #include "game/world/InteractionLayer.h"
 
 namespace content {
@@ -241,7 +249,8 @@ void BuildFittings(engine::Scene& scene, engine::Transform& shop) {
     SolidBlock(scene, "Safe", shop, {6.3f, kFloorTop + 0.5f, 1.0f}, {0.9f, 1.0f, 0.9f}, kSteel);
 }
 
-// Stands behind the counter facing the entrance; his vest and glasses make him the owner.
+// Stands behind the counter facing the entrance; his vest makes him the owner. The head is a
+// drawing of its own, the part a customer looks at across the counter.
 Mesh ShopKeeperMesh() {
     Mesh mesh;
     const auto part = [&](const Mesh& piece, const vec3& at) { mesh.Append(piece, At(at)); };
@@ -259,6 +268,13 @@ Mesh ShopKeeperMesh() {
         part(Primitives::Sphere(0.065f, 10, 6, kSkin), {x * 0.8f, 1.1f, 0.38f});
     }
     part(Primitives::Cylinder(0.07f, 0.12f, 10, kSkin), {0.0f, 1.54f, 0.0f});
+    return mesh;
+}
+
+// His glasses and moustache, in the same space as the body.
+Mesh ShopKeeperHeadMesh() {
+    Mesh mesh;
+    const auto part = [&](const Mesh& piece, const vec3& at) { mesh.Append(piece, At(at)); };
     part(Primitives::Sphere(0.16f, 14, 10, kSkin), {0.0f, 1.7f, 0.0f});
     part(Primitives::Sphere(0.163f, 14, 10, kHair), {0.0f, 1.75f, -0.035f});
     part(Primitives::Box({0.04f, 0.06f, 0.05f}, kSkin), {0.0f, 1.68f, 0.165f});
@@ -267,6 +283,41 @@ Mesh ShopKeeperMesh() {
     part(Primitives::Box({0.26f, 0.015f, 0.015f}, kBlack), {0.0f, 1.735f, 0.165f});
     part(Primitives::Box({0.13f, 0.03f, 0.03f}, kHair), {0.0f, 1.64f, 0.155f});
     return mesh;
+}
+
+// One spoken line: its words and the clip the build speaks them into (none when the sound
+// folder lacks it: the bubble then shows the words alone).
+game::PawnShopDialougesData Line(const std::string& words, const std::string& clip) {
+    return {words, engine::AudioClip::LoadWav(engine::SoundFolder() + "/" + clip + ".wav")};
+}
+
+// A pawnbroker who asks no questions: a greeting when the player looks his way, and a word when
+// the sell screen closes, after a sale or without one.
+void GiveLines(game::PawnShopInteractionHandler& keeper) {
+    keeper.LookPawnShopSaler = {
+        Line("Welcome, friend. Whatever you've got, I'm buying.", "voice_shop_greet_1"),
+        Line("Ah, a customer. No names, no questions.", "voice_shop_greet_2"),
+        Line("Come in. Let's see what you found tonight.", "voice_shop_greet_3")};
+    keeper.SaleAnyting = {Line("Pleasure doing business. Come back any time.", "voice_shop_sold_1"),
+                          Line("Good haul. And I never saw you.", "voice_shop_sold_2")};
+    keeper.NotSaleAnything = {
+        Line("Nothing today? My door is always open.", "voice_shop_nosale_1"),
+        Line("No deal? Bring me something shiny next time.", "voice_shop_nosale_2")};
+}
+
+// What the shopkeeper says, in a card over his head that reads from the shop floor; hidden
+// while he is silent.
+void BuildSpeechBubble(engine::Scene& scene, engine::SceneObject& keeper) {
+    UiBuilder ui(scene);
+    engine::SceneObject& bubble =
+        scene.CreateObject("pawnShopManDialougeCanvasObj", &keeper.GetTransform());
+    engine::SceneObject& face = MakeWorldCard(bubble, ui, {1200.0f, 250.0f});
+    // Placed once the card has its rectangle, which would otherwise put it back at the origin.
+    bubble.GetTransform().SetLocalPosition({0.0f, 2.35f, 0.0f});
+    engine::Text& line = ui.Label("pawnShopManDialougeTxt", face, UiBuilder::Layout::Fill(16.0f),
+                                  "", 84.0f, engine::FontStyle::Bold);
+    line.wrap = true;
+    bubble.SetActive(false);
 }
 
 void BuildShopKeeper(engine::Scene& scene, engine::Transform& shop) {
@@ -278,6 +329,14 @@ void BuildShopKeeper(engine::Scene& scene, engine::Transform& shop) {
     collider.SetSize({0.7f, 1.85f, 0.5f});
     collider.SetCentre({0.0f, 0.925f, 0.0f});
     Draw(scene.CreateObject("Figure", &keeper.GetTransform()), ShopKeeperMesh());
+    Draw(scene.CreateObject("Head", &keeper.GetTransform()), ShopKeeperHeadMesh());
+    auto& voice = keeper.AddComponent<engine::AudioSource>();
+    auto& handler = keeper.AddComponent<game::PawnShopInteractionHandler>();
+    // He is reached across the counter, from where the player comes in.
+    handler.intrectionDistance = 6.0f;
+    handler.source = &voice;
+    GiveLines(handler);
+    BuildSpeechBubble(scene, keeper);
 }
 
 // Swings the door about its hinge: "in" and "out" open it to either side, "defaultAnim" closes
@@ -315,8 +374,9 @@ void BuildDoor(engine::Scene& scene, engine::Transform& shop) {
     collider.SetCentre(middle);
     auto& outline = door.AddComponent<engine::Outline>(kHighlight);
     outline.SetEnabled(false);
-    door.AddComponent<game::InteractableDoor>().outline = &outline;
-    door.AddComponent<engine::Animator>(DoorSwing());
+    auto& handler = door.AddComponent<game::PawnShopDoorHandler>();
+    handler.outline = &outline;
+    handler.anim = &door.AddComponent<engine::Animator>(DoorSwing());
     engine::Transform& hinge = door.GetTransform();
     VisualBlock(scene, "Leaf", hinge, middle, kLeaf, kDoorGreen);
     VisualBlock(scene, "DoorPane", hinge, middle + vec3(0.0f, 0.35f, 0.0f),
@@ -363,6 +423,7 @@ engine::SceneObject& BuildPawnShop(engine::Scene& scene, const glm::vec3& origin
     BuildShopKeeper(scene, shop);
     BuildDoor(scene, shop);
     BuildMapStand(scene, shop);
+    scene.CreateObject("pawnShopManager", &shop).AddComponent<game::PawnShopManager>();
 
     // The car waits in a bay of the car park, nose to the shop.
     engine::SceneObject& parking = scene.CreateObject("carPawnShopPos", &shop);

@@ -36,7 +36,7 @@
 #include "game/world/DoorHandler.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
-#include "game/world/InteractableDoor.h"
+#include "game/economy/PawnShopDoorHandler.h"
 #include "game/world/InteractionLayer.h"
 #include "tests/content/ContentFixture.h"
 
@@ -422,7 +422,7 @@ TEST_F(CityTest, TheUsableThingsAtHomeAndInTheShopCanBeAimedAt) {
     Player().fpsController->LookTowards(door.GetTransform().TransformPoint({0.7f, 1.4f, 0.0f}));
     RunFrame();
     RunFrame();
-    EXPECT_EQ(manager.intractable.Get(), door.GetComponent<game::InteractableDoor>());
+    EXPECT_EQ(manager.intractable.Get(), door.GetComponent<game::PawnShopDoorHandler>());
     EXPECT_TRUE(outline->Enabled());
 }
 

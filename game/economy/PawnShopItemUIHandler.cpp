@@ -1,0 +1,41 @@
+#include "game/economy/PawnShopItemUIHandler.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/ui/MethodTable.h"
+#include "game/economy/PawnShopUIHandler.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] const bool kPawnShopRowMethods =
+    engine::MethodTable::Register<PawnShopItemUIHandler>(
+        {{"SelectThisItem", &PawnShopItemUIHandler::SelectThisItem}});
+
+}  // namespace
+
+void PawnShopItemUIHandler::SetValues(std::shared_ptr<InventoryItem> item) {
+    mainItem = std::move(item);
+    if (!mainItem) return;
+    if (nameTxt) nameTxt->text = mainItem->Name;
+    if (countTxt) countTxt->text = fmt::format("{}X", mainItem->Quantity);
+    if (priceTxt) priceTxt->text = fmt::format("${}", mainItem->SalePrice);
+}
+
+void PawnShopItemUIHandler::SelectThisItem() {
+    if (!screen) return;
+    screen->ShowSelectedItemDetails(itemNum);
+    ShowSelected();
+}
+
+void PawnShopItemUIHandler::ShowSelected() {
+    if (slotImg && screen) slotImg->sprite = screen->inventorySlotBtnSelectionSP;
+}
+
+void PawnShopItemUIHandler::UnSelectThisItem() {
+    if (slotImg && screen) slotImg->sprite = screen->inventorySlotBtnUnSelectionSP;
+}
+
+}  // namespace game
