@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "game/economy/ComputerInteractionHandler.h"
 #include "game/ui/LocationChangerInteractable.h"
 #include "game/world/InteractionLayer.h"
 
@@ -145,6 +146,9 @@ void BuildComputer(engine::Scene& scene, engine::Transform& home) {
     auto* collider = desk.GetComponent<engine::BoxCollider>();
     collider->SetSize({1.6f, 1.3f, 0.7f});
     collider->SetCentre({0.0f, kFloorTop + 0.65f - kDeskTop, 0.0f});
+    auto& outline = desk.AddComponent<engine::Outline>(kHighlight);
+    outline.SetEnabled(false);
+    desk.AddComponent<game::ComputerInteractionHandler>().outline = &outline;
     engine::Transform& top = desk.GetTransform();
     for (const float x : {-0.75f, 0.75f}) {
         for (const float z : {-0.3f, 0.3f}) {

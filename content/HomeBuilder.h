@@ -14,7 +14,7 @@ namespace content {
 // reaches: "Bed", "Computer" (the desk with the computer), "HomeLocationPicker" (the map on the
 // living-room wall), the car's parking place "carHousePos" on the driveway and the player's
 // arrival "playerHousePos" just inside the front door. The three usable things carry a solid
-// collider on the interaction layer; the map also has a disabled outline.
+// collider on the interaction layer; the map and the computer also have a disabled outline.
 engine::SceneObject& BuildHome(engine::Scene& scene, const glm::vec3& origin);
 
 }  // namespace content
