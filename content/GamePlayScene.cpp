@@ -29,7 +29,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
+#include "game/economy/PawnShopInteractionHandler.h"
+#include "game/economy/PawnShopManager.h"
 #include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
@@ -141,6 +144,11 @@ void BuildGamePlayScene(engine::Scene& scene) {
     auto& registry = scene.CreateObject("SingletonManager").AddComponent<game::SingletonManager>();
     registry.storageManager =
         &scene.CreateObject("storageManager").AddComponent<game::StorageManager>();
+    // A newcomer can break in from the first minute: a crowbar on the first hand slot and a
+    // lock pick in the bag.
+    registry.storageManager->newGameTools = {game::HouseItemType::Crowbar,
+                                             game::HouseItemType::SimpleLockPick};
+    registry.storageManager->newGameHandItems = {"Crowbar", "", ""};
     ProvideIcons(engine);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
@@ -213,6 +221,18 @@ void BuildGamePlayScene(engine::Scene& scene) {
     if (engine::SceneObject* map = NamedPlace(home, "HomeLocationPicker"))
         gameManager.HomeLocatoinChangerInteractable =
             map->GetComponent<game::LocationChangerInteractable>();
+    if (engine::SceneObject* keeper = NamedPlace(pawnShop, "ShopKeeper")) {
+        gameManager.pawnShopInteractionHandler =
+            keeper->GetComponent<game::PawnShopInteractionHandler>();
+        if (engine::Transform* bubble =
+                keeper->GetTransform().Find("pawnShopManDialougeCanvasObj")) {
+            gameManager.pawnShopManDialougeCanvasObj = &bubble->Owner();
+            if (engine::Transform* line = bubble->Find("Face/pawnShopManDialougeTxt"))
+                gameManager.pawnShopManDialougeTxt = line->Owner().GetComponent<engine::Text>();
+        }
+    }
+    if (engine::SceneObject* opener = NamedPlace(pawnShop, "pawnShopManager"))
+        registry.pawnShopManager = opener->GetComponent<game::PawnShopManager>();
     if (engine::SceneObject* map = NamedPlace(pawnShop, "PawnShopLocationPicker"))
         gameManager.PawnShopLocatoinChangerInteractable =
             map->GetComponent<game::LocationChangerInteractable>();

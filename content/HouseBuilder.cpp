@@ -640,6 +640,8 @@ private:
         const float rootY = kPlayerRootHeight - kWindowMiddle;
         handler.houseID = houseNum_;
         handler.anim = &animator;
+        // The card clears the frame with its own half height to spare.
+        handler.detailsLift = kWindowHeight * 0.5f + 0.25f;
         handler.pos1 = &Child(frame, "pos1", {0.0f, rootY, kClimbReach});
         handler.windowCenter = &Child(frame, "windowCenter");
         handler.pos2 = &Child(frame, "pos2", {0.0f, rootY, -kClimbReach});

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "content/CarControlPanel.h"
+#include "content/ComputerPanel.h"
 #include "content/HandSlotsPanel.h"
 #include "content/InventoryScreen.h"
 #include "content/LocationPickerPanel.h"
+#include "content/LockpickingPanel.h"
+#include "content/PawnShopPanel.h"
 #include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
@@ -21,9 +24,12 @@
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/ComputerPanelHandler.h"
+#include "game/economy/PawnShopUIHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/PlayerInventoryUIHandler.h"
+#include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
@@ -307,6 +313,10 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.playerInventoryUIHandler = &BuildInventoryScreen(scene, canvas);
     canvasManager.settingPnlHandler = &BuildSettingsPanel(scene, canvas);
     canvasManager.locationChangerPanelHandler = &BuildLocationPickerPanel(scene, canvas);
+    // After the bag screen, whose row faces the shop's list uses too.
+    canvasManager.pawnShopUIHandler = &BuildPawnShopPanel(scene, canvas);
+    canvasManager.computerPanelHandler = &BuildComputerPanel(scene, canvas);
+    canvasManager.lpLockpicking = &BuildLockpickingPanel(scene, canvas);
 
     // The coins of a sale fly from the middle of the screen into the counter.
     engine::SceneObject& burstObject =

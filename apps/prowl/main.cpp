@@ -1,4 +1,9 @@
+#include <stdlib.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -53,7 +58,23 @@ int main(int argc, char** argv) {
         std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
         return engine::GameHost::ExitBadInput;
     }
-    if (demo) options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
+    if (demo) {
+        options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
+        // The demo plays a new game each time and leaves the player's own save alone; its
+        // folder is kept so the save it ends with can be looked at.
+        if (options.dataDir.empty()) {
+            std::error_code error;
+            std::string folder =
+                (std::filesystem::temp_directory_path(error) / "prowl-demo-XXXXXX").string();
+            if (error || !mkdtemp(folder.data())) {
+                std::cerr << "No folder for the demo's new game: "
+                          << (error ? error.message() : std::strerror(errno)) << "\n";
+                return engine::GameHost::ExitBadInput;
+            }
+            options.dataDir = folder;
+            std::cout << "The demo's new game is kept in " << folder << "\n";
+        }
+    }
 
     return engine::GameHost(options, content::RegisterContentScenes, game::RegisterPlayerAutomation)
         .Run();

@@ -1,5 +1,8 @@
 #include "engine/automation/BuiltInSteps.h"
 
+#include <cstdio>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/automation/SnapshotWriter.h"
@@ -74,6 +77,25 @@ StepOutcome SetPref(StepContext& context) {
     return StepOutcome::Done;
 }
 
+// Writes `text` to standard output, followed by the preference `pref`'s value when one is named
+// ("none" when it is not set): how a script reports a result to whoever runs it.
+StepOutcome Print(StepContext& context) {
+    const nlohmann::json& fields = context.Fields();
+    std::string line = fields.at("text").get<std::string>();
+    if (const auto pref = fields.find("pref"); pref != fields.end()) {
+        const Preferences* prefs = SystemOf<Preferences>(context);
+        if (!prefs) return context.Fail("there are no preferences");
+        const nlohmann::json values = prefs->ToJson();
+        const auto value = values.find(pref->get<std::string>());
+        line += value == values.end() ? std::string("none")
+                : value->is_string()  ? value->get<std::string>()
+                                      : value->dump();
+    }
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+    return StepOutcome::Done;
+}
+
 StepOutcome Snapshot(StepContext& context) {
     SnapshotWriter* writer = SystemOf<SnapshotWriter>(context);
     if (!writer) return context.Fail("there is no snapshot output");
@@ -111,6 +133,7 @@ void RegisterBuiltInSteps(StepTable& steps) {
             {{"key", T::Text, true}, {"int", T::Int}, {"float", T::Number}, {"string", T::String}},
             {{"int", "float", "string"}}),
         SetPref);
+    steps.Register("print", StepSchema({{"text", T::String, true}, {"pref", T::Text}}), Print);
     steps.Register("snapshot", StepSchema({{"label", T::Text, true}}), Snapshot);
     steps.Register("quit", StepSchema(), Quit);
 

@@ -78,10 +78,7 @@ void ComputerThiefToolPanelHandler::EnablePlayerInventory() {
             row->itemNum = static_cast<int>(iniItems.size());
             row->shop = this;
             const std::string name(HouseItemTypeName(record->houseItemType));
-            auto listing =
-                std::make_shared<InventoryItem>(name, 1, record->weight, record->buyPrice, true,
-                                                record->canBeInHand, ItemType::toolType);
-            row->SetValues(AddSpacesToName(name), std::move(listing), record);
+            row->SetValues(AddSpacesToName(name), record->ToInventoryItem(), record);
             iniItems.emplace_back(row);
             const auto* rect = row->GetComponent<engine::RectTransform>();
             height += kRowSpacing + (rect ? rect->Size().y : 0.0f);
@@ -140,11 +137,7 @@ void ComputerThiefToolPanelHandler::BuyNow() {
         PlayerLookup::Level() < tool.itemBuyLvlNum || SoldOut(*row)) {
         return;
     }
-    // Bought tools always go into the bag, so the unit is a bag unit whatever the record says;
-    // it sells back at the pawn shop for what it cost.
-    auto unit = std::make_shared<InventoryItem>(row->mainItem->Name, 1, tool.weight,
-                                                row->mainItem->SalePrice, true, tool.canBeInHand,
-                                                ItemType::toolType);
+    const std::shared_ptr<InventoryItem> unit = tool.ToInventoryItem();
     if (!bag->StoreItemOnStorage(unit)) {
         // Nothing was bought, so nothing is paid. The bag checks the unit count first.
         const bool full = bag->CurrentCpacity() + unit->Quantity >= bag->MaxCapacity();

@@ -14,6 +14,7 @@ class GameManager;
 class HouseManager;
 class InventoryManager;
 class ItemsManager;
+class PawnShopManager;
 class PlayerScriptsContainer;
 class VehicleComponentsContainer;
 
@@ -32,6 +33,7 @@ public:
     engine::Ref<InventoryManager> inventoryManager;
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
+    engine::Ref<PawnShopManager> pawnShopManager;
     // The spawned player's components, set by the game manager.
     engine::Ref<PlayerScriptsContainer> mainPlayer;
     // The follow camera used while driving; at creation it is given the game manager's camera.

@@ -21,12 +21,14 @@ namespace game {
 
 void StorageManager::OnCreate() {
     FileHandler::SetDataFolder(GetEngine().Systems().Get<engine::DataFolder>());
+    newGame_ = !FileHandler::CheckFileAvailibility(FileName);
     GetData();
     if (storageDetails.TimeOfDay <= 0.0f) storageDetails.TimeOfDay = 19.0f;
     storageDetails.playerDestination = PlayerDestination::City;
 }
 
 void StorageManager::OnFirstFrame() {
+    if (newGame_) GiveNewGameKit();
     const SingletonManager* registry = SingletonManager::Instance.Get();
     if (!storageDetails.playerInventoryItems.empty()) {
         if (registry && registry->mainPlayer && registry->mainPlayer->playerInventory) {
@@ -55,6 +57,30 @@ void StorageManager::OnFirstFrame() {
     if (registry && registry->gameManager) {
         registry->gameManager->SetPlayerStartingPosition(storageDetails.playerDestination);
     }
+}
+
+void StorageManager::GiveNewGameKit() {
+    newGame_ = false;
+    if (newGameTools.empty() && newGameHandItems.empty()) return;
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    const ItemsManager* items = registry ? registry->itemsManager.Get() : nullptr;
+    if (!items) {
+        engine::Log::Warning("No items manager: the new game starts without its tools");
+        return;
+    }
+    for (const HouseItemType tool : newGameTools) {
+        const auto record =
+            std::find_if(items->allToolItemsData.begin(), items->allToolItemsData.end(),
+                         [tool](const auto& data) { return data && data->houseItemType == tool; });
+        if (record == items->allToolItemsData.end()) {
+            engine::Log::Warning("No tool '{}' in the catalogue for the new game",
+                                 HouseItemTypeName(tool));
+            continue;
+        }
+        storageDetails.playerInventoryItems.push_back((*record)->ToInventoryItem());
+    }
+    storageDetails.handInventoryItems = newGameHandItems;
+    SaveData();
 }
 
 void StorageManager::GetData() {

@@ -9,6 +9,7 @@
 #include "game/frame/EnvironmentIniItems.h"
 #include "game/frame/InventoryItem.h"
 #include "game/frame/StorageDetails.h"
+#include "game/items/HouseItemType.h"
 
 namespace game {
 
@@ -23,6 +24,10 @@ public:
     static constexpr std::string_view FileName = "StorageData.json";
 
     StorageDetails storageDetails;
+    // What a new game (no saved file yet) starts with: these tools of the tool catalogue in the
+    // bag, and the names on the hand slots. Both empty unless the scene sets them.
+    std::vector<HouseItemType> newGameTools;
+    std::vector<std::string> newGameHandItems;
 
     // Replaces the record by the file's (the default record for a new game).
     void GetData();
@@ -55,6 +60,12 @@ protected:
     // the items manager puts the dropped items back where they lay, and the game manager places
     // the player at the saved location (always the City, at the wheel of the own car).
     void OnFirstFrame() override;
+
+private:
+    // Puts the new game's tools into the record, as though they had been bought, and saves.
+    void GiveNewGameKit();
+
+    bool newGame_ = false;
 };
 
 }  // namespace game

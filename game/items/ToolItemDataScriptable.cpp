@@ -15,4 +15,11 @@ std::shared_ptr<ItemDataScriptable> ToolItemDataScriptable::ToItemData() const {
     return data;
 }
 
+std::shared_ptr<InventoryItem> ToolItemDataScriptable::ToInventoryItem() const {
+    // Always a bag unit: a stack marked as stored in the car would upset the bag's weight and
+    // count.
+    return std::make_shared<InventoryItem>(std::string(HouseItemTypeName(houseItemType)), 1, weight,
+                                           buyPrice, true, canBeInHand, ItemType::toolType);
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Template.h"
+#include "game/frame/InventoryItem.h"
 #include "game/items/HouseItemType.h"
 #include "game/items/ItemDataScriptable.h"
 
@@ -29,6 +30,9 @@ public:
     // The world-item record for this tool: a tool always goes into the bag, and the pawn shop
     // pays half the buy price for it. The icon stays empty; lists show the tool's own icon.
     [[nodiscard]] std::shared_ptr<ItemDataScriptable> ToItemData() const;
+    // The bag stack of one unit of this tool as the shop sells it: always in the bag, and it
+    // sells back for what it cost.
+    [[nodiscard]] std::shared_ptr<InventoryItem> ToInventoryItem() const;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "engine/vehicle/VehicleSystem.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/economy/PawnShopUIHandler.h"
 #include "game/frame/ExtensionMethods.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingController.h"
@@ -33,6 +35,7 @@
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/IToolAction.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -61,6 +64,7 @@ namespace {
      {"GotoMainMenu", &CanvasManager::GotoMainMenu},
      {"OpenPlayerInventory", &CanvasManager::OpenPlayerInventory},
      {"ClosePlayerInventory", &CanvasManager::ClosePlayerInventory},
+     {"OpenPawnShopInventory", &CanvasManager::OpenPawnShopInventory},
      {"ClosePawnShopInventory", &CanvasManager::ClosePawnShopInventory},
      {"OpenInHandInventory", &CanvasManager::OpenInHandInventory},
      {"CloseInHandInventory", &CanvasManager::CloseInHandInventory},
@@ -431,7 +435,6 @@ void CanvasManager::OpenPlayerInventory() {
         return;
     }
     playerInventoryUIHandler->EnablePlayerInventory(bag->Items());
-    SetCameraEnabled(inventoryCam, true);
     HideControlsForScreen();
 }
 
@@ -441,8 +444,20 @@ void CanvasManager::ClosePlayerInventory() {
     RestoreControlsAfterScreen();
 }
 
+void CanvasManager::OpenPawnShopInventory() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    PlayerInventory* bag = PlayerLookup::Bag();
+    if (!pawnShopUIHandler || !bag) {
+        engine::Log::Warning("No pawn shop screen or no bag: the shop stays closed");
+        return;
+    }
+    pawnShopUIHandler->EnablePlayerInventory(bag->Items());
+    HideControlsForScreen();
+}
+
 void CanvasManager::ClosePawnShopInventory() {
     SoundCollection::PlayEffect(SoundId::Click);
+    SetCameraEnabled(inventoryCam, false);
     RestoreControlsAfterScreen();
 }
 
@@ -477,6 +492,9 @@ void CanvasManager::OnToolBtnPress() {
 
 void CanvasManager::SetStartingTransformOfInventoryCam() {
     if (!inventoryCam) return;
+    // Every screen with an inspection view calls this as it opens, and closes through
+    // ClosePlayerInventory or ClosePawnShopInventory, which switch the camera off again.
+    SetCameraEnabled(inventoryCam, true);
     inventoryCamPos = inventoryCam->GetTransform().LocalPosition();
     inventoryCamRot = inventoryCam->GetTransform().LocalRotation();
 }
@@ -521,16 +539,21 @@ void CanvasManager::HandleObjectRotate(const engine::PointerEvent& drag) {
 
 void CanvasManager::UnlockDoorLvl1Start(DoorHandler& door, std::shared_ptr<InventoryItem> item) {
     currentSelectedDoor = &door;
-    currentLockPick = std::move(item);
     if (!lpLockpicking) {
         engine::Log::Warning("No lockpicking panel: the door stays locked");
         return;
     }
-    lpLockpicking->SetActive(true);
+    // The player stands at the lock while picking it: the pick's key would walk them away.
+    HoldPlayer(true);
+    HideControlsForScreen();
+    lpLockpicking->Owner().SetActive(true);
+    lpLockpicking->Activate(std::move(item));
 }
 
 void CanvasManager::CancelUnlockDoorLvl1() {
     currentSelectedDoor.Reset();
+    if (!lpLockpicking) return;
+    if (lpLockpicking->anim) lpLockpicking->anim->Play("Deactivate");
     EndLockpicking();
 }
 
@@ -545,8 +568,15 @@ void CanvasManager::UnlockSuccessfulLvl1Door() {
 }
 
 void CanvasManager::EndLockpicking() {
-    currentLockPick.reset();
-    SetActive(lpLockpicking, false);
+    if (!lpLockpicking) return;
+    lpLockpicking->Deactivate();
+    HoldPlayer(false);
+    RestoreControlsAfterScreen();
+}
+
+void CanvasManager::HoldPlayer(bool held) {
+    if (FPSControllerNewInputs* controller = PlayerLookup::Controller())
+        controller->SetScriptedMove(held);
 }
 
 void CanvasManager::OpenLocationChangerPnl() {

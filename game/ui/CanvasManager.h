@@ -32,10 +32,13 @@ class Transform;
 
 namespace game {
 
+class ComputerPanelHandler;
 class DoorHandler;
 class IToolAction;
 class InHandInventoryHandlerNew;
+class LPLockpicking;
 class LocationChangerPanelHandler;
+class PawnShopUIHandler;
 class PlayerInventoryModelHandler;
 class PlayerInventoryUIHandler;
 class SettingPanelHandler;
@@ -114,11 +117,13 @@ public:
 
     // The full-screen panels.
     engine::Ref<PlayerInventoryUIHandler> playerInventoryUIHandler;
+    engine::Ref<PawnShopUIHandler> pawnShopUIHandler;
+    engine::Ref<ComputerPanelHandler> computerPanelHandler;
     engine::Ref<InHandInventoryHandlerNew> inHandInventoryHandler;
     engine::Ref<LocationChangerPanelHandler> locationChangerPanelHandler;
     engine::Ref<SettingPanelHandler> settingPnlHandler;
-    // The lockpicking panel, shown while a level-one door is being unlocked.
-    engine::Ref<engine::SceneObject> lpLockpicking;
+    // The lockpicking mini-game on its panel, shown while a level-one door is being unlocked.
+    engine::Ref<LPLockpicking> lpLockpicking;
 
     // The hand-slot button's face: pressed while something other than the bare hand is chosen.
     engine::Ref<engine::Image> handInventoryImg;
@@ -128,9 +133,8 @@ public:
     engine::Ref<engine::Image> selectedToolImg;
     // The tool in the hand, if any.
     engine::Ref<IToolAction> currentToolAction;
-    // The door being unlocked, and the lock pick it is unlocked with.
+    // The door being unlocked.
     engine::Ref<DoorHandler> currentSelectedDoor;
-    std::shared_ptr<InventoryItem> currentLockPick;
 
     // The inspection view: its camera, its lights, the model shown and the camera's pose when
     // the screen opened. A Camera on the camera object draws only while the bag screen is open.
@@ -187,9 +191,12 @@ public:
     // Back to the main menu under the loading bar.
     void GotoMainMenu();
 
-    // The bag screen, and restoring the controls when it or the shop screens close.
+    // The bag screen.
     void OpenPlayerInventory();
     void ClosePlayerInventory();
+    // The pawn shop's sell screen with the bag's stacks, and restoring the controls when it or
+    // the tool shop closes.
+    void OpenPawnShopInventory();
     void ClosePawnShopInventory();
     // The hand-slot strip. Closing sets the hand button's face and shows the use-tool button
     // when something other than the bare hand is chosen.
@@ -200,7 +207,8 @@ public:
     void OnUnequipeTool();
     void OnToolBtnPress();
 
-    // Stores and restores the inspection camera's local pose.
+    // Stores the inspection camera's local pose as a screen with the inspection view opens, and
+    // starts its picture; restores the pose.
     void SetStartingTransformOfInventoryCam();
     void ResetInventoryCamTransform();
     // Shows the preview model of that item, or only hides the current one for an empty name.
@@ -211,9 +219,9 @@ public:
     void HandleObjectRotate(const engine::PointerEvent& drag);
 
     // A locked level-one door with a lock pick: the door is remembered and the lockpicking panel
-    // shown.
+    // shown, its attempt started with that pick.
     void UnlockDoorLvl1Start(DoorHandler& door, std::shared_ptr<InventoryItem> item);
-    // The lockpicking panel was left: the door is forgotten.
+    // The lockpicking panel's cancel: the door is forgotten and the attempt ends.
     void CancelUnlockDoorLvl1();
     // The lock gave: the door unlocks, updates and shows its card again.
     void UnlockSuccessfulLvl1Door();
@@ -238,7 +246,10 @@ private:
     // The controls of a full-screen screen: hidden for it, and back after it.
     void HideControlsForScreen();
     void RestoreControlsAfterScreen();
+    // Ends the lock-pick attempt and gives the player their controls back.
     void EndLockpicking();
+    // Holds the player still (true) or lets them walk again.
+    void HoldPlayer(bool held);
     engine::Routine HideCallPnlAfter(float seconds);
     engine::Routine TrackLocationIcon(engine::Ref<engine::SceneObject> target);
 };

@@ -77,7 +77,7 @@ void WindowHandler::ShowDetails() {
     }
     const glm::vec3 viewer =
         playerCamTrans ? playerCamTrans->GetTransform().Position() : GetTransform().Position();
-    detailsCanvasObj->PlaceBeside(GetTransform(), viewer, detailsOffset, 0.0f);
+    detailsCanvasObj->PlaceBeside(GetTransform(), viewer, detailsOffset, detailsLift);
     detailsCanvasObj->Owner().SetActive(true);
 }
 

@@ -34,6 +34,9 @@ public:
     bool isBreaked = false;
     // Metres between the card and the window plane.
     float detailsOffset = 0.3f;
+    // Metres the card floats above the window's middle. A card over the glass would cover the
+    // aim point of a player standing at the window, so houses lift it above the frame.
+    float detailsLift = 0.0f;
     std::vector<engine::Ref<engine::Outline>> outlines;
     engine::Ref<HouseItemDetailHandler> detailsCanvasObj;
     engine::Ref<engine::SceneObject> playerCamTrans;

@@ -163,10 +163,13 @@ TEST(ProwlScenario, LootTakenFromAHouseIsInTheBagAndTheCoinsAfterARestart) {
               0);
     const std::vector<json> visit = ReadSnapshots(visitPath);
     ASSERT_EQ(visit.size(), 3u);
-    EXPECT_TRUE(SavedBag(visit[0]).empty());
-    EXPECT_EQ(SavedBag(visit[1]), (std::map<std::string, int>{{"Camera", 1}})) << visit[1];
-    EXPECT_EQ(SavedBag(visit[2]), (std::map<std::string, int>{{"Camera", 1}}))
-        << "cash pays coins and takes no room in the bag";
+    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
+    EXPECT_EQ(SavedBag(visit[0]), kit) << "a new game starts with its tools";
+    EXPECT_EQ(visit[0].at("save").at("handInventoryItems"), json({"Crowbar", "", ""}));
+    std::map<std::string, int> looted = kit;
+    looted["Camera"] = 1;
+    EXPECT_EQ(SavedBag(visit[1]), looted) << visit[1];
+    EXPECT_EQ(SavedBag(visit[2]), looted) << "cash pays coins and takes no room in the bag";
     EXPECT_EQ(visit[2].at("save").at("totalCoins"), 250);
     EXPECT_EQ(visit[2].at("prefs").at("Coins"), 250);
 
@@ -179,7 +182,7 @@ TEST(ProwlScenario, LootTakenFromAHouseIsInTheBagAndTheCoinsAfterARestart) {
               0);
     const std::vector<json> restart = ReadSnapshots(restartPath);
     ASSERT_EQ(restart.size(), 1u);
-    EXPECT_EQ(SavedBag(restart[0]), (std::map<std::string, int>{{"Camera", 1}}));
+    EXPECT_EQ(SavedBag(restart[0]), looted) << "and the tools are not given twice";
     EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
     EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
 }
@@ -282,6 +285,156 @@ TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimb
     // House1's front faces the street at lower z: climbing in moves the view deeper.
     EXPECT_NEAR(z(shots[2]), z(shots[0]), 0.05f) << "opening does not move the player";
     EXPECT_GT(z(shots[3]), z(shots[0]) + 1.0f) << "through the window and inside";
+}
+
+// The front door of House1 with the new game's lock pick: the hidden spot is not known, so the
+// pick is tried at five points across the half circle, close enough that one lies in the spot,
+// holding the key long enough at each to open the lock there. Then the camera off the bookshelf,
+// and at the pawn shop the crowbar and the camera are sold one after the other.
+TEST(ProwlScenario, ALockPickOpensALevelOneDoorAndTwoSalesRaiseTheCoins) {
+    engine::test::TempFolder folder;
+    std::string script = R"({"do": "wait", "seconds": 1.5}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
+{"do": "look_at", "target": "Door1"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 2.2}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "Door1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "picking"}
+)";
+    for (const int x : {128, 384, 640, 896, 1152}) {
+        script += R"({"do": "pointer", "x": )" + std::to_string(x) + R"(, "y": 360}
+{"do": "key", "key": "a", "down": true}
+{"do": "wait", "seconds": 34}
+{"do": "key", "key": "a", "down": false}
+)";
+    }
+    script += R"({"do": "snapshot", "label": "picked"}
+{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
+{"do": "look_at", "target": "Door1"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "ItemPlace3"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 2.0}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "ItemPlace3"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "camera taken"}
+{"do": "call", "target": "gameManager", "method": "GotoPawnShop"}
+{"do": "wait", "seconds": 1}
+{"do": "look_at", "target": "ShopKeeper/Head"}
+{"do": "wait", "seconds": 0.5}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "sell screen"}
+{"do": "click", "target": "sellBtn"}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "one sold"}
+{"do": "click", "target": "sellBtn"}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "two sold"}
+{"do": "quit"}
+)";
+    const std::string path = folder.File("lockpick.jsonl");
+    const std::string scriptPath = folder.File("play.jsonl");
+    ASSERT_TRUE(engine::Files::WriteAtomic(scriptPath, script));
+    // A lower frame rate keeps the three minutes at the lock quick to simulate.
+    const engine::test::Outcome outcome = engine::test::RunProwl(
+        folder, {"--headless", "--fps", "30", "--scene", "GamePlay", "--data-dir",
+                 folder.File("data"), "--script", scriptPath, "--snapshots", path});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    std::map<std::string, json> shots;
+    for (const json& shot : ReadSnapshots(path)) shots[shot.at("label")] = shot;
+    ASSERT_EQ(shots.size(), 6u);
+    EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK"));
+    EXPECT_TRUE(Shows(shots.at("picked"), "Door - Opened")) << shots.at("picked").at("ui");
+    EXPECT_FALSE(Shows(shots.at("picked"), "PICK THE LOCK"));
+    EXPECT_EQ(SavedBag(shots.at("picked")), (std::map<std::string, int>{{"Crowbar", 1}}))
+        << "the attempt used up the lock pick";
+    EXPECT_EQ(SavedBag(shots.at("camera taken")),
+              (std::map<std::string, int>{{"Crowbar", 1}, {"Camera", 1}}))
+        << "through the opened door to the bookshelf";
+
+    const auto coins = [&](const char* label) {
+        return shots.at(label).at("save").at("totalCoins").get<int>();
+    };
+    EXPECT_EQ(coins("sell screen"), 0);
+    EXPECT_EQ(coins("one sold"), 120) << "the crowbar";
+    EXPECT_EQ(coins("two sold"), 240) << "and the camera";
+    EXPECT_TRUE(SavedBag(shots.at("two sold")).empty());
+    EXPECT_TRUE(Shows(shots.at("two sold"), "$240"));
+}
+
+// The shipped demo, as a newcomer's first game: the splash and the menu, out of the car, the
+// crowbar through the cottage's window, two things into the bag and the television into the
+// pickup's boot, the map to the pawn shop, and every unit sold. Then the game is started again
+// on the same save.
+TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
+    engine::test::TempFolder folder;
+    const std::string snapshotsPath = folder.File("demo.jsonl");
+    const engine::test::Outcome demo = engine::test::RunProwl(
+        folder,
+        {"--headless", "--demo", "--data-dir", folder.File("data"), "--snapshots", snapshotsPath});
+    ASSERT_EQ(demo.status, 0) << demo.errors;
+    const std::string printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
+    EXPECT_NE(printed.find("Coin total: 408\n"), std::string::npos) << printed;
+
+    std::map<std::string, json> shots;
+    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    ASSERT_EQ(shots.size(), 18u);
+    EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
+    EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
+    EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
+    EXPECT_TRUE(Shows(shots.at("at the window"), "Window - Locked"));
+    EXPECT_TRUE(Shows(shots.at("window broken"), "Window - Closed"));
+    EXPECT_TRUE(Shows(shots.at("window open"), "Window - Opened"));
+
+    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
+    std::map<std::string, int> bag = kit;
+    EXPECT_EQ(SavedBag(shots.at("inside")), bag);
+    bag["Radio"] = 1;
+    bag["TeaPot"] = 1;
+    EXPECT_EQ(SavedBag(shots.at("two items in the bag")), bag);
+    EXPECT_EQ(SavedBag(shots.at("carrying the television")), bag) << "carried, not in the bag";
+    const auto inBoot = [](const json& shot) {
+        std::vector<std::string> names;
+        for (const json& stack : shot.at("save").at("playerInventoryItems"))
+            if (!stack.at("IsInventoryItem").get<bool>()) names.push_back(stack.at("Name"));
+        return names;
+    };
+    EXPECT_EQ(inBoot(shots.at("television in the boot")), std::vector<std::string>{"TV"});
+    EXPECT_TRUE(Shows(shots.at("the sell screen"), "Sell"));
+
+    const json& sold = shots.at("everything sold");
+    EXPECT_TRUE(SavedBag(sold).empty()) << "every unit left, the boot's too";
+    EXPECT_TRUE(Shows(sold, "No Item Available"));
+    // 120 + 50 for the tools, 40 + 18 for the radio and the teapot, 180 for the television.
+    EXPECT_EQ(sold.at("save").at("totalCoins"), 408);
+    EXPECT_EQ(sold.at("prefs").at("Coins"), 408);
+    EXPECT_TRUE(Shows(shots.at("done"), "$408")) << "the HUD's counter";
+
+    const std::string restartPath = folder.File("restart.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "started again"}
+{"do": "quit"}
+)",
+                       restartPath, "GamePlay"),
+              0);
+    const std::vector<json> restart = ReadSnapshots(restartPath);
+    ASSERT_EQ(restart.size(), 1u);
+    EXPECT_TRUE(SavedBag(restart[0]).empty()) << "no second set of tools for a saved game";
+    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 408);
+    EXPECT_TRUE(Shows(restart[0], "$408"));
 }
 
 }  // namespace

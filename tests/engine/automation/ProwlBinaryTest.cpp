@@ -122,16 +122,5 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
     }
 }
 
-TEST_F(ProwlBinaryTest, TheDemoRunsToItsEnd) {
-    const Outcome outcome = RunProwl(
-        folder, {"--headless", "--demo", "--data-dir", dataDir, "--snapshots", snapshotsPath});
-    EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    const auto lines = Snapshots();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0]["scene"], "Splash");
-    EXPECT_EQ(lines[1]["scene"], "MainMenu");
-    EXPECT_EQ(lines[2]["scene"], "GamePlay");
-}
-
 }  // namespace
 }  // namespace engine

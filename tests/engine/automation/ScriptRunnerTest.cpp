@@ -117,6 +117,20 @@ TEST_F(ScriptRunnerTest, SetPrefReachesThePreferencesAndTheSnapshot) {
     EXPECT_TRUE(lines[0]["prefs"]["Sounds"].is_number_float());
 }
 
+TEST_F(ScriptRunnerTest, PrintWritesItsTextAndAPreferencesValueToStandardOutput) {
+    testing::internal::CaptureStdout();
+    Start(R"({"do": "set_pref", "key": "Coins", "int": 12}
+{"do": "set_pref", "key": "Name", "string": "Rook"}
+{"do": "print", "text": "Coin total: ", "pref": "Coins"}
+{"do": "print", "text": "Name: ", "pref": "Name"}
+{"do": "print", "text": "Missions: ", "pref": "CurrentMission"}
+{"do": "print", "text": ""})");
+    Frames(1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Coin total: 12\nName: Rook\nMissions: none\n\n");
+    EXPECT_EQ(runner->GetState(), ScriptRunner::State::Finished);
+}
+
 TEST_F(ScriptRunnerTest, SnapshotHoldsItsFieldsInOrderAndTheLogSinceThePreviousOne) {
     Log::Info("before the first snapshot");
     Start(R"({"do": "snapshot", "label": "first"}

@@ -134,6 +134,14 @@ TEST_F(WindowHandlerTest, ALockedWindowsCardAsksForLevelAndAGlassKnifeInTheHand)
         EXPECT_FALSE(CardShown());
         if (c.knifeInBag) Bag().RemoveItem(knife);
     }
+
+    // Lifted above the frame, it stays on the camera's side but leaves the glass clear.
+    window->detailsLift = 0.9f;
+    CameraInFront(true);
+    window->ShowDetails();
+    ExpectNear(Card().GetTransform().Position(),
+               kWindowAt + window->detailsOffset * glm::vec3(0.0f, 0.0f, 1.0f) +
+                   glm::vec3(0.0f, 0.9f, 0.0f));
 }
 
 TEST_F(WindowHandlerTest, AHitForcesTheLockOnceAndOnlyTheCrowbarBreaksTheGlass) {
