@@ -23,6 +23,7 @@
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/PlayerType.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
 
@@ -73,6 +74,20 @@ public:
         player.GetTransform().SetPosition(kInsideHouse1);
         player.characterController->SetEnabled(true);
         for (int i = 0; i < 30; ++i) Frame();
+    }
+
+    // Out of the car, on the sidewalk in front of House1, walking west along the street.
+    void StartWalk() {
+        game::SingletonManager& registry = *game::SingletonManager::Instance;
+        if (registry.canvasManager->playerType != game::PlayerType::Human)
+            registry.canvasManager->SwitchToPlayer();
+        game::PlayerScriptsContainer& player = *registry.mainPlayer;
+        const engine::Transform& start = registry.gameManager->playerStartingTrans->GetTransform();
+        player.characterController->SetEnabled(false);
+        player.GetTransform().SetPosition(start.Position());
+        player.GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
+        player.characterController->SetEnabled(true);
+        keyboard_.SetKey("w", true);
     }
 
     // The own car back at its parking place, at rest, engine running, the throttle key held.
@@ -171,5 +186,29 @@ void BM_FrameDrivingInTheCity(benchmark::State& state) {
     state.counters["top_kmh"] = topSpeed;
 }
 BENCHMARK(BM_FrameDrivingInTheCity)->Unit(benchmark::kMicrosecond);
+
+// One whole headless frame of the City with the player walking down the sidewalk; every four
+// seconds of walking the walk starts again, outside the timing.
+void BM_FrameWalkingInTheCity(benchmark::State& state) {
+    constexpr int kFramesPerRun = 240;
+    HeadlessGame game(FreshFolder("walk"));
+    game.Start();
+    for (int i = 0; i < 5; ++i) game.Frame();
+    game.StartWalk();
+    for (int i = 0; i < 60; ++i) game.Frame();  // the view blended from the car to the eyes
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames == kFramesPerRun) {
+            state.PauseTiming();
+            game.StartWalk();
+            frames = 0;
+            state.ResumeTiming();
+        }
+        game.Frame();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameWalkingInTheCity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

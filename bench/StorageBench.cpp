@@ -79,8 +79,10 @@ void BM_SaveData(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaveText)->Args({10, 10})->Args({100, 1000})->Unit(benchmark::kMicrosecond);
+// {20, 10}: a full bag (twenty stacks, its unit limit) and a few things dropped in the world.
 BENCHMARK(BM_SaveData)
     ->Args({10, 10})
+    ->Args({20, 10})
     ->Args({100, 1000})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
