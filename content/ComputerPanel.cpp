@@ -1,18 +1,16 @@
 #include "content/ComputerPanel.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "content/InspectionPicture.h"
+#include "content/PlainFaces.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -24,7 +22,6 @@
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
-#include "game/ui/CanvasManager.h"
 
 namespace content {
 namespace {
@@ -54,29 +51,11 @@ constexpr std::array<const char*, game::ComputerPanelHandler::kTabCount> kTabLab
 constexpr std::array<const char*, 4> kBlackBayMenu{"DEALS", "GADGETS", "JEWELRY", "ART"};
 
 // The open tab's face and the black-bay menu's faces: plain squares, so the tint decides.
-struct Face {
-    const char* name;
-    std::array<std::uint8_t, 4> rgba;
-};
-constexpr std::array<Face, 3> kFaces{{
+constexpr std::array<PlainFace, 3> kFaces{{
     {"computer_tab_chosen", {242, 179, 51, 255}},
     {"computer_menu_chosen", {242, 179, 51, 255}},
     {"computer_menu_plain", {46, 51, 66, 255}},
 }};
-
-// The faces go into the scene's atlas once; a reloaded scene finds them there.
-void ProvideFaces(engine::Engine& engine) {
-    engine::SpriteAtlas* atlas = engine.Systems().Get<engine::SpriteAtlas>();
-    if (!atlas || atlas->Find(kFaces[0].name)) return;
-    constexpr int kSide = 64;
-    for (const Face& face : kFaces) {
-        std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < kSide * kSide; ++i)
-            pixels.insert(pixels.end(), face.rgba.begin(), face.rgba.end());
-        atlas->Add(face.name, kSide, kSide, std::move(pixels));
-    }
-    atlas->Pack();
-}
 
 // One tool row: its background is the tap target; the spaced name on the left, the price on
 // the right.
@@ -135,23 +114,8 @@ game::ComputerThiefToolPanelHandler& BuildToolShop(UiBuilder& ui, engine::Scene&
     // where there is no such picture.
     engine::Image& preview = ui.Panel(
         "itemPreview", shop, Layout::At({1.0f, 1.0f}, {-450.0f, -195.0f}, {900.0f, 390.0f}), kArea);
-    const game::CanvasManager* display = scene.FindObjectOfType<game::CanvasManager>(true);
-    const engine::Camera* inspection = display && display->inventoryCam
-                                           ? display->inventoryCam->GetComponent<engine::Camera>()
-                                           : nullptr;
-    const bool pictured = inspection && inspection->targetTexture;
-    if (pictured) {
-        engine::Image& picture =
-            ui.Panel("itemPicture", preview.Owner(), Layout::Fill(), glm::vec4(1.0f));
-        picture.texture = inspection->targetTexture;
-        picture.preserveAspect = true;
-        picture.receivesTouches = false;
-    }
-    const Layout iconLayout = pictured ? Layout::At({0.0f, 1.0f}, {80.0f, -80.0f}, {120.0f, 120.0f})
-                                       : Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 320.0f});
-    engine::Image& icon = ui.Panel("itemIconImg", preview.Owner(), iconLayout, glm::vec4(1.0f));
-    icon.preserveAspect = true;
-    icon.receivesTouches = false;
+    engine::Image& icon =
+        AddInspectionPicture(ui, scene, preview.Owner(), "itemPicture", 320.0f, {0.0f, 0.0f});
     handler.itemIconImg = &icon;
 
     handler.itemNameTxt =
@@ -213,7 +177,7 @@ game::ComputerBlackBayPanelHandler& BuildBlackBay(UiBuilder& ui, engine::SceneOb
 
 game::ComputerPanelHandler& BuildComputerPanel(engine::Scene& scene,
                                                engine::SceneObject& hudCanvas) {
-    ProvideFaces(scene.GetEngine());
+    ProvidePlainFaces(scene.GetEngine(), kFaces);
     UiBuilder ui(scene);
     engine::Image& desktop = ui.Panel("computerPanelHandler", hudCanvas, Layout::Fill(), kDesktop);
     engine::SceneObject& root = desktop.Owner();

@@ -1,17 +1,15 @@
 #include "content/HandSlotsPanel.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "content/PlainFaces.h"
 #include "content/UiBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/items/InHandInventoryHandlerNew.h"
@@ -34,28 +32,11 @@ const glm::vec4 kCloseFace(0.55f, 0.16f, 0.14f, 0.95f);
 
 // Square faces, drawn untinted: the slot frames chosen and not, and the hand button pressed and
 // released.
-struct Face {
-    const char* name;
-    std::array<std::uint8_t, 4> rgba;
-};
-constexpr Face kSlotChosen{"handslot_chosen", {242, 179, 51, 255}};
-constexpr Face kSlotPlain{"handslot_plain", {46, 51, 66, 235}};
-constexpr Face kHandPressed{"handbtn_pressed", {196, 132, 30, 230}};
-constexpr Face kHandReleased{"handbtn_released", {26, 31, 41, 140}};
-
-// The faces go into the scene's atlas once; a reloaded scene finds them there.
-void ProvideFaces(engine::Engine& engine) {
-    engine::SpriteAtlas* atlas = engine.Systems().Get<engine::SpriteAtlas>();
-    if (!atlas || atlas->Find(kSlotChosen.name)) return;
-    constexpr int kSide = 4;
-    for (const Face& face : {kSlotChosen, kSlotPlain, kHandPressed, kHandReleased}) {
-        std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < kSide * kSide; ++i)
-            pixels.insert(pixels.end(), face.rgba.begin(), face.rgba.end());
-        atlas->Add(face.name, kSide, kSide, std::move(pixels));
-    }
-    atlas->Pack();
-}
+constexpr PlainFace kSlotChosen{"handslot_chosen", {242, 179, 51, 255}};
+constexpr PlainFace kSlotPlain{"handslot_plain", {46, 51, 66, 235}};
+constexpr PlainFace kHandPressed{"handbtn_pressed", {196, 132, 30, 230}};
+constexpr PlainFace kHandReleased{"handbtn_released", {26, 31, 41, 140}};
+constexpr std::array<PlainFace, 4> kFaces{kSlotChosen, kSlotPlain, kHandPressed, kHandReleased};
 
 engine::Image& SpriteFace(engine::Image& image, const char* sprite) {
     image.color = glm::vec4(1.0f);
@@ -67,7 +48,7 @@ engine::Image& SpriteFace(engine::Image& image, const char* sprite) {
 
 game::InHandInventoryHandlerNew& BuildHandSlotsPanel(engine::Scene& scene,
                                                      engine::SceneObject& hudCanvas) {
-    ProvideFaces(scene.GetEngine());
+    ProvidePlainFaces(scene.GetEngine(), kFaces);
     UiBuilder ui(scene);
     game::CanvasManager* display = scene.FindObjectOfType<game::CanvasManager>(true);
     if (!display) engine::Log::Warning("No CanvasManager: the hand-slot buttons do nothing");

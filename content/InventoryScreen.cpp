@@ -1,18 +1,16 @@
 #include "content/InventoryScreen.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "content/InspectionPicture.h"
+#include "content/PlainFaces.h"
 #include "content/TypeIcons.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -40,31 +38,12 @@ constexpr float kCaptionSize = 34.0f;
 
 // Faces of the tab and filter buttons and of the rows, chosen and not; plain squares tinted by
 // nothing, so the chosen button reads at once.
-struct Face {
-    const char* name;
-    std::array<std::uint8_t, 4> rgba;
-};
-constexpr std::array<Face, 4> kFaces{{
+constexpr std::array<PlainFace, 4> kFaces{{
     {"inventory_btn_chosen", {242, 179, 51, 255}},
     {"inventory_btn_plain", {46, 51, 66, 255}},
     {"inventory_row_chosen", {120, 92, 30, 255}},
     {"inventory_row_plain", {31, 36, 46, 255}},
 }};
-
-// The faces go into the scene's atlas once; a reloaded scene finds them there.
-void ProvideFaces(engine::Engine& engine) {
-    engine::SpriteAtlas* atlas = engine.Systems().Get<engine::SpriteAtlas>();
-    if (!atlas || atlas->Find(kFaces[0].name)) return;
-    // Large enough that the filtered edge stays within a pixel or two of the button.
-    constexpr int kSide = 64;
-    for (const Face& face : kFaces) {
-        std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < kSide * kSide; ++i)
-            pixels.insert(pixels.end(), face.rgba.begin(), face.rgba.end());
-        atlas->Add(face.name, kSide, kSide, std::move(pixels));
-    }
-    atlas->Pack();
-}
 
 // A button whose click calls `method` of `target` with `argument`; its caption is returned.
 engine::Text& ChoiceButton(UiBuilder& ui, const std::string& name, engine::SceneObject& parent,
@@ -118,7 +97,7 @@ engine::Template RowTemplate() {
 
 game::PlayerInventoryUIHandler& BuildInventoryScreen(engine::Scene& scene,
                                                      engine::SceneObject& hudCanvas) {
-    ProvideFaces(scene.GetEngine());
+    ProvidePlainFaces(scene.GetEngine(), kFaces);
     UiBuilder ui(scene);
     engine::Image& backdrop =
         ui.Panel("playerInventoryUIHandler", hudCanvas, Layout::Fill(), kBackdrop);
@@ -188,24 +167,9 @@ game::PlayerInventoryUIHandler& BuildInventoryScreen(engine::Scene& scene,
         ui.Panel("inventoryItemDragArea", screen,
                  Layout::At({1.0f, 0.5f}, {-440.0f, 90.0f}, {760.0f, 560.0f}), kArea);
     auto& drag = preview.Owner().AddComponent<game::InventoryItemDragHandler>();
-    game::CanvasManager* display = scene.FindObjectOfType<game::CanvasManager>(true);
-    drag.uiHandler = display;
-    const engine::Camera* inspection = display && display->inventoryCam
-                                           ? display->inventoryCam->GetComponent<engine::Camera>()
-                                           : nullptr;
-    const bool pictured = inspection && inspection->targetTexture;
-    if (pictured) {
-        engine::Image& picture =
-            ui.Panel("inventoryItemPicture", preview.Owner(), Layout::Fill(), glm::vec4(1.0f));
-        picture.texture = inspection->targetTexture;
-        picture.preserveAspect = true;
-        picture.receivesTouches = false;
-    }
-    const Layout iconLayout = pictured ? Layout::At({0.0f, 1.0f}, {80.0f, -80.0f}, {120.0f, 120.0f})
-                                       : Layout::At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f});
-    engine::Image& icon = ui.Panel("itemIconImg", preview.Owner(), iconLayout, glm::vec4(1.0f));
-    icon.preserveAspect = true;
-    icon.receivesTouches = false;
+    drag.uiHandler = scene.FindObjectOfType<game::CanvasManager>(true);
+    engine::Image& icon = AddInspectionPicture(ui, scene, preview.Owner(), "inventoryItemPicture",
+                                               360.0f, {0.0f, 40.0f});
     handler.itemIconImg = &icon;
     handler.itemNameTxt = &ui.Label("itemNameTxt", preview.Owner(),
                                     Layout::At({0.5f, 0.0f}, {0.0f, 70.0f}, {700.0f, 70.0f}), "",

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/InspectionPicture.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -93,24 +93,9 @@ void BuildPreview(UiBuilder& ui, engine::Scene& scene, engine::SceneObject& scre
         ui.Panel("pawnShopItemDragArea", screen,
                  Layout::At({1.0f, 0.5f}, {-440.0f, 130.0f}, {760.0f, 520.0f}), kArea);
     auto& drag = preview.Owner().AddComponent<game::InventoryItemDragHandler>();
-    game::CanvasManager* display = scene.FindObjectOfType<game::CanvasManager>(true);
-    drag.uiHandler = display;
-    const engine::Camera* inspection = display && display->inventoryCam
-                                           ? display->inventoryCam->GetComponent<engine::Camera>()
-                                           : nullptr;
-    const bool pictured = inspection && inspection->targetTexture;
-    if (pictured) {
-        engine::Image& picture =
-            ui.Panel("pawnShopItemPicture", preview.Owner(), Layout::Fill(), glm::vec4(1.0f));
-        picture.texture = inspection->targetTexture;
-        picture.preserveAspect = true;
-        picture.receivesTouches = false;
-    }
-    const Layout iconLayout = pictured ? Layout::At({0.0f, 1.0f}, {80.0f, -80.0f}, {120.0f, 120.0f})
-                                       : Layout::At({0.5f, 0.5f}, {0.0f, 40.0f}, {340.0f, 340.0f});
-    engine::Image& icon = ui.Panel("itemIconImg", preview.Owner(), iconLayout, glm::vec4(1.0f));
-    icon.preserveAspect = true;
-    icon.receivesTouches = false;
+    drag.uiHandler = scene.FindObjectOfType<game::CanvasManager>(true);
+    engine::Image& icon = AddInspectionPicture(ui, scene, preview.Owner(), "pawnShopItemPicture",
+                                               340.0f, {0.0f, 40.0f});
     icon.Owner().SetActive(false);
     handler.itemIconImg = &icon;
     handler.itemNameTxt = &ui.Label("itemNameTxt", preview.Owner(),
