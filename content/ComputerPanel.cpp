@@ -13,11 +13,8 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalListLayout.h"
 #include "game/economy/ComputerBlackBayPanelHandler.h"
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
@@ -91,24 +88,10 @@ game::ComputerThiefToolPanelHandler& BuildToolShop(UiBuilder& ui, engine::Scene&
     auto& handler = shop.AddComponent<game::ComputerThiefToolPanelHandler>();
     handler.pawnShopItemUITemplate = RowTemplate();
 
-    engine::Image& viewport =
-        ui.Panel("itemsScrollArea", shop,
-                 {{0.0f, 0.0f}, {0.0f, 1.0f}, {450.0f, 0.0f}, {900.0f, 0.0f}}, kArea);
-    viewport.Owner().AddComponent<engine::RectMask>();
-    engine::SceneObject& list =
-        ui.Element("itemsContainerTrans", viewport.Owner(),
-                   {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 10.0f}});
-    auto& listRect = *list.GetComponent<engine::RectTransform>();
-    listRect.SetPivot({0.5f, 1.0f});
-    auto& layout = list.AddComponent<engine::VerticalListLayout>();
-    layout.paddingTop = game::ComputerThiefToolPanelHandler::kListBaseHeight;
-    layout.paddingLeft = 10.0f;
-    layout.paddingRight = 10.0f;
-    layout.spacing = game::ComputerThiefToolPanelHandler::kRowSpacing;
-    auto& scroll = viewport.Owner().AddComponent<engine::ScrollList>();
-    scroll.content = &listRect;
-    scroll.viewport = viewport.Rect();
-    handler.itemsContainerTrans = &listRect;
+    handler.itemsContainerTrans =
+        &ui.ScrollingList(shop, {{0.0f, 0.0f}, {0.0f, 1.0f}, {450.0f, 0.0f}, {900.0f, 0.0f}}, kArea,
+                          game::ComputerThiefToolPanelHandler::kListBaseHeight,
+                          game::ComputerThiefToolPanelHandler::kRowSpacing);
 
     // The inspection camera's picture of the tool, with its icon in a corner; the icon large
     // where there is no such picture.

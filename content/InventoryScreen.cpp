@@ -13,11 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalListLayout.h"
 #include "game/items/InventoryItemDragHandler.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
@@ -141,24 +138,10 @@ game::PlayerInventoryUIHandler& BuildInventoryScreen(engine::Scene& scene,
     }
 
     // The list: rows stack from the top of the content, which scrolls inside the masked area.
-    engine::Image& viewport =
-        ui.Panel("itemsScrollArea", screen,
-                 {{0.0f, 0.0f}, {0.0f, 1.0f}, {560.0f, -60.0f}, {1040.0f, -420.0f}}, kArea);
-    viewport.Owner().AddComponent<engine::RectMask>();
-    engine::SceneObject& list =
-        ui.Element("itemsContainerTrans", viewport.Owner(),
-                   {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 10.0f}});
-    auto& listRect = *list.GetComponent<engine::RectTransform>();
-    listRect.SetPivot({0.5f, 1.0f});
-    auto& layout = list.AddComponent<engine::VerticalListLayout>();
-    layout.paddingTop = game::PlayerInventoryUIHandler::kListBaseHeight;
-    layout.paddingLeft = 10.0f;
-    layout.paddingRight = 10.0f;
-    layout.spacing = game::PlayerInventoryUIHandler::kRowSpacing;
-    auto& scroll = viewport.Owner().AddComponent<engine::ScrollList>();
-    scroll.content = &listRect;
-    scroll.viewport = viewport.Rect();
-    handler.itemsContainerTrans = &listRect;
+    handler.itemsContainerTrans = &ui.ScrollingList(
+        screen, {{0.0f, 0.0f}, {0.0f, 1.0f}, {560.0f, -60.0f}, {1040.0f, -420.0f}}, kArea,
+        game::PlayerInventoryUIHandler::kListBaseHeight,
+        game::PlayerInventoryUIHandler::kRowSpacing);
 
     // The selection: the inspection camera's picture of its model with the item's icon in a
     // corner (the icon large where there is no such camera), name and value. A drag over it

@@ -110,10 +110,6 @@ std::shared_ptr<const engine::AnimatorController> LockAnimations() {
     return controller;
 }
 
-std::shared_ptr<const engine::AudioClip> LockSound(const std::string& file) {
-    return engine::AudioClip::LoadWav(engine::SoundFolder() + "/" + file);
-}
-
 // The pick under its turning element: shaft and grip towards the handle's side, the tip the
 // other way, into the keyway. At angle 0 the grip points left, at 90 straight down.
 engine::SceneObject& BuildPick(UiBuilder& ui, engine::SceneObject& model) {
@@ -189,9 +185,9 @@ game::LPLockpicking& BuildLockpickingPanel(engine::Scene& scene, engine::SceneOb
 
     lock.anim = &panel.AddComponent<engine::Animator>(LockAnimations());
     lock.audioSource = &panel.AddComponent<engine::AudioSource>();
-    lock.rotateSound = LockSound("lock_turn.wav");
-    lock.clickSound = LockSound("lock_click.wav");
-    lock.winSound = LockSound("lock_open.wav");
+    lock.rotateSound = engine::LoadGeneratedSound("lock_turn");
+    lock.clickSound = engine::LoadGeneratedSound("lock_click");
+    lock.winSound = engine::LoadGeneratedSound("lock_open");
 
     panel.SetActive(false);
     return lock;

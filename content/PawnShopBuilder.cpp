@@ -288,7 +288,7 @@ Mesh ShopKeeperHeadMesh() {
 // One spoken line: its words and the clip the build speaks them into (none when the sound
 // folder lacks it: the bubble then shows the words alone).
 game::PawnShopDialougesData Line(const std::string& words, const std::string& clip) {
-    return {words, engine::AudioClip::LoadWav(engine::SoundFolder() + "/" + clip + ".wav")};
+    return {words, engine::LoadGeneratedSound(clip)};
 }
 
 // A pawnbroker who asks no questions: a greeting when the player looks his way, and a word when

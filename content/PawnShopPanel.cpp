@@ -9,11 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalListLayout.h"
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopUIHandler.h"
 #include "game/items/InventoryItemDragHandler.h"
@@ -65,24 +62,9 @@ engine::Template RowTemplate() {
 
 // The list of stacks: rows stack from the top of the content, which scrolls inside the mask.
 void BuildList(UiBuilder& ui, engine::SceneObject& screen, game::PawnShopUIHandler& handler) {
-    engine::Image& viewport =
-        ui.Panel("itemsScrollArea", screen,
-                 {{0.0f, 0.0f}, {0.0f, 1.0f}, {560.0f, -50.0f}, {1040.0f, -240.0f}}, kArea);
-    viewport.Owner().AddComponent<engine::RectMask>();
-    engine::SceneObject& list =
-        ui.Element("itemsContainerTrans", viewport.Owner(),
-                   {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 10.0f}});
-    auto& listRect = *list.GetComponent<engine::RectTransform>();
-    listRect.SetPivot({0.5f, 1.0f});
-    auto& layout = list.AddComponent<engine::VerticalListLayout>();
-    layout.paddingTop = game::PawnShopUIHandler::kListBaseHeight;
-    layout.paddingLeft = 10.0f;
-    layout.paddingRight = 10.0f;
-    layout.spacing = game::PawnShopUIHandler::kRowSpacing;
-    auto& scroll = viewport.Owner().AddComponent<engine::ScrollList>();
-    scroll.content = &listRect;
-    scroll.viewport = viewport.Rect();
-    handler.itemsContainerTrans = &listRect;
+    handler.itemsContainerTrans = &ui.ScrollingList(
+        screen, {{0.0f, 0.0f}, {0.0f, 1.0f}, {560.0f, -50.0f}, {1040.0f, -240.0f}}, kArea,
+        game::PawnShopUIHandler::kListBaseHeight, game::PawnShopUIHandler::kRowSpacing);
 }
 
 // The chosen stack: the inspection camera's picture of its model with the icon in a corner (the

@@ -230,11 +230,8 @@ void AddFlashLightTool(engine::SceneObject& model) {
 }  // namespace
 
 engine::Template PlayerTemplate() {
-    const std::string folder = engine::SoundFolder();
-    std::shared_ptr<const engine::AudioClip> leftStep =
-        engine::AudioClip::LoadWav(folder + "/footstep_1.wav");
-    std::shared_ptr<const engine::AudioClip> rightStep =
-        engine::AudioClip::LoadWav(folder + "/footstep_2.wav");
+    std::shared_ptr<const engine::AudioClip> leftStep = engine::LoadGeneratedSound("footstep_1");
+    std::shared_ptr<const engine::AudioClip> rightStep = engine::LoadGeneratedSound("footstep_2");
     return engine::Template("Player", [leftStep, rightStep](engine::SceneObject& root) {
         BuildPlayer(root, leftStep, rightStep);
     });

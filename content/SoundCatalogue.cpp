@@ -75,10 +75,8 @@ void BuildSoundCollection(engine::Scene& scene) {
     if (game::SoundCollection::Instance) return;
     engine::SceneObject& root = scene.CreateObject("SoundCollection");
     auto& catalogue = root.AddComponent<game::SoundCollection>();
-    const std::string folder = engine::SoundFolder();
     for (const Sound& sound : kSounds) {
-        std::shared_ptr<const engine::AudioClip> clip =
-            engine::AudioClip::LoadWav(folder + "/" + std::string(sound.file) + ".wav");
+        std::shared_ptr<const engine::AudioClip> clip = engine::LoadGeneratedSound(sound.file);
         // LoadWav has logged which file and why.
         if (!clip) continue;
 

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/VerticalListLayout.h"
 
 namespace content {
 
@@ -58,6 +61,27 @@ engine::Button& UiBuilder::ButtonTo(const std::string& name, engine::SceneObject
     button.onClick.AddSceneListener(std::move(target), method);
     Label("Caption", face.Owner(), Layout::Fill(), caption, fontSize, engine::FontStyle::Bold);
     return button;
+}
+
+engine::RectTransform& UiBuilder::ScrollingList(engine::SceneObject& parent, const Layout& layout,
+                                                const glm::vec4& color, float topPadding,
+                                                float spacing) {
+    engine::Image& viewport = Panel("itemsScrollArea", parent, layout, color);
+    viewport.Owner().AddComponent<engine::RectMask>();
+    engine::SceneObject& list =
+        Element("itemsContainerTrans", viewport.Owner(),
+                {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, topPadding}});
+    auto& listRect = *list.GetComponent<engine::RectTransform>();
+    listRect.SetPivot({0.5f, 1.0f});
+    auto& rows = list.AddComponent<engine::VerticalListLayout>();
+    rows.paddingTop = topPadding;
+    rows.paddingLeft = 10.0f;
+    rows.paddingRight = 10.0f;
+    rows.spacing = spacing;
+    auto& scroll = viewport.Owner().AddComponent<engine::ScrollList>();
+    scroll.content = &listRect;
+    scroll.viewport = viewport.Rect();
+    return listRect;
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Component;
 class Image;
+class RectTransform;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -61,6 +62,13 @@ public:
                              const Layout& layout, const std::string& caption, float fontSize,
                              const glm::vec4& color, engine::Ref<engine::Component> target,
                              const std::string& method);
+
+    // A scrolling list: the masked area "itemsScrollArea" of `color` where `layout` puts it, and
+    // inside it the content "itemsContainerTrans", whose rows stack from the top with `topPadding`
+    // above the first and `spacing` between them. Returns the content, whose height the screen
+    // keeps.
+    engine::RectTransform& ScrollingList(engine::SceneObject& parent, const Layout& layout,
+                                         const glm::vec4& color, float topPadding, float spacing);
 
 private:
     engine::Scene& scene_;
