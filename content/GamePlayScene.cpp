@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "content/AdsPackage.h"
 #include "content/CarTemplates.h"
 #include "content/CityBuilder.h"
 #include "content/DetailCards.h"
@@ -36,6 +37,7 @@
 #include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
+#include "game/services/AdTimerScript.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/InventoryItemLayer.h"
 #include "game/items/InventoryManager.h"
@@ -245,6 +247,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
         registry.mainVehicle = &SpawnOwnCar(scene, *gameManager.carCityPos);
     }
     gameManager.rewardedVehicles = ParkBorrowedCars(scene, city);
+    BuildAdPlacements(scene, city, gameManager);
+    registry.adTimerScript = &BuildAdTimer(scene);
 
     registry.cameraBlendEventHandler = &scene.CreateObject("cameraBlendEventHandler")
                                             .AddComponent<game::CameraBlendEventHandler>();

@@ -1,5 +1,6 @@
 #include "content/SplashScene.h"
 
+#include "content/AdsPackage.h"
 #include "content/SoundCatalogue.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
@@ -103,6 +104,7 @@ void BuildSplashScene(engine::Scene& scene) {
     scene.CreateObject("MainThreadQueue").AddComponent<game::MainThreadQueue>();
     BuildGlobalDataHandler(ui);
     BuildSoundCollection(scene);
+    BuildAdsPackageGroup(scene);
     scene.CreateObject("SplashHandler").AddComponent<game::SplashHandler>();
 }
 

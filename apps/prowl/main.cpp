@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
                    "Write snapshots to this file (default: standard output)");
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
     cli.add_option("--record", options.recordPath, "Record the session as a replayable script");
+    cli.add_option("--remote-settings", options.remoteSettingsUrl,
+                   "Fetch the remote settings from this http(s):// or file: address");
+    cli.add_option("--analytics-url", options.analyticsUrl,
+                   "Also post the analytics events to this http(s):// address");
     cli.add_flag("--demo", demo, "Play the shipped demo script")->excludes(script);
     try {
         cli.parse(argc, argv);
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
         std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
         return engine::GameHost::ExitBadInput;
     }
+    options.remoteSettingsFile = PROWL_CONTENT_DIR "/data/remote-settings.json";
     if (demo) {
         options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
         // The demo plays a new game each time and leaves the player's own save alone; its

@@ -31,6 +31,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/services/HttpRemoteSettings.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiAutomation.h"
@@ -108,6 +110,11 @@ int GameHost::Run() {
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
     engine.Systems().Add(tasks);
+    HttpRemoteSettings remoteSettings(RemoteSettingsSource(prefs));
+    engine.Systems().Add<RemoteSettingsService>(remoteSettings);
+    JsonLinesAnalytics analytics({.filePath = dataFolder.PathOf("analytics.jsonl").value_or(""),
+                                  .uploadUrl = options_.analyticsUrl});
+    engine.Systems().Add<AnalyticsService>(analytics);
     AudioDevice::Settings audioSettings;
     audioSettings.output =
         options_.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Automatic;
@@ -174,6 +181,14 @@ int GameHost::Run() {
     const bool failed = runner && runner->GetState() == ScriptRunner::State::Failed;
     engine.Shutdown();
     return failed ? ExitStepFailed : ExitDone;
+}
+
+HttpRemoteSettings::Settings GameHost::RemoteSettingsSource(const Preferences& prefs) const {
+    HttpRemoteSettings::Settings settings;
+    settings.url = options_.remoteSettingsUrl.empty() ? prefs.GetString("RemoteSettingsUrl")
+                                                      : options_.remoteSettingsUrl;
+    settings.defaultFile = options_.remoteSettingsFile;
+    return settings;
 }
 
 std::string GameHost::StartScene(const SceneManager& scenes, const std::string& scriptScene) const {

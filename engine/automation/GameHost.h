@@ -5,10 +5,12 @@
 
 #include "engine/automation/HostOptions.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/HttpRemoteSettings.h"
 
 namespace engine {
 
 class Engine;
+class Preferences;
 class SnapshotWriter;
 class StepTable;
 
@@ -42,6 +44,8 @@ private:
     // The scene to start in, or empty (logged) when the choice is unusable.
     [[nodiscard]] std::string StartScene(const SceneManager& scenes,
                                          const std::string& scriptScene) const;
+    // The command line's settings address, else the player's, else the content's file.
+    [[nodiscard]] HttpRemoteSettings::Settings RemoteSettingsSource(const Preferences& prefs) const;
 
     HostOptions options_;
     SceneRegistrar registerScenes_;

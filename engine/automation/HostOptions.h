@@ -19,6 +19,12 @@ struct HostOptions {
     std::string snapshotsPath;  // empty: standard output
     std::string logFile;
     std::string recordPath;
+    // Where the remote settings come from: this address, else the preference
+    // "RemoteSettingsUrl", else the file `remoteSettingsFile` (the content's own settings).
+    std::string remoteSettingsUrl;
+    std::string remoteSettingsFile;
+    // Empty: analytics are only kept in the data folder, not posted.
+    std::string analyticsUrl;
 };
 
 }  // namespace engine

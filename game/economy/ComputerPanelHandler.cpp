@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
+#include "game/services/AdRequests.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,7 @@ void ComputerPanelHandler::RentAThugPnlEnableBtn() {
 
 void ComputerPanelHandler::CloseComputerPanel() {
     SoundCollection::PlayEffect(SoundId::Click);
+    AdRequests::InterstitialWhenCool("Close_Computer_Panel");
     CloseOpenTab();
     Owner().SetActive(false);
 }

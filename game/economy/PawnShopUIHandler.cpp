@@ -21,6 +21,7 @@
 #include "game/frame/StorageManager.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
+#include "game/services/AdRequests.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -161,6 +162,7 @@ void PawnShopUIHandler::SellSelectedItem() {
 
 void PawnShopUIHandler::ClosePlayerInventory() {
     SoundCollection::PlayEffect(SoundId::Click);
+    AdRequests::InterstitialWhenCool("Close_Pawn_Shop_Panel");
     DestroyRows();
     CanvasManager* display = CanvasManager::Current();
     if (display) display->ClosePawnShopInventory();

@@ -24,6 +24,9 @@
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/services/AdsHandler.h"
+#include "game/services/BillboardAdsHandler.h"
+#include "game/services/FarwaterDataManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/InteractableZo.h"
@@ -148,7 +151,21 @@ void GameManager::ApplyAdPlacements(int systemMemoryMB) {
     if (systemMemoryMB < AdPlacementMinMemoryMB) {
         Show(billboardAdsObj, false);
         Show(offerAdsObj, false);
+        return;
     }
+    if (!FarwaterDataManager::Instance) return;
+    const ServerGameData& data = FarwaterDataManager::Instance->_ServerGameData;
+    const bool billboard = data.BillboardAdShow && data.isInterstialAdShow;
+    BillboardAdsHandler* billboards =
+        billboardAdsObj ? billboardAdsObj->GetComponent<BillboardAdsHandler>() : nullptr;
+    if (billboard && billboards) {
+        // Coming back from the advertiser's page must not bring an app-open advert.
+        billboards->Initialize(mainCamObj, [] {
+            if (AdsHandler::Instance) AdsHandler::Instance->IsAdshowing = true;
+        });
+    }
+    Show(billboardAdsObj, billboard);
+    Show(offerAdsObj, data.OfferAdShow && data.isInterstialAdShow);
 }
 
 void GameManager::SetPlayerStartingPosition(PlayerDestination destination) {

@@ -11,6 +11,9 @@
 #include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/LoadingController.h"
+#include "game/services/AdRequests.h"
+#include "game/services/AdsHandler.h"
+#include "game/services/FarwaterDataManager.h"
 
 namespace game {
 namespace {
@@ -24,10 +27,15 @@ namespace {
 
 }  // namespace
 
+void MainMenuController::OnCreate() {
+    AdsHandler::SetCurrentScene(CurrentSceneEnum::MainMenu);
+}
+
 void MainMenuController::OnFirstFrame() {
     const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
     UpdateCoinTxt(prefs ? prefs->GetInt("Coins", 0) : 0);
     SoundCollection::PlayMusic(SoundId::MainMenuBG);
+    if (AdsHandler::Instance) AdsHandler::Instance->ShowSmartBanner();
 }
 
 void MainMenuController::UpdateCoinTxt(int coins) {
@@ -36,6 +44,10 @@ void MainMenuController::UpdateCoinTxt(int coins) {
 
 void MainMenuController::PlayBtnClick() {
     SoundCollection::PlayEffect(SoundId::Click);
+    if (FarwaterDataManager::Instance &&
+        FarwaterDataManager::Instance->_ServerGameData.isAdShowOnPlayBtn) {
+        AdRequests::Interstitial("MainMenu_Play_Button_Click");
+    }
     engine::Engine* engine = &GetEngine();
     const auto loadGamePlay = [engine] { engine->Scenes().LoadScene("GamePlay"); };
     if (LoadingController* loading = LoadingController::Instance.Get()) {

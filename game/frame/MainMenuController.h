@@ -26,6 +26,7 @@ public:
     void UpdateCoinTxt(int coins);
 
 protected:
+    void OnCreate() override;
     void OnFirstFrame() override;
 };
 

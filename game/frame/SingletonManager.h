@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AdTimerScript;
 class CameraBlendEventHandler;
 class CanvasManager;
 class GameManager;
@@ -34,6 +35,8 @@ public:
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     engine::Ref<PawnShopManager> pawnShopManager;
+    // Paces the scene's adverts.
+    engine::Ref<AdTimerScript> adTimerScript;
     // The spawned player's components, set by the game manager.
     engine::Ref<PlayerScriptsContainer> mainPlayer;
     // The follow camera used while driving; at creation it is given the game manager's camera.

@@ -7,10 +7,12 @@
 #include "engine/core/Log.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/LoadingController.h"
+#include "game/services/AdsHandler.h"
 
 namespace game {
 
 void SplashHandler::OnFirstFrame() {
+    AdsHandler::SetCurrentScene(CurrentSceneEnum::Splash);
     LoadingController* loading = LoadingController::Instance.Get();
     if (!loading) {
         engine::Log::Error("The splash has no loading bar to run; add a LoadingController");

@@ -15,6 +15,7 @@
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
+#include "game/services/AdRequests.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -96,6 +97,7 @@ void PlayerInventoryUIHandler::EnablePlayerInventory(
 
 void PlayerInventoryUIHandler::ClosePlayerInventory() {
     SoundCollection::PlayEffect(SoundId::Click);
+    AdRequests::InterstitialWhenCool("Close_Player_Inventory_Panel");
     DestroyRows();
     CanvasManager* display = CanvasManager::Current();
     if (display) display->ClosePlayerInventory();

@@ -39,6 +39,8 @@
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/IToolAction.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/services/AdRequests.h"
+#include "game/services/AdsHandler.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
@@ -148,6 +150,7 @@ int CurrentMission(engine::Engine& engine) {
 }  // namespace
 
 void CanvasManager::OnCreate() {
+    AdsHandler::SetCurrentScene(CurrentSceneEnum::GamePlay);
     playerType = PlayerType::Human;
     if (callPnlAudioSource) {
         const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
@@ -194,7 +197,19 @@ void CanvasManager::SwitchToCarForRewarded(VehicleComponentsContainer& car) {
     SoundCollection::PlayMusic(SoundId::CarBG);
     SingletonManager* registry = SingletonManager::Instance.Get();
     if (!registry) return;
-    // With no advertising service to watch first, a locked car unlocks at once.
+    if (!car.IsRewardedWatched && AdsHandler::Instance) {
+        // A locked car is driven only once its advert has run to the end.
+        if (!AdsHandler::Instance->IsRewardedAdAvailable()) return;
+        registry->rewardedSelectedVehicle = &car;
+        AdsHandler::Instance->ShowRewardedVideo(
+            [self = engine::Ref<CanvasManager>(this),
+             target = engine::Ref<VehicleComponentsContainer>(&car)] {
+                if (!self || !target) return;
+                self->SwitchToCarAfterRewarded();
+                target->IsRewardedWatched = true;
+            });
+        return;
+    }
     registry->rewardedSelectedVehicle = &car;
     SwitchToCarAfterRewarded();
     car.IsRewardedWatched = true;
@@ -389,6 +404,7 @@ void CanvasManager::OpenCheckPointPnl(std::function<void()> act) {
         loadCheckpointBtn->onClick.RemoveAllListeners();
         loadCheckpointBtn->onClick.AddListener([act = std::move(act)] {
             SoundCollection::PlayEffect(SoundId::Click);
+            AdRequests::InterstitialWhenCool("Load_CheckPoint_Button_Click");
             if (act) act();
         });
     }
@@ -406,6 +422,7 @@ void CanvasManager::OpenCheckPointPnlAfterArrested() {
 
 void CanvasManager::GotoMainMenu() {
     SoundCollection::PlayEffect(SoundId::Click);
+    AdRequests::InterstitialWhenCool("Goto_MainMenu_On_Level_Fail_Panel");
     LoadUnderBar(GetEngine(), "MainMenu");
 }
 

@@ -5,6 +5,7 @@
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
+#include "game/services/AdRequests.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -102,6 +103,7 @@ void LocationChangerPanelHandler::GotoPawnShop() {
 
 void LocationChangerPanelHandler::CloseLocationPnl() {
     SoundCollection::PlayEffect(SoundId::Click);
+    AdRequests::InterstitialWhenCool("Close_Location_Change_Panel");
     const GameManager* manager = Manager();
     CanvasManager* canvas = Canvas();
     // Home and the shop are left on foot: the player stands at the car's exit point.

@@ -6,6 +6,7 @@
 #include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/SingletonManager.h"
+#include "game/services/AdRequests.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -66,6 +67,12 @@ void SettingPanelHandler::OnVoicesSliderValueChange(float value) {
 
 void SettingPanelHandler::CloseSettingPnl() {
     SoundCollection::PlayEffect(SoundId::Click);
+    // The gameplay scene paces its adverts; the main menu has no timer to ask.
+    if (SingletonManager::Instance) {
+        AdRequests::InterstitialWhenCool("Close_Setting_Panel");
+    } else {
+        AdRequests::Interstitial("Close_Setting_Panel");
+    }
     Owner().SetActive(false);
 }
 

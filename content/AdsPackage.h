@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+class AdTimerScript;
+class GameManager;
+}  // namespace game
+
+namespace content {
+
+// "AdsPackageGroup": the remote settings, advertising and analytics managers and the advert
+// cards, built in the splash and kept for the whole run.
+void BuildAdsPackageGroup(engine::Scene& scene);
+// The gameplay scene's ad timer with its "Ad Break In" panel.
+game::AdTimerScript& BuildAdTimer(engine::Scene& scene);
+// The City's two in-world advertising placements, a billboard and an offer stand, under `city`;
+// the game manager shows or hides them.
+void BuildAdPlacements(engine::Scene& scene, engine::SceneObject& city, game::GameManager& manager);
+
+}  // namespace content
