@@ -437,5 +437,67 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_TRUE(Shows(restart[0], "$408"));
 }
 
+// The remote settings (named by the player's preference, a file: address) turn interstitials
+// on: closing the bag shows an advert whose close button comes after three seconds and leads
+// back to play. A borrowed car is driven only once its rewarded advert has counted down.
+TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert) {
+    engine::test::TempFolder folder;
+    std::filesystem::create_directories(folder.File("data"));
+    const std::string remote = folder.File("remote-settings.json");
+    ASSERT_TRUE(engine::Files::WriteAtomic(remote, R"({"isInterstialAdShow": true})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(
+        folder.File("data/prefs.json"), json({{"RemoteSettingsUrl", "file://" + remote}}).dump()));
+    const std::string snapshotsPath = folder.File("ads.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+{"do": "click", "target": "PlayBtnClick"}
+{"do": "wait", "seconds": 5.5}
+{"do": "click", "target": "playerInventoryBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "closeBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "advert"}
+{"do": "wait", "seconds": 3}
+{"do": "snapshot", "label": "closable"}
+{"do": "click", "target": "adCloseBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "back"}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "look_at", "target": "BorrowedCar0"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 7}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "BorrowedCar0"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "rewardedCarBtn"}
+{"do": "wait", "seconds": 2}
+{"do": "snapshot", "label": "counting"}
+{"do": "wait", "seconds": 4}
+{"do": "snapshot", "label": "driving"}
+{"do": "quit"}
+)",
+                       snapshotsPath),
+              0);
+    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
+    ASSERT_EQ(shots.size(), 5u);
+    const auto pressable = [](const json& shot, const std::string& path) {
+        const json& buttons = shot.at("buttons");
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const json& button) { return button.at("path") == path; });
+    };
+    const std::string close = "AdsPackageGroup/adCardPnl/AdCard/adCloseBtn";
+    EXPECT_TRUE(Shows(shots[0], "ADVERT")) << shots[0].at("ui");
+    EXPECT_TRUE(Shows(shots[0], "Close in 3"));
+    EXPECT_FALSE(pressable(shots[0], close)) << "not closable at once";
+    EXPECT_TRUE(pressable(shots[1], close));
+    EXPECT_FALSE(Shows(shots[2], "ADVERT"));
+    EXPECT_EQ(shots[2].at("scene"), "GamePlay");
+
+    EXPECT_TRUE(Shows(shots[3], "REWARDED ADVERT")) << shots[3].at("ui");
+    EXPECT_TRUE(shots[3].at("vehicle").is_null()) << "still on foot while the advert counts";
+    EXPECT_FALSE(Shows(shots[4], "REWARDED ADVERT"));
+    EXPECT_FALSE(shots[4].at("vehicle").is_null()) << "the reward unlocked the borrowed car";
+}
+
 }  // namespace
 }  // namespace content::test
