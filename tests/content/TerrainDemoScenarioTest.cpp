@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,16 @@ std::vector<json> Terrains(const std::vector<json>& shots) {
     return terrains;
 }
 
+// Script lines that press and release the pointer at (x, y), a frame each.
+std::string Click(int x, int y) {
+    return fmt::format(R"({{"do": "pointer", "x": {0}, "y": {1}, "down": true}}
+{{"do": "wait", "frames": 1}}
+{{"do": "pointer", "x": {0}, "y": {1}, "down": false}}
+{{"do": "wait", "frames": 1}}
+)",
+                       x, y);
+}
+
 glm::vec3 Vec3(const json& array) {
     return {array[0].get<float>(), array[1].get<float>(), array[2].get<float>()};
 }
@@ -51,16 +62,8 @@ TEST(TerrainDemoScenario, AClickOnTheFieldDigsAHoleAndASecondOneThereDigsNoFurth
     const std::vector<json> terrains =
         Terrains(PlayTerrainScene("DigDemo", R"({"do": "wait", "frames": 2}
 {"do": "snapshot", "label": "whole"}
-{"do": "pointer", "x": 640, "y": 400, "down": true}
-{"do": "wait", "frames": 1}
-{"do": "pointer", "x": 640, "y": 400, "down": false}
-{"do": "wait", "frames": 1}
-{"do": "snapshot", "label": "dug"}
-{"do": "pointer", "x": 640, "y": 400, "down": true}
-{"do": "wait", "frames": 1}
-{"do": "pointer", "x": 640, "y": 400, "down": false}
-{"do": "wait", "frames": 1}
-{"do": "snapshot", "label": "again"}
+)" + Click(640, 400) + R"({"do": "snapshot", "label": "dug"}
+)" + Click(640, 400) + R"({"do": "snapshot", "label": "again"}
 {"do": "quit"}
 )"));
     ASSERT_EQ(terrains.size(), 3u);
@@ -118,11 +121,7 @@ TEST(TerrainDemoScenario, TheCameraFliesAndTurnsAndDigsWhereItLooks) {
 {"do": "pointer", "x": 640, "y": 460, "right": false}
 {"do": "wait", "frames": 1}
 {"do": "snapshot", "label": "turned"}
-{"do": "pointer", "x": 640, "y": 360, "down": true}
-{"do": "wait", "frames": 1}
-{"do": "pointer", "x": 640, "y": 360, "down": false}
-{"do": "wait", "frames": 1}
-{"do": "snapshot", "label": "dug"}
+)" + Click(640, 360) + R"({"do": "snapshot", "label": "dug"}
 {"do": "quit"}
 )");
     ASSERT_EQ(shots.size(), 4u);
