@@ -12,6 +12,7 @@
 
 #include "content/ContentScenes.h"
 #include "engine/automation/GameHost.h"
+#include "game/minigames/TerrainAutomation.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    return engine::GameHost(options, content::RegisterContentScenes, game::RegisterPlayerAutomation)
-        .Run();
+    const auto registerAutomation = [](engine::Engine& engine, engine::StepTable& steps,
+                                       engine::SnapshotWriter& snapshots) {
+        game::RegisterPlayerAutomation(engine, steps, snapshots);
+        game::RegisterTerrainAutomation(engine, snapshots);
+    };
+    return engine::GameHost(options, content::RegisterContentScenes, registerAutomation).Run();
 }

@@ -57,6 +57,9 @@ StepOutcome MovePointer(StepContext& context) {
     if (const auto down = fields.find("down"); down != fields.end()) {
         pointer->SetDown(down->get<bool>());
     }
+    if (const auto right = fields.find("right"); right != fields.end()) {
+        pointer->SetRightDown(right->get<bool>());
+    }
     return StepOutcome::Done;
 }
 
@@ -125,7 +128,10 @@ void RegisterBuiltInSteps(StepTable& steps) {
         Wait);
     steps.Register("key", StepSchema({{"key", T::Text, true}, {"down", T::Bool}}), Key);
     steps.Register("pointer",
-                   StepSchema({{"x", T::Number, true}, {"y", T::Number, true}, {"down", T::Bool}}),
+                   StepSchema({{"x", T::Number, true},
+                               {"y", T::Number, true},
+                               {"down", T::Bool},
+                               {"right", T::Bool}}),
                    MovePointer);
     steps.Register(
         "set_pref",

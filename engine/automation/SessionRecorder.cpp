@@ -57,11 +57,15 @@ void SessionRecorder::Record() {
     if (const Pointer* pointer = engine_->Systems().Get<Pointer>()) {
         const glm::vec2 at = pointer->Position();
         const bool edge = pointer->WasPressedThisFrame() || pointer->WasReleasedThisFrame();
+        const bool rightEdge =
+            pointer->WasRightPressedThisFrame() || pointer->WasRightReleasedThisFrame();
+        const bool held = pointer->IsDown() || pointer->IsRightDown();
         // Moves with nothing pressed do nothing in the game; they are left out.
-        if (edge || (pointer->IsDown() && at != lastPointer_)) {
+        if (edge || rightEdge || (held && at != lastPointer_)) {
             nlohmann::json step{
                 {"do", "pointer"}, {"x", std::round(at.x)}, {"y", std::round(at.y)}};
             if (edge) step["down"] = pointer->IsDown();
+            if (rightEdge) step["right"] = pointer->IsRightDown();
             steps.push_back(std::move(step));
             lastPointer_ = at;
         }

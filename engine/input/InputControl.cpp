@@ -76,7 +76,7 @@ std::optional<InputControl> InputControl::Parse(std::string_view path, std::stri
             return make(Source::MouseDelta, Part::Whole, InputControlType::Vector2,
                         {std::string(path)});
         }
-        if (control == "leftButton") {
+        if (control == "leftButton" || control == "rightButton") {
             return make(Source::MouseButton, Part::Whole, InputControlType::Button,
                         {std::string(path)});
         }
@@ -184,8 +184,10 @@ InputControl::Sample InputControl::ReadButtons(const InputSources& sources) cons
             down = sources.gamepad->IsDown(name);
             pressed = sources.gamepad->WasPressedThisFrame(name);
         } else if (source_ == Source::MouseButton && sources.pointer) {
-            down = sources.pointer->IsDown();
-            pressed = sources.pointer->WasPressedThisFrame();
+            const bool right = name == "rightButton";
+            down = right ? sources.pointer->IsRightDown() : sources.pointer->IsDown();
+            pressed = right ? sources.pointer->WasRightPressedThisFrame()
+                            : sources.pointer->WasPressedThisFrame();
         }
         if (sources.virtualControls) {
             down = down || sources.virtualControls->IsDown(control);

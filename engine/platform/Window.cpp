@@ -59,7 +59,6 @@ float AxisValue(Sint16 raw) {
     return std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
 }
 
-
 }  // namespace
 
 Window::~Window() {
@@ -222,16 +221,20 @@ void Window::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                break;
+        case SDL_MOUSEBUTTONUP: {
+            const bool left = event.button.button == SDL_BUTTON_LEFT;
+            const bool right = event.button.button == SDL_BUTTON_RIGHT;
+            if (event.button.which == SDL_TOUCH_MOUSEID || !(left || right)) break;
             if (Pointer* pointer = System<Pointer>()) {
                 const glm::vec2 pixel = ToPixels(static_cast<float>(event.button.x),
                                                  static_cast<float>(event.button.y));
                 pointer->SetPosition(pixel.x, pixel.y);
-                pointer->SetDown(event.type == SDL_MOUSEBUTTONDOWN);
+                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                if (left) pointer->SetDown(down);
+                if (right) pointer->SetRightDown(down);
             }
             break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -106,7 +106,7 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
         std::string scene = "Empty";
     };
     const std::vector<Case> cases{
-        {{}, "registered scenes: Empty", "Nowhere"},
+        {{}, "\"Nowhere\", which is not registered; registered scenes: ", "Nowhere"},
         {{"--fps", "0"}, "--fps"},
         {{"--size", "1280by720"}, "--size"},
         {{"--seed", "-4"}, "--seed"},

@@ -198,6 +198,8 @@ TEST_F(ScriptRunnerTest, InputStepsReachTheDevicesInTheFrameTheyRunIn) {
         if (keyboard.IsDown("w")) frame += " w";
         if (pointer.WasPressedThisFrame()) frame += " touch+";
         if (pointer.WasReleasedThisFrame()) frame += " touch-";
+        if (pointer.WasRightPressedThisFrame()) frame += " right+";
+        if (pointer.WasRightReleasedThisFrame()) frame += " right-";
         seen.push_back(frame);
     };
     Start(R"({"do": "key", "key": "w"}
@@ -206,11 +208,13 @@ TEST_F(ScriptRunnerTest, InputStepsReachTheDevicesInTheFrameTheyRunIn) {
 {"do": "pointer", "x": 640, "y": 360, "down": true}
 {"do": "wait", "frames": 1}
 {"do": "key", "key": "space", "down": false}
-{"do": "pointer", "x": 650, "y": 340})");
-    Frames(6);
+{"do": "pointer", "x": 650, "y": 340, "right": true}
+{"do": "wait", "frames": 1}
+{"do": "pointer", "x": 650, "y": 340, "right": false})");
+    Frames(7);
     EXPECT_EQ(runner->GetState(), ScriptRunner::State::Finished);
     EXPECT_EQ(seen, (std::vector<std::string>{"1: w+ w", "2: w-", "3:", "4: space+ touch+",
-                                              "5: space-", "6:"}));
+                                              "5: space- right+", "6: right-", "7:"}));
     EXPECT_TRUE(pointer.IsDown());
     EXPECT_EQ(pointer.Position(), glm::vec2(650.0f, 340.0f));
 }

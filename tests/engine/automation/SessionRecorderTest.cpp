@@ -48,6 +48,12 @@ TEST(SessionRecorderTest, WritesTheInputAsAScriptThatParses) {
     frames(1);
     pointer.SetDown(false);
     frames(1);
+    pointer.SetRightDown(true);  // a look around with the right button
+    frames(1);
+    pointer.SetPosition(160, 180);
+    frames(1);
+    pointer.SetRightDown(false);
+    frames(1);
     recorder.Close();
 
     const std::optional<std::string> text = Files::ReadText(path);
@@ -70,6 +76,12 @@ TEST(SessionRecorderTest, WritesTheInputAsAScriptThatParses) {
         {{"do", "pointer"}, {"x", 130.0}, {"y", 200.0}},
         {{"do", "wait"}, {"seconds", 0.25}},
         {{"do", "pointer"}, {"x", 130.0}, {"y", 200.0}, {"down", false}},
+        {{"do", "wait"}, {"seconds", 0.25}},
+        {{"do", "pointer"}, {"x", 130.0}, {"y", 200.0}, {"right", true}},
+        {{"do", "wait"}, {"seconds", 0.25}},
+        {{"do", "pointer"}, {"x", 160.0}, {"y", 180.0}},
+        {{"do", "wait"}, {"seconds", 0.25}},
+        {{"do", "pointer"}, {"x", 160.0}, {"y", 180.0}, {"right", false}},
         {{"do", "quit"}},
     };
     EXPECT_EQ(steps, expected);
