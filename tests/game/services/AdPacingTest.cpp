@@ -34,7 +34,8 @@ TEST_F(AdPacingTest, TheFirstCloseShowsAnAdvertAndTheCoolTimeRunsFromTheAttempt)
 }
 
 TEST_F(AdPacingTest, AnAttemptWithNoAdvertReadyStillStartsTheCoolTime) {
-    // The networks have not started: nothing can be shown.
+    // The remote settings are held back, so the networks cannot start: nothing can be shown.
+    FarwaterDataManager::Instance->delayRemote = 3600.0f;
     Seconds(0.5f);
     AdRequests::InterstitialWhenCool("Close_Computer_Panel");
     EXPECT_FALSE(CardShown());
