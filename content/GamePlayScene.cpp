@@ -27,7 +27,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"

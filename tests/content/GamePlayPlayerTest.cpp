@@ -16,7 +16,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
