@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/WaitForNextFrame.h"
 
 namespace {

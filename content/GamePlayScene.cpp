@@ -22,13 +22,13 @@
 #include "content/WorldItemTemplate.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
@@ -67,31 +67,20 @@ constexpr int kPreviewPictureWidth = 760;
 constexpr int kPreviewPictureHeight = 560;
 const glm::vec4 kPreviewBackdrop{0.12f, 0.14f, 0.18f, 1.0f};
 
-// The interface pictures for the scene. The engine's registry only points at an atlas, so this
-// one lives for the whole run; it serves every gameplay scene of every engine once filled.
-engine::SpriteAtlas& GamePlayAtlas() {
-    static engine::SpriteAtlas atlas;
-    return atlas;
-}
-
-// The item and item-type icons, in the atlas the engine has or else in ours, packed once: a
-// reloaded scene finds them there already.
+// The item and item-type icons, in the engine's atlas (made for it when it has none), packed
+// once per engine: a reloaded scene finds them there already.
 void ProvideIcons(engine::Engine& engine) {
-    engine::SpriteAtlas* atlas = engine.Systems().Get<engine::SpriteAtlas>();
-    if (!atlas) {
-        atlas = &GamePlayAtlas();
-        engine.Systems().Add(*atlas);
-    }
+    engine::SpriteAtlas& atlas = engine.Systems().GetOrCreate<engine::SpriteAtlas>();
     // The atlas logs whatever it refuses.
-    const bool itemsMissing = !atlas->Find(ItemIconName(game::HouseItemType::TV));
-    const bool typesMissing = !atlas->Find(TypeIconName(game::ItemType::lootType));
-    const bool hudMissing = !atlas->Find(kHudButtonSprite);
-    const bool placesMissing = !atlas->Find(kHomeLocationSprite);
-    if (itemsMissing) AddItemIcons(*atlas);
-    if (typesMissing) AddTypeIcons(*atlas);
-    if (hudMissing) AddHudSprites(*atlas);
-    if (placesMissing) AddLocationIcons(*atlas);
-    if (itemsMissing || typesMissing || hudMissing || placesMissing) atlas->Pack();
+    const bool itemsMissing = !atlas.Find(ItemIconName(game::HouseItemType::TV));
+    const bool typesMissing = !atlas.Find(TypeIconName(game::ItemType::lootType));
+    const bool hudMissing = !atlas.Find(kHudButtonSprite);
+    const bool placesMissing = !atlas.Find(kHomeLocationSprite);
+    if (itemsMissing) AddItemIcons(atlas);
+    if (typesMissing) AddTypeIcons(atlas);
+    if (hudMissing) AddHudSprites(atlas);
+    if (placesMissing) AddLocationIcons(atlas);
+    if (itemsMissing || typesMissing || hudMissing || placesMissing) atlas.Pack();
 }
 
 // A place a location builder names as a direct child of its root.

@@ -6,12 +6,13 @@
 #include "content/ItemModels.h"
 #include "content/PlayerTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ContentFolder.h"
 #include "game/items/ItemsManager.h"
 
 namespace content {
 
 std::string ItemCatalogueFile() {
-    return PROWL_CONTENT_DIR "/data/items.json";
+    return engine::ContentFolder::Current().Resolve("data/items.json").value_or(std::string());
 }
 
 game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path) {

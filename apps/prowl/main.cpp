@@ -13,6 +13,7 @@
 #include "content/ContentScenes.h"
 #include "engine/automation/GameHost.h"
 #include "game/minigames/TerrainAutomation.h"
+#include "engine/platform/ContentFolder.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -33,6 +34,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 int main(int argc, char** argv) {
     engine::HostOptions options;
     std::string size;
+    std::string contentDir;
     bool demo = false;
 
     CLI::App cli{"Prowl, a first-person burglary game"};
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     cli.add_option("--analytics-url", options.analyticsUrl,
                    "Also post the analytics events to this http(s):// address");
     cli.add_flag("--demo", demo, "Play the shipped demo script")->excludes(script);
+    cli.add_option("--content-dir", contentDir,
+                   "Read the game's content from this folder (default: \"content\" beside the "
+                   "executable, else the installed share/prowl)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -63,9 +68,16 @@ int main(int argc, char** argv) {
         std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
         return engine::GameHost::ExitBadInput;
     }
-    options.remoteSettingsFile = PROWL_CONTENT_DIR "/data/remote-settings.json";
+    engine::Result<engine::ContentFolder> contentFolder = engine::ContentFolder::Locate(contentDir);
+    if (!contentFolder) {
+        std::cerr << contentFolder.Error() << "\n";
+        return engine::GameHost::ExitBadInput;
+    }
+    engine::ContentFolder::SetCurrent(*contentFolder);
+    options.remoteSettingsFile =
+        contentFolder->Resolve("data/remote-settings.json").value_or(std::string());
     if (demo) {
-        options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
+        options.scriptPath = contentFolder->Resolve("scripts/demo.jsonl").value_or(std::string());
         // The demo plays a new game each time and leaves the player's own save alone; its
         // folder is kept so the save it ends with can be looked at.
         if (options.dataDir.empty()) {

@@ -1,19 +1,20 @@
 #include "engine/audio/SoundFolder.h"
 
-#include "engine/audio/AudioClip.h"
+#include <optional>
 
-#ifndef PROWL_SOUND_FOLDER
-#error "PROWL_SOUND_FOLDER is set by tools/sound_generator/CMakeLists.txt"
-#endif
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/ContentFolder.h"
 
 namespace engine {
 
 std::string SoundFolder() {
-    return PROWL_SOUND_FOLDER;
+    return ContentFolder::Current().Resolve("sounds").value_or(std::string());
 }
 
 std::shared_ptr<const AudioClip> LoadGeneratedSound(std::string_view name) {
-    return AudioClip::LoadWav(SoundFolder() + "/" + std::string(name) + ".wav");
+    const std::optional<std::string> path =
+        ContentFolder::Current().Resolve("sounds/" + std::string(name) + ".wav");
+    return path ? AudioClip::LoadWav(*path) : nullptr;
 }
 
 }  // namespace engine

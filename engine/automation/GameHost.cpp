@@ -12,11 +12,13 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/automation/BuiltInSteps.h"
+#include "engine/automation/ScreenshotStep.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/SessionRecorder.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
+#include "engine/automation/UiAutomation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Gamepad.h"
@@ -30,12 +32,10 @@
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiAutomation.h"
 #include "engine/vehicle/VehicleSystem.h"
 
 namespace engine {
@@ -65,7 +65,7 @@ int GameHost::Run() {
     }
     StepTable steps;
     RegisterBuiltInSteps(steps);
-    Screenshot::RegisterStep(steps);
+    RegisterScreenshotStep(steps);
     std::optional<Script> script;
     if (!options_.scriptPath.empty()) {
         std::vector<std::string> errors;

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/RenderTexture.h"
 #include "engine/core/Engine.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {

@@ -12,11 +12,11 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 

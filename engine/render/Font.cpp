@@ -12,28 +12,12 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 struct Range {
     int first;
     int count;
 };
 // ASCII, Latin-1, dashes, quotes, bullets and the ellipsis, then the currency signs.
 constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 0x18}, {0x20A0, 0x10}};
-
-struct Family {
-    std::string regular;
-    std::string bold;
-    std::shared_ptr<Font> regularFont;
-    std::shared_ptr<Font> boldFont;
-    bool tried = false;
-};
-
-std::map<std::string, Family, std::less<>>& Families() {
-    static std::map<std::string, Family, std::less<>> families;
-    return families;
-}
 
 }  // namespace
 
@@ -52,29 +36,6 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         Log::Error("Font: {} is not a TrueType font", path);
         return nullptr;
     }
-    return font;
-}
-
-void Font::Register(std::string name, std::string regularPath, std::string boldPath) {
-    Family& family = Families()[std::move(name)];
-    family = Family{std::move(regularPath), std::move(boldPath), nullptr, nullptr, false};
-}
-
-std::shared_ptr<Font> Font::Get(std::string_view name, bool bold) {
-    auto& families = Families();
-    if (families.find(std::string_view()) == families.end())
-        families[""] = Family{kDefaultRegular, kDefaultBold, nullptr, nullptr, false};
-    auto found = families.find(name);
-    if (found == families.end()) found = families.find(std::string_view());
-    Family& family = found->second;
-    if (!family.tried) {
-        family.tried = true;
-        family.regularFont = Load(family.regular);
-        family.boldFont = family.bold.empty() ? family.regularFont : Load(family.bold);
-        if (!family.boldFont) family.boldFont = family.regularFont;
-    }
-    std::shared_ptr<Font> font = bold ? family.boldFont : family.regularFont;
-    if (!font && !name.empty()) return Get("", bold);
     return font;
 }
 

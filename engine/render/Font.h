@@ -35,15 +35,9 @@ public:
         std::map<char32_t, Glyph> glyphs;
     };
 
-    // Null (logged) when the file cannot be read or is not a font.
+    // Null (logged) when the file cannot be read or is not a font. FontLibrary keeps the fonts
+    // an engine uses by name.
     [[nodiscard]] static std::shared_ptr<Font> Load(const std::string& path);
-
-    // The registered font of that name in that weight; unknown and empty names give the
-    // default font (DejaVu Sans), whose bold is DejaVu Sans Bold. Null only when no font file
-    // can be read at all (logged).
-    [[nodiscard]] static std::shared_ptr<Font> Get(std::string_view name, bool bold);
-    // Makes `name` mean these files (the bold one may be empty: bold then uses the regular one).
-    static void Register(std::string name, std::string regularPath, std::string boldPath);
 
     // The bucket that serves `pixelSize`, baked on first use.
     const Bucket& BucketFor(float pixelSize);

@@ -4,10 +4,10 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/camera/RenderTexture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

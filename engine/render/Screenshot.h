@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class StepTable;
-
 // Pictures of the framebuffer. Needs the GL context current for ReadPixels; main thread only.
 class Screenshot {
 public:
@@ -30,11 +28,6 @@ public:
     static bool WritePng(const std::string& path, const Picture& picture);
     // "screenshot-YYYYMMDD-HHMMSS.png" in local time.
     [[nodiscard]] static std::string TimestampedName();
-
-    // The harness step `screenshot` (`file`: a plain file name in the data folder): asks the
-    // renderer for the next frame and waits for the file. Fails without a renderer that can
-    // draw, without a data folder, or for a name that is not a plain file name.
-    static void RegisterStep(StepTable& steps);
 };
 
 }  // namespace engine

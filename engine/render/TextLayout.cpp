@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/Font.h"
+#include "engine/render/FontLibrary.h"
 
 namespace engine {
 
@@ -147,10 +148,10 @@ struct Line {
 
 class Shaper {
 public:
-    explicit Shaper(const TextSettings& settings)
+    Shaper(FontLibrary& fonts, const TextSettings& settings)
         : settings_(settings),
-          regular_(Font::Get(settings.font, false)),
-          bold_(Font::Get(settings.font, true)) {}
+          regular_(fonts.Get(settings.font, false)),
+          bold_(fonts.Get(settings.font, true)) {}
 
     [[nodiscard]] bool Usable() const { return regular_ && bold_; }
 
@@ -234,10 +235,10 @@ float LargestSize(const std::vector<StyledChar>& chars, const Line& line, float 
 
 }  // namespace
 
-std::vector<PlacedGlyph> TextLayout::Build(std::string_view text, const TextSettings& settings,
-                                           const UiRect& rect) {
+std::vector<PlacedGlyph> TextLayout::Build(FontLibrary& fonts, std::string_view text,
+                                           const TextSettings& settings, const UiRect& rect) {
     std::vector<PlacedGlyph> glyphs;
-    const Shaper shaper(settings);
+    const Shaper shaper(fonts, settings);
     if (!shaper.Usable() || text.empty()) return glyphs;
     const std::vector<StyledChar> chars = Style(text, settings);
     const float maxWidth =
@@ -280,8 +281,9 @@ std::vector<PlacedGlyph> TextLayout::Build(std::string_view text, const TextSett
     return glyphs;
 }
 
-glm::vec2 TextLayout::Measure(std::string_view text, const TextSettings& settings) {
-    const Shaper shaper(settings);
+glm::vec2 TextLayout::Measure(FontLibrary& fonts, std::string_view text,
+                              const TextSettings& settings) {
+    const Shaper shaper(fonts, settings);
     if (!shaper.Usable() || text.empty()) return glm::vec2(0.0f);
     const std::vector<StyledChar> chars = Style(text, settings);
     glm::vec2 size{0.0f};

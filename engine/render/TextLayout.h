@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class FontLibrary;
+
 // One glyph placed in the text's rectangle (same units and y up), ready to draw.
 struct PlacedGlyph {
     glm::vec2 min{0.0f};
@@ -38,14 +40,15 @@ struct TextSettings {
 // (a word longer than the line is cut), '\n' breaks, alignment of the block and of each line.
 // Rich text understands <b>, <i>, <color=#rrggbb>, <color=#rrggbbaa>, <color=name> and
 // <size=n> with their closing tags; anything else stays as written. Lines may overflow the
-// rectangle's height. Main thread only (fonts bake on first use).
+// rectangle's height. The fonts come from `fonts`. Main thread only (fonts bake on first use).
 class TextLayout {
 public:
-    [[nodiscard]] static std::vector<PlacedGlyph> Build(std::string_view text,
+    [[nodiscard]] static std::vector<PlacedGlyph> Build(FontLibrary& fonts, std::string_view text,
                                                         const TextSettings& settings,
                                                         const UiRect& rect);
     // The width of the widest line and the height of all lines, unwrapped.
-    [[nodiscard]] static glm::vec2 Measure(std::string_view text, const TextSettings& settings);
+    [[nodiscard]] static glm::vec2 Measure(FontLibrary& fonts, std::string_view text,
+                                           const TextSettings& settings);
 };
 
 }  // namespace engine

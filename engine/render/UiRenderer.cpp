@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteAtlas.h"
@@ -199,7 +200,9 @@ void UiRenderer::DrawText(const Text& text, const Pass& pass) {
     settings.color = glm::vec4(glm::vec3(text.color), alpha);
     const glm::mat4 toWorld = text.GetTransform().LocalToWorldMatrix();
     std::vector<UiVertex> quad;
-    for (const PlacedGlyph& glyph : TextLayout::Build(text.text, settings, rect->LocalRect())) {
+    FontLibrary& fonts = pass.engine->Systems().GetOrCreate<FontLibrary>();
+    for (const PlacedGlyph& glyph :
+         TextLayout::Build(fonts, text.text, settings, rect->LocalRect())) {
         quad.clear();
         UiGeometry::AddQuad(quad, {glyph.min, glyph.max}, glyph.uv, glyph.color, toWorld);
         batch_.Add(glyph.atlas, quad);

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class RoutineHost;
 class RoutineScheduler;
 
 // Timed game behaviour written as a C++20 coroutine (a function returning Routine that uses
@@ -20,7 +21,7 @@ class RoutineScheduler;
 // an error and ends the whole chain it belongs to: the routines awaiting it never resume, since
 // their code after the co_await relies on the child having finished its work.
 class Routine {
-  public:
+public:
     class promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -35,13 +36,13 @@ class Routine {
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
     class Awaiter {
-      public:
+    public:
         explicit Awaiter(Handle child) : child_(child) {}
         [[nodiscard]] bool await_ready() const noexcept { return !child_ || child_.done(); }
         Handle await_suspend(Handle parent) const noexcept;
         void await_resume() const noexcept {}
 
-      private:
+    private:
         Handle child_;
     };
     // Only a temporary or std::move'd Routine can be awaited: the parent's frame keeps it alive
@@ -49,7 +50,7 @@ class Routine {
     Awaiter operator co_await() && noexcept { return Awaiter(handle_); }
 
     class promise_type {
-      public:
+    public:
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
@@ -76,25 +77,23 @@ class Routine {
         // `ready` turns true (release) from any thread; it lives as long as the awaiting frame.
         void WaitAsync(std::coroutine_handle<> frame, const std::atomic<bool>* ready);
 
-      private:
+    private:
         friend class Routine;
         friend class RoutineScheduler;
 
         // Where control goes when this body ends: the awaiting parent, or back to the scheduler.
         std::coroutine_handle<> Finish() noexcept;
 
-        RoutineScheduler* scheduler_ = nullptr;
+        RoutineHost* host_ = nullptr;
         std::uint32_t slot_ = 0;  // the scheduler's task this frame runs for
         Handle parent_;           // the routine awaiting this one, if nested
         bool failed_ = false;     // an exception escaped the body
     };
 
-  private:
+private:
     friend class RoutineScheduler;
 
     explicit Routine(Handle handle) : handle_(handle) {}
-    // Logs the exception in flight; called from a catch block.
-    static void LogCurrentException();
 
     Handle handle_;
 };

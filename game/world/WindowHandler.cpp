@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/WaitForNextFrame.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/automation/ScreenshotStep.h"
 #include "engine/automation/StepTable.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
@@ -14,7 +16,6 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
@@ -295,7 +296,7 @@ TEST_F(RenderTest, ScreenshotStepWritesIntoTheDataFolder) {
     DataFolder data = DataFolder::Resolve(folder.Path());
     engine.Systems().Add(data);
     StepTable steps;
-    Screenshot::RegisterStep(steps);
+    RegisterScreenshotStep(steps);
     const StepTable::Entry* entry = steps.Find("screenshot");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->schema.Check({{"do", "screenshot"}}).has_value());

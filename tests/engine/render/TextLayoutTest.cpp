@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
 namespace {
 
 TEST(FontTest, BakesGlyphsIntoSizeBuckets) {
-    const std::shared_ptr<Font> font = Font::Get("", false);
+    FontLibrary fonts;
+    const std::shared_ptr<Font> font = fonts.Get("", false);
     ASSERT_TRUE(font);
     const Font::Bucket& bucket = font->BucketFor(20.0f);
     EXPECT_EQ(bucket.pixelSize, 24.0f);
@@ -32,8 +34,8 @@ TEST(FontTest, BakesGlyphsIntoSizeBuckets) {
     EXPECT_NE(&Font::GlyphOf(bucket, U'\u20ac'), &Font::GlyphOf(bucket, U'?'));
     EXPECT_EQ(&Font::GlyphOf(bucket, U'\u4e2d'), &Font::GlyphOf(bucket, U'?'));
 
-    EXPECT_NE(Font::Get("", true), font);
-    EXPECT_EQ(Font::Get("no such font", false), font);
+    EXPECT_NE(fonts.Get("", true), font);
+    EXPECT_EQ(fonts.Get("no such font", false), font);
 }
 
 class TextLayoutTest : public ::testing::Test {
@@ -41,7 +43,7 @@ protected:
     TextLayoutTest() { settings.fontSize = 20.0f; }
 
     std::vector<PlacedGlyph> Lay(std::string_view text, float width = 400.0f) {
-        return TextLayout::Build(text, settings, {{0.0f, 0.0f}, {width, 100.0f}});
+        return TextLayout::Build(fonts, text, settings, {{0.0f, 0.0f}, {width, 100.0f}});
     }
     static int LineCount(const std::vector<PlacedGlyph>& glyphs) {
         std::vector<float> tops;
@@ -53,18 +55,19 @@ protected:
         return static_cast<int>(tops.size());
     }
 
+    FontLibrary fonts;
     TextSettings settings;
 };
 
 TEST_F(TextLayoutTest, MeasuresAndWrapsAtWords) {
-    const glm::vec2 one = TextLayout::Measure("A", settings);
-    EXPECT_NEAR(TextLayout::Measure("AA", settings).x, one.x * 2.0f, 1e-3f);
-    EXPECT_NEAR(TextLayout::Measure("A\nA", settings).y, one.y * 2.0f, 1e-3f);
+    const glm::vec2 one = TextLayout::Measure(fonts, "A", settings);
+    EXPECT_NEAR(TextLayout::Measure(fonts, "AA", settings).x, one.x * 2.0f, 1e-3f);
+    EXPECT_NEAR(TextLayout::Measure(fonts, "A\nA", settings).y, one.y * 2.0f, 1e-3f);
     settings.lineSpacing = 1.5f;
-    EXPECT_NEAR(TextLayout::Measure("A", settings).y, one.y * 1.5f, 1e-3f);
+    EXPECT_NEAR(TextLayout::Measure(fonts, "A", settings).y, one.y * 1.5f, 1e-3f);
     settings.lineSpacing = 1.0f;
 
-    const float whole = TextLayout::Measure("hello world", settings).x;
+    const float whole = TextLayout::Measure(fonts, "hello world", settings).x;
     EXPECT_EQ(LineCount(Lay("hello world", whole - 1.0f)), 2);
     EXPECT_EQ(Lay("hello world", whole - 1.0f).size(), 10u);  // the break eats the space
     EXPECT_EQ(LineCount(Lay("hello world", whole + 1.0f)), 1);
@@ -80,7 +83,7 @@ TEST_F(TextLayoutTest, AlignsTheBlockAndEachLine) {
         TextAlignment alignment;
         float left, right, top, bottom;  // expected distance to that edge; < 0: unchecked
     };
-    const float width = TextLayout::Measure("Hi", settings).x;
+    const float width = TextLayout::Measure(fonts, "Hi", settings).x;
     const float free = 400.0f - width;
     const Case cases[] = {
         {TextAlignment::UpperLeft, 0.0f, free, -1, -1},

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace engine::test {
 

@@ -8,6 +8,7 @@
 #include "content/HomeBuilder.h"
 #include "content/ItemModels.h"
 #include "content/UiBuilder.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Outline.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
@@ -387,7 +388,9 @@ TEST_F(ComputerTest, ThePanelsButtonsAndTheHomesComputerAreWired) {
         settings.fontSize = label.fontSize;
         settings.style = label.style;
         EXPECT_GE(label.fontSize, 34.0f);
-        EXPECT_LE(engine::TextLayout::Measure(label.text, settings).x,
+        EXPECT_LE(engine::TextLayout::Measure(engine_.Systems().GetOrCreate<engine::FontLibrary>(),
+                                              label.text, settings)
+                      .x,
                   button.GetComponent<engine::RectTransform>()->Size().x);
         EXPECT_GE(button.GetComponent<engine::RectTransform>()->Size().y, 110.0f);
     }

@@ -1,4 +1,4 @@
-#include "engine/ui/UiAutomation.h"
+#include "engine/automation/UiAutomation.h"
 
 #include <algorithm>
 #include <cstdint>

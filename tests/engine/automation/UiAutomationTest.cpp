@@ -4,20 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "UiFixture.h"
 #include "engine/automation/BuiltInSteps.h"
+#include "engine/automation/ObjectPath.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
+#include "engine/automation/UiAutomation.h"
 #include "engine/ui/MethodTable.h"
-#include "engine/automation/ObjectPath.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TransparencyGroup.h"
-#include "engine/ui/UiAutomation.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
 namespace {

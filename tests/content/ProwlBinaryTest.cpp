@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -113,6 +114,7 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
         {{"--record", folder.File("session.jsonl")}, "needs the window"},
         {{"--demo"}, "excludes"},
         {{"--bogus"}, "--bogus"},
+        {{"--content-dir", folder.File("nowhere")}, "given by --content-dir is not a folder"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Run(quit, c.extra, c.scene);
@@ -120,6 +122,21 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
         EXPECT_NE(outcome.errors.find(c.message), std::string::npos)
             << c.message << ": " << outcome.errors;
     }
+}
+
+// --content-dir replaces the content the executable would find beside it, the demo included.
+TEST_F(ProwlBinaryTest, TheDemoComesFromTheContentFolderGiven) {
+    const std::string content = folder.File("content");
+    std::filesystem::create_directories(content + "/scripts");
+    ASSERT_TRUE(Files::WriteAtomic(content + "/scripts/demo.jsonl",
+                                   R"({"do": "print", "text": "a demo of our own"})"));
+    const Outcome outcome = RunProwl(folder, {"--headless", "--demo", "--content-dir", content,
+                                              "--data-dir", dataDir, "--scene", "Empty"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_NE(Files::ReadText(folder.File("stdout.txt")).value_or("").find("a demo of our own"),
+              std::string::npos);
+    EXPECT_NE(outcome.errors.find("Content folder: " + content), std::string::npos)
+        << outcome.errors;
 }
 
 }  // namespace

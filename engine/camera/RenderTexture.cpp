@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/camera/RenderTexture.h"
 
 #include <atomic>
 

@@ -1,5 +1,6 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, std::shared_ptr<const Liv
         freeSlots_.pop_back();
     }
     const Routine::Handle root = routine.handle_;
-    root.promise().scheduler_ = this;
+    root.promise().host_ = this;
     root.promise().slot_ = slot;
 
     Task& task = tasks_[slot];
@@ -163,6 +164,16 @@ void RoutineScheduler::ParkAsync(std::uint32_t slot, std::coroutine_handle<> fra
     async_.push_back({MakeWaiter(slot, frame), ready});
 }
 
+void RoutineScheduler::ReportFailure(std::exception_ptr error) noexcept {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error("Routine ended by an exception: {}", e.what());
+    } catch (...) {
+        Log::Error("Routine ended by an exception of unknown type");
+    }
+}
+
 bool RoutineScheduler::Usable(const Waiter& waiter) {
     const Task& task = tasks_[waiter.slot];
     if (task.generation != waiter.generation || task.stopRequested) return false;
@@ -220,7 +231,7 @@ bool RoutineScheduler::EvaluateCondition(const ConditionWait& wait) {
     try {
         satisfied = (*wait.condition)();
     } catch (...) {
-        Routine::LogCurrentException();
+        ReportFailure(std::current_exception());
         tasks_[slot].finished = true;
     }
     Settle(slot);

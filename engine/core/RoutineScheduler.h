@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/routine/RoutineHost.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ namespace engine {
 // pass. Starting and stopping routines from inside a routine or a WaitUntil condition is safe: a
 // stopped routine is never resumed, and one that stops itself runs on to its next co_await (its
 // frame cannot be destroyed while it executes) and then ends.
-class RoutineScheduler {
-  public:
+class RoutineScheduler final : public RoutineHost {
+public:
     explicit RoutineScheduler(const Time& time);
     // Destroys every routine's frame.
     ~RoutineScheduler();
@@ -53,9 +54,7 @@ class RoutineScheduler {
     // Resumes the routines waiting for the end of the frame.
     void ResumeEndOfFrame();
 
-  private:
-    friend class Routine::promise_type;
-
+private:
     struct Task {
         Routine routine;  // owns the root frame; empty while the slot is free
         std::shared_ptr<const Liveness> ownerLife;
@@ -91,16 +90,19 @@ class RoutineScheduler {
         Waiter waiter;
     };
 
-    // Called by the promise while the task's frame suspends.
-    void ParkNextFrame(std::uint32_t slot, std::coroutine_handle<> frame);
-    void ParkScaledSeconds(std::uint32_t slot, std::coroutine_handle<> frame, float seconds);
-    void ParkRealSeconds(std::uint32_t slot, std::coroutine_handle<> frame, float seconds);
+    // RoutineHost: called by the promise while the task's frame suspends or ends.
+    void ParkNextFrame(std::uint32_t slot, std::coroutine_handle<> frame) override;
+    void ParkScaledSeconds(std::uint32_t slot, std::coroutine_handle<> frame,
+                           float seconds) override;
+    void ParkRealSeconds(std::uint32_t slot, std::coroutine_handle<> frame, float seconds) override;
     void ParkCondition(std::uint32_t slot, std::coroutine_handle<> frame,
-                       const std::function<bool()>* condition);
-    void ParkEndOfFrame(std::uint32_t slot, std::coroutine_handle<> frame);
+                       const std::function<bool()>* condition) override;
+    void ParkEndOfFrame(std::uint32_t slot, std::coroutine_handle<> frame) override;
     void ParkAsync(std::uint32_t slot, std::coroutine_handle<> frame,
-                   const std::atomic<bool>* ready);
-    void MarkFinished(std::uint32_t slot) { tasks_[slot].finished = true; }
+                   const std::atomic<bool>* ready) override;
+    void MarkFinished(std::uint32_t slot) override { tasks_[slot].finished = true; }
+    // Logs the exception.
+    void ReportFailure(std::exception_ptr error) noexcept override;
 
     [[nodiscard]] Waiter MakeWaiter(std::uint32_t slot, std::coroutine_handle<> frame) const {
         return {frame, slot, tasks_[slot].generation};
