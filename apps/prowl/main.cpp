@@ -11,7 +11,9 @@
 #include <CLI/CLI.hpp>
 
 #include "content/ContentScenes.h"
+#include "content/ContentTypes.h"
 #include "engine/automation/GameHost.h"
+#include "game/frame/GameTypes.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
     cli.add_option("--record", options.recordPath, "Record the session as a replayable script");
     cli.add_flag("--demo", demo, "Play the shipped demo script")->excludes(script);
+    cli.add_flag("--list-components", options.listComponents,
+                 "Print every component type scene files can use, with its fields, and stop");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -76,6 +80,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    return engine::GameHost(options, content::RegisterContentScenes, game::RegisterPlayerAutomation)
+    const auto registerTypes = [](engine::TypeRegistry& types) {
+        game::RegisterGameTypes(types);
+        content::RegisterContentTypes(types);
+    };
+    return engine::GameHost(options, content::RegisterContentScenes, game::RegisterPlayerAutomation,
+                            registerTypes)
         .Run();
 }

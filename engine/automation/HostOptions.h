@@ -19,6 +19,8 @@ struct HostOptions {
     std::string snapshotsPath;  // empty: standard output
     std::string logFile;
     std::string recordPath;
+    // Print every component type scene files can use, with its fields, and stop.
+    bool listComponents = false;
 };
 
 }  // namespace engine

@@ -8,22 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/LoadingController.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kMainMenuControllerMethods =
-    engine::MethodTable::Register<MainMenuController>(
-        {{"PlayBtnClick", &MainMenuController::PlayBtnClick},
-         {"QuitApplicationBtnClic", &MainMenuController::QuitApplicationBtnClic},
-         {"PrivacyPolicyBtnClick", &MainMenuController::PrivacyPolicyBtnClick},
-         {"UpdateCoinTxt", &MainMenuController::UpdateCoinTxt}});
-
-}  // namespace
-
 void MainMenuController::OnFirstFrame() {
     const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
     UpdateCoinTxt(prefs ? prefs->GetInt("Coins", 0) : 0);

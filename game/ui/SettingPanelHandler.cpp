@@ -3,21 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/SingletonManager.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kSettingPanelMethods =
-    engine::MethodTable::Register<SettingPanelHandler>(
-        {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
-         {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
-         {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
-         {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
-         {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
 
 // A volume never set is full.
 constexpr float kDefaultVolume = 1.0f;

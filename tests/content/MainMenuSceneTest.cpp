@@ -1,5 +1,3 @@
-#include "content/MainMenuScene.h"
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,7 +64,7 @@ TEST_F(MainMenuSceneTest, QuitAndPrivacyButtonsReachTheApp) {
     engine_.Scenes().LoadSceneNow("MainMenu");
     RunFrame();
     Click("PrivacyPolicyBtnClick");
-    EXPECT_EQ(opened_, std::vector<std::string>{PrivacyPolicyUrl});
+    EXPECT_EQ(opened_, std::vector<std::string>{"https://prowl.example/privacy-policy"});
     EXPECT_FALSE(app_.QuitRequested());
     Click("QuitApplicationBtnClic");
     EXPECT_TRUE(app_.QuitRequested());

@@ -1,0 +1,19 @@
+#include "content/ContentTypes.h"
+
+#include <string>
+
+#include "content/SoundCatalogue.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace content {
+
+void RegisterContentTypes(engine::TypeRegistry& types) {
+    // The sound catalogue and its object per sound, from a sound list.
+    types.AddObjectGenerator("SoundCatalogue",
+                             {engine::MakeParam("file", std::string("data/sounds.json"))},
+                             [](const engine::GeneratorArgs& args, engine::Engine& engine) {
+                                 return ReadSoundCatalogue(engine, args.Get<std::string>("file"));
+                             });
+}
+
+}  // namespace content
