@@ -8,25 +8,27 @@
 
 namespace engine {
 
-namespace {
-
-const char* KindName(ParameterKind kind) {
+std::string_view MethodTable::ParameterTypeName(ParameterKind kind) {
     switch (kind) {
         case ParameterKind::None:
-            return "no argument";
+            return "";
         case ParameterKind::Int:
-            return "an int";
+            return "int";
         case ParameterKind::Float:
-            return "a float";
+            return "float";
         case ParameterKind::String:
-            return "a string";
+            return "string";
         case ParameterKind::Bool:
-            return "a bool";
+            return "bool";
     }
     return "?";
 }
 
-}  // namespace
+std::string MethodTable::ArgumentName(ParameterKind kind) {
+    if (kind == ParameterKind::None) return "no argument";
+    const std::string_view type = ParameterTypeName(kind);
+    return fmt::format("{} {}", type.front() == 'i' ? "an" : "a", type);
+}
 
 void MethodTable::Add(Method method) {
     std::vector<Method>& sameName = entries_[method.name];
@@ -100,7 +102,7 @@ std::string MethodTable::TryCall(Component& target, std::string_view name, const
     const std::optional<MethodArg> converted = Convert(arg, method->parameter);
     if (!converted) {
         return fmt::format("method \"{}\" on \"{}\" takes {}", name, target.Owner().Name(),
-                           KindName(method->parameter));
+                           ArgumentName(method->parameter));
     }
     method->invoke(target, *converted);
     return {};

@@ -104,6 +104,10 @@ public:
     static bool Call(Component& target, std::string_view name, const MethodArg& arg = {});
 
     [[nodiscard]] static std::optional<MethodArg> Convert(const MethodArg& arg, ParameterKind kind);
+    // "int", "float", "string", "bool"; empty for none.
+    [[nodiscard]] static std::string_view ParameterTypeName(ParameterKind kind);
+    // What a method takes, in a sentence: "an int", "no argument".
+    [[nodiscard]] static std::string ArgumentName(ParameterKind kind);
 
 private:
     template <class P>

@@ -52,20 +52,12 @@ TypeInfo& TypeRegistry::Enter(std::string name, std::type_index type) {
 
 void TypeRegistry::AddMeshGenerator(std::string name, std::vector<GeneratorParam> params,
                                     GeneratorInfo::MeshMaker make) {
-    GeneratorInfo info;
-    info.name = name;
-    info.params = std::move(params);
-    info.mesh = std::move(make);
-    meshGenerators_[std::move(name)] = std::move(info);
+    meshGenerators_[name] = {name, std::move(params), std::move(make), {}};
 }
 
 void TypeRegistry::AddObjectGenerator(std::string name, std::vector<GeneratorParam> params,
                                       GeneratorInfo::ObjectMaker make) {
-    GeneratorInfo info;
-    info.name = name;
-    info.params = std::move(params);
-    info.object = std::move(make);
-    objectGenerators_[std::move(name)] = std::move(info);
+    objectGenerators_[name] = {name, std::move(params), {}, std::move(make)};
 }
 
 void TypeRegistry::AddTemplate(Template source) {
@@ -147,26 +139,37 @@ std::vector<const EnumInfo*> TypeRegistry::Enums() const {
     return enums;
 }
 
+namespace {
+
+using Generators = std::map<std::string, GeneratorInfo, std::less<>>;
+
+const GeneratorInfo* FindIn(const Generators& generators, std::string_view name) {
+    const auto found = generators.find(name);
+    return found == generators.end() ? nullptr : &found->second;
+}
+
+std::vector<const GeneratorInfo*> AllOf(const Generators& generators) {
+    std::vector<const GeneratorInfo*> all;
+    for (const auto& [name, info] : generators) all.push_back(&info);
+    return all;
+}
+
+}  // namespace
+
 const GeneratorInfo* TypeRegistry::FindMeshGenerator(std::string_view name) const {
-    const auto found = meshGenerators_.find(name);
-    return found == meshGenerators_.end() ? nullptr : &found->second;
+    return FindIn(meshGenerators_, name);
 }
 
 const GeneratorInfo* TypeRegistry::FindObjectGenerator(std::string_view name) const {
-    const auto found = objectGenerators_.find(name);
-    return found == objectGenerators_.end() ? nullptr : &found->second;
+    return FindIn(objectGenerators_, name);
 }
 
 std::vector<const GeneratorInfo*> TypeRegistry::MeshGenerators() const {
-    std::vector<const GeneratorInfo*> generators;
-    for (const auto& [name, info] : meshGenerators_) generators.push_back(&info);
-    return generators;
+    return AllOf(meshGenerators_);
 }
 
 std::vector<const GeneratorInfo*> TypeRegistry::ObjectGenerators() const {
-    std::vector<const GeneratorInfo*> generators;
-    for (const auto& [name, info] : objectGenerators_) generators.push_back(&info);
-    return generators;
+    return AllOf(objectGenerators_);
 }
 
 const Template* TypeRegistry::FindTemplate(std::string_view name) const {

@@ -11,22 +11,6 @@
 namespace engine {
 namespace {
 
-const char* ParameterName(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::None:
-            return "";
-        case ParameterKind::Int:
-            return "int";
-        case ParameterKind::Float:
-            return "float";
-        case ParameterKind::String:
-            return "text";
-        case ParameterKind::Bool:
-            return "bool";
-    }
-    return "?";
-}
-
 struct Row {
     std::string name;
     std::string type;
@@ -60,8 +44,8 @@ void WriteType(const TypeRegistry& types, const TypeInfo& type, std::ostream& ou
     if (!type.record) {
         std::vector<std::string> methods;
         for (const MethodTable::Method* method : types.MethodsOf(type))
-            methods.push_back(
-                fmt::format("{}({})", method->name, ParameterName(method->parameter)));
+            methods.push_back(fmt::format("{}({})", method->name,
+                                          MethodTable::ParameterTypeName(method->parameter)));
         if (!methods.empty())
             out << "  methods: " << fmt::format("{}", fmt::join(methods, ", ")) << "\n";
     }

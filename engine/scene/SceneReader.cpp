@@ -36,34 +36,6 @@ std::string Child(const std::string& pointer, std::size_t index) {
     return pointer + "/" + std::to_string(index);
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> names;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = path.find('/', start);
-        names.push_back(
-            path.substr(start, slash == std::string_view::npos ? slash : slash - start));
-        if (slash == std::string_view::npos) return names;
-        start = slash + 1;
-    }
-}
-
-const char* ParameterName(ParameterKind kind) {
-    switch (kind) {
-        case ParameterKind::None:
-            return "no argument";
-        case ParameterKind::Int:
-            return "a whole number";
-        case ParameterKind::Float:
-            return "a number";
-        case ParameterKind::String:
-            return "a text";
-        case ParameterKind::Bool:
-            return "true or false";
-    }
-    return "?";
-}
-
 // The first object, depth first in file order, whose name and nearest ancestors' names end
 // with `names`; the index path to it (from the roots' level for a scene, from the root for a
 // template).
@@ -446,7 +418,7 @@ bool SceneReader::ReadOverrides(const Document& document, const Json& value,
         const std::string at = Child(pointer, path);
         ObjectPlan* target = &instance;
         if (!path.empty()) {
-            for (std::string_view name : SplitPath(path)) {
+            for (std::string_view name : Transform::PathNames(path)) {
                 auto child = std::find_if(target->children.begin(), target->children.end(),
                                           [&](const ObjectPlan& c) { return c.name == name; });
                 if (child == target->children.end()) {
@@ -582,7 +554,7 @@ bool SceneReader::ResolveValue(const Document& document, const std::vector<Objec
     }
     if (!link->Pending() || link->context != document.context) return true;
     const std::optional<std::vector<int>> target =
-        FindPath(roots, sceneLevel, SplitPath(link->path));
+        FindPath(roots, sceneLevel, Transform::PathNames(link->path));
     if (!target)
         return Fail(document, link->line, objectPath, label,
                     fmt::format("no object of {} matches \"{}\"", document.file, link->path));
@@ -621,9 +593,9 @@ bool SceneReader::ResolveValue(const Document& document, const std::vector<Objec
             fixed ? MethodTable::Convert(listener->argument, method->parameter).has_value()
                   : method->parameter == ParameterKind::None || type.eventCarriesValue;
         if (!fits)
-            return Fail(
-                document, link->line, objectPath, label,
-                fmt::format("{} takes {}", listener->method, ParameterName(method->parameter)));
+            return Fail(document, link->line, objectPath, label,
+                        fmt::format("{} takes {}", listener->method,
+                                    MethodTable::ArgumentName(method->parameter)));
     }
     SetWay(*link, holder, *target);
     link->component = component;

@@ -46,6 +46,15 @@ bool Numbers(const Json& value, int count, float* out) {
     return true;
 }
 
+template <class V>
+std::optional<Problem> ReadVector(const Json& value, const std::string& pointer, const char* shape,
+                                  SceneValue& out) {
+    V vector(0.0f);
+    if (!Numbers(value, V::length(), &vector.x)) return Wrong(pointer, shape);
+    out.data = vector;
+    return std::nullopt;
+}
+
 std::optional<MethodArg> ArgumentOf(const Json& value) {
     if (value.is_boolean()) return MethodArg(value.get<bool>());
     if (value.is_string()) return MethodArg(value.get<std::string>());
@@ -100,24 +109,12 @@ std::optional<Problem> ValueReader::Read(const ValueType& type, const Json& valu
             if (!FiniteNumber(value)) return Wrong(pointer, "expects a number");
             out.data = value.get<float>();
             return std::nullopt;
-        case ValueKind::Vector2: {
-            glm::vec2 v(0.0f);
-            if (!Numbers(value, 2, &v.x)) return Wrong(pointer, "expects [x, y]");
-            out.data = v;
-            return std::nullopt;
-        }
-        case ValueKind::Vector3: {
-            glm::vec3 v(0.0f);
-            if (!Numbers(value, 3, &v.x)) return Wrong(pointer, "expects [x, y, z]");
-            out.data = v;
-            return std::nullopt;
-        }
-        case ValueKind::Vector4: {
-            glm::vec4 v(0.0f);
-            if (!Numbers(value, 4, &v.x)) return Wrong(pointer, "expects [x, y, z, w]");
-            out.data = v;
-            return std::nullopt;
-        }
+        case ValueKind::Vector2:
+            return ReadVector<glm::vec2>(value, pointer, "expects [x, y]", out);
+        case ValueKind::Vector3:
+            return ReadVector<glm::vec3>(value, pointer, "expects [x, y, z]", out);
+        case ValueKind::Vector4:
+            return ReadVector<glm::vec4>(value, pointer, "expects [x, y, z, w]", out);
         case ValueKind::Colour: {
             const Theme* theme = site.theme;
             Result<glm::vec4> colour = Theme::ParseColour(value, [theme](std::string_view name) {

@@ -19,6 +19,7 @@
 #include "game/frame/SplashHandler.h"
 #include "game/items/CarMobileControls.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/InventoryItemLayer.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
@@ -28,6 +29,7 @@
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
+#include "game/world/InteractionLayer.h"
 
 namespace game {
 namespace {
@@ -247,6 +249,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+    // Scene files name the game's layers, so they exist before any file is read.
+    static_cast<void>(InteractionLayer::Index());
+    static_cast<void>(InventoryItemLayer::Index());
     RegisterAudioTypes(types);
     RegisterFrameTypes(types);
     RegisterPlayerTypes(types);

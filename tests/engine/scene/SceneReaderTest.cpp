@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "no component of \"Thing\" has a method \"Pook\""},
         BrokenCase{"ListenerWithoutItsArgument",
                    R"({"Probe": {"onPoke": [{"target": "Thing", "method": "Poke"}]}})",
-                   "Canvas/Thing: Probe.onPoke[0]", "Poke takes a whole number"},
+                   "Canvas/Thing: Probe.onPoke[0]", "Poke takes an int"},
         BrokenCase{"ReferenceDeepInARecordList",
                    R"({"Probe": {"entries": [{"mood": "Calm"}, {"targets": ["Title", "Gone"]}]}})",
                    "Canvas/Thing: Probe.entries[1].targets[1]",
