@@ -107,8 +107,12 @@ void BuildBanner(UiBuilder& ui, engine::SceneObject& canvas, game::AdCardsHandle
 }  // namespace
 
 void BuildAdsPackageGroup(engine::Scene& scene) {
-    UiBuilder ui(scene);
-    engine::SceneObject& root = ui.MakeCanvas("AdsPackageGroup", kAdCardsSortOrder);
+    FillAdsPackageGroup(scene.CreateObject("AdsPackageGroup"));
+}
+
+void FillAdsPackageGroup(engine::SceneObject& root) {
+    UiBuilder ui(root.GetScene());
+    ui.MakeCanvasOn(root, kAdCardsSortOrder);
     root.AddComponent<game::AdsPackageGroup>();
     root.AddComponent<game::AppAnalytics>();
     root.AddComponent<game::GameAnalyticsManager>();

@@ -11,9 +11,11 @@
 #include <CLI/CLI.hpp>
 
 #include "content/ContentScenes.h"
+#include "content/ContentTypes.h"
 #include "engine/automation/GameHost.h"
-#include "game/minigames/TerrainAutomation.h"
 #include "engine/platform/ContentFolder.h"
+#include "game/frame/GameTypes.h"
+#include "game/minigames/TerrainAutomation.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content-dir", contentDir,
                    "Read the game's content from this folder (default: \"content\" beside the "
                    "executable, else the installed share/prowl)");
+    cli.add_flag("--list-components", options.listComponents,
+                 "Print every component type scene files can use, with its fields, and stop");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -99,5 +103,11 @@ int main(int argc, char** argv) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
     };
-    return engine::GameHost(options, content::RegisterContentScenes, registerAutomation).Run();
+    const auto registerTypes = [](engine::TypeRegistry& types) {
+        game::RegisterGameTypes(types);
+        content::RegisterContentTypes(types);
+    };
+    return engine::GameHost(options, content::RegisterContentScenes, registerAutomation,
+                            registerTypes)
+        .Run();
 }

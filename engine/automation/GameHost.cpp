@@ -21,6 +21,7 @@
 #include "engine/automation/UiAutomation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
@@ -34,6 +35,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/scene/ComponentReference.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReload.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSystem.h"
@@ -41,12 +45,23 @@
 namespace engine {
 
 GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes,
-                   AutomationRegistrar registerAutomation)
+                   AutomationRegistrar registerAutomation, TypeRegistrar registerTypes)
     : options_(std::move(options)),
       registerScenes_(std::move(registerScenes)),
-      registerAutomation_(std::move(registerAutomation)) {}
+      registerAutomation_(std::move(registerAutomation)),
+      registerTypes_(std::move(registerTypes)) {}
 
 int GameHost::Run() {
+    const auto registerTypes = [this](TypeRegistry& types) {
+        RegisterEngineTypes(types);
+        if (registerTypes_) registerTypes_(types);
+    };
+    if (options_.listComponents) {
+        TypeRegistry types;
+        registerTypes(types);
+        WriteComponentReference(types, std::cout);
+        return ExitDone;
+    }
     if (!options_.recordPath.empty() && options_.headless) {
         Log::Error("--record writes down a player's input, so it needs the window, not --headless");
         return ExitBadInput;
@@ -94,7 +109,13 @@ int GameHost::Run() {
     Engine engine(EngineSettings{options_.seed});
     // First, so the first snapshot's log holds everything from start-up on.
     SnapshotWriter snapshots(engine, snapshotOut);
+    registerTypes(engine.Types());
     registerScenes_(engine.Scenes());
+    // Every content file is read once before anything runs, so a broken one is found now.
+    if (Result<void> content = engine.Scenes().CheckContent(); !content) {
+        Log::Error("{}", content.Error());
+        return ExitBadInput;
+    }
     const std::string startScene =
         StartScene(engine.Scenes(), script ? script->StartScene() : std::string());
     if (startScene.empty()) return ExitBadInput;
@@ -121,6 +142,7 @@ int GameHost::Run() {
     AudioDevice audio(engine, audioSettings);
     keyboard.Attach(engine);
     pointer.Attach(engine);
+    SceneReload reload(engine);
     Screen screen;
     screen.SetSize(options_.width, options_.height);
     engine.Systems().Add(screen);
@@ -162,7 +184,11 @@ int GameHost::Run() {
         runner->Attach(engine);
     }
 
-    engine.Scenes().LoadSceneNow(startScene);
+    // Logged when the files changed since the check and no longer read.
+    if (!engine.Scenes().LoadSceneNow(startScene)) {
+        engine.Shutdown();
+        return ExitBadInput;
+    }
     // Headless frames have a fixed length so runs replay exactly; a window runs on real time.
     const float fixedDelta = 1.0f / static_cast<float>(options_.fps);
     const bool realTime = windowOpen && !options_.headless;

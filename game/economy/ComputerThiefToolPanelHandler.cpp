@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
@@ -22,11 +21,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kToolShopMethods =
-    engine::MethodTable::Register<ComputerThiefToolPanelHandler>(
-        {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
-         {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
 
 const std::vector<std::shared_ptr<ToolItemDataScriptable>>* ToolCatalogue() {
     const SingletonManager* registry = SingletonManager::Instance.Get();

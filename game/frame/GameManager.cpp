@@ -10,7 +10,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/WaitForSeconds.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/vehicle/CarController.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/ExtensionMethods.h"
@@ -33,19 +32,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kGameManagerMethods = engine::MethodTable::Register<GameManager>(
-    {{"OnIntrectionBtnPress", &GameManager::OnIntrectionBtnPress},
-     {"CrouchBtnAction", &GameManager::CrouchBtnAction},
-     {"InteractionBtnAction", &GameManager::InteractionBtnAction},
-     {"GotoPlayerHouse", &GameManager::GotoPlayerHouse},
-     {"GotoCity", &GameManager::GotoCity},
-     {"GotoPawnShop", &GameManager::GotoPawnShop},
-     {"GotoPlayerHouseOnPnlAction", &GameManager::GotoPlayerHouseOnPnlAction},
-     {"GotoCityOnPnlAction", &GameManager::GotoCityOnPnlAction},
-     {"GotoPawnShopOnPnlAction", &GameManager::GotoPawnShopOnPnlAction},
-     {"ResetRewardedVehicles", &GameManager::ResetRewardedVehicles},
-     {"PawnShopManDialougeStautus", &GameManager::PawnShopManDialougeStautus}});
 
 SingletonManager* Registry() {
     return SingletonManager::Instance.Get();

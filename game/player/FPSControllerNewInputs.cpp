@@ -12,7 +12,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/WaitForNextFrame.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/EnvironmentIniItems.h"
@@ -48,17 +47,6 @@ bool CastRay(engine::Engine& engine, const glm::vec3& origin, const glm::vec3& d
     engine::PhysicsWorld* world = engine.Systems().Get<engine::PhysicsWorld>();
     return world && world->Raycast(origin, direction, distance, hit);
 }
-
-[[maybe_unused]] const bool kControllerMethods =
-    engine::MethodTable::Register<FPSControllerNewInputs>(
-        {{"HandleCrouch", &FPSControllerNewInputs::HandleCrouch},
-         {"HandleInteractionInput", &FPSControllerNewInputs::HandleInteractionInput},
-         {"PlayerStatus", &FPSControllerNewInputs::PlayerStatus},
-         {"TriggerGrabAnim", &FPSControllerNewInputs::TriggerGrabAnim},
-         {"DropItem", &FPSControllerNewInputs::DropItem},
-         {"DropItemOnCar", &FPSControllerNewInputs::DropItemOnCar},
-         {"CrowbarAnimStatus", &FPSControllerNewInputs::CrowbarAnimStatus},
-         {"CallAnimStatus", &FPSControllerNewInputs::CallAnimStatus}});
 
 }  // namespace
 

@@ -6,17 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/AdNetwork.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/services/AdsHandler.h"
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kAdCardsHandlerMethods =
-    engine::MethodTable::Register<AdCardsHandler>({{"CloseAdCard", &AdCardsHandler::CloseAdCard},
-                                                   {"ClickAdCard", &AdCardsHandler::ClickAdCard},
-                                                   {"ClickBanner", &AdCardsHandler::ClickBanner}});
 
 bool IsRewarded(const engine::AdCard& card) {
     return card.rewardSeconds > 0.0f;

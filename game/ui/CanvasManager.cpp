@@ -16,7 +16,6 @@
 #include "engine/routine/WaitForSeconds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
@@ -48,39 +47,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kCanvasManagerMethods = engine::MethodTable::Register<CanvasManager>(
-    {{"SwitchToCar", &CanvasManager::SwitchToCar},
-     {"SwitchToCarAfterRewarded", &CanvasManager::SwitchToCarAfterRewarded},
-     {"SwitchToPlayer", &CanvasManager::SwitchToPlayer},
-     {"PlayerControllStatus", &CanvasManager::PlayerControllStatus},
-     {"MainCanvasGroupStatus", &CanvasManager::MainCanvasGroupStatus},
-     {"UpdateCoinTxt", &CanvasManager::UpdateCoinTxt},
-     {"SetCrouchBtnState", &CanvasManager::SetCrouchBtnState},
-     {"SetJumpBtnState", &CanvasManager::SetJumpBtnState},
-     {"SetInteractBtnState", &CanvasManager::SetInteractBtnState},
-     {"SetSprintBtnState", &CanvasManager::SetSprintBtnState},
-     {"OnDropBtnPressed", &CanvasManager::OnDropBtnPressed},
-     {"CloseCheckPointPnl", &CanvasManager::CloseCheckPointPnl},
-     {"OpenCheckPointPnlAfterArrested", &CanvasManager::OpenCheckPointPnlAfterArrested},
-     {"GotoMainMenu", &CanvasManager::GotoMainMenu},
-     {"OpenPlayerInventory", &CanvasManager::OpenPlayerInventory},
-     {"ClosePlayerInventory", &CanvasManager::ClosePlayerInventory},
-     {"OpenPawnShopInventory", &CanvasManager::OpenPawnShopInventory},
-     {"ClosePawnShopInventory", &CanvasManager::ClosePawnShopInventory},
-     {"OpenInHandInventory", &CanvasManager::OpenInHandInventory},
-     {"CloseInHandInventory", &CanvasManager::CloseInHandInventory},
-     {"OnUnequipeTool", &CanvasManager::OnUnequipeTool},
-     {"OnToolBtnPress", &CanvasManager::OnToolBtnPress},
-     {"SetStartingTransformOfInventoryCam", &CanvasManager::SetStartingTransformOfInventoryCam},
-     {"ResetInventoryCamTransform", &CanvasManager::ResetInventoryCamTransform},
-     {"SetSelectedModel", &CanvasManager::SetSelectedModel},
-     {"SetSelectedModelStatus", &CanvasManager::SetSelectedModelStatus},
-     {"CancelUnlockDoorLvl1", &CanvasManager::CancelUnlockDoorLvl1},
-     {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
-     {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
-     {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
-     {"OpenSettingPnl", &CanvasManager::OpenSettingPnl}});
 
 // A hidden branch keeps its place but takes no touches; the group exists only while it is hidden,
 // so a second hide reuses it and one show brings the branch back.

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/SingletonManager.h"
 #include "game/services/AdRequests.h"
@@ -11,14 +10,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kSettingPanelMethods =
-    engine::MethodTable::Register<SettingPanelHandler>(
-        {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
-         {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
-         {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
-         {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
-         {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
 
 // A volume never set is full.
 constexpr float kDefaultVolume = 1.0f;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ContentFolder.h"
 #include "engine/platform/Files.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/support/ProwlProcess.h"
@@ -126,8 +127,14 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
 
 // --content-dir replaces the content the executable would find beside it, the demo included.
 TEST_F(ProwlBinaryTest, TheDemoComesFromTheContentFolderGiven) {
+    // The game's own content, but for the scripts.
     const std::string content = folder.File("content");
     std::filesystem::create_directories(content + "/scripts");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ContentFolder::Current().Path())) {
+        if (entry.path().filename() != "scripts")
+            std::filesystem::create_symlink(entry.path(), std::filesystem::path(content) / entry.path().filename());
+    }
     ASSERT_TRUE(Files::WriteAtomic(content + "/scripts/demo.jsonl",
                                    R"({"do": "print", "text": "a demo of our own"})"));
     const Outcome outcome = RunProwl(folder, {"--headless", "--demo", "--content-dir", content,

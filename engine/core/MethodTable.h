@@ -22,16 +22,15 @@ enum class ParameterKind { None, Int, Float, String, Bool };
 using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
 
 // The methods that scene data and scripts may call by name, per component type: scene-bound
-// button listeners and the automation step `call`. Not a reflection system: a type lists the
-// methods it offers once, in its own source file (linked whenever the type is used):
+// button listeners and the automation step `call`. Not a reflection system: each module lists
+// the methods its types offer in its type registration (see TypeRegistry and TypeBuilder):
 //
-//   [[maybe_unused]] const bool kPanelMethods = MethodTable::Register<Panel>(
-//       {{"Close", &Panel::Close}, {"SelectTab", &Panel::SelectTab}});
+//   types.Add<Panel>("Panel").Methods({{"Close", &Panel::Close}, {"SelectTab",
+//   &Panel::SelectTab}});
 //
-// Methods that are not public are listed the same way from a static member function of the
-// type, which that constant then calls.
 // A method returns nothing and takes no parameter or one int, float, std::string or bool.
-// Registration happens during static initialisation; lookups on the main thread.
+// Every engine has its own table (Engine::Types()); the static calls below use the table of the
+// target's engine. Main thread only.
 class MethodTable {
 public:
     struct Method {
@@ -70,9 +69,9 @@ public:
         Method entry;
     };
 
-    // Adds (or replaces) the type's methods; returns true so it can initialise a constant.
+    // Adds the type's methods, replacing any of the same name the type had.
     template <class T>
-    static bool Register(std::initializer_list<Binding<T>> bindings) {
+    void Register(std::initializer_list<Binding<T>> bindings) {
         static_assert(std::is_base_of_v<Component, T>, "by-name methods live on components");
         for (const Binding<T>& binding : bindings) {
             Method method = binding.entry;
@@ -82,11 +81,15 @@ public:
             };
             Add(std::move(method));
         }
-        return true;
     }
 
     // The method of that name on the target's type (its own registration first, then that of a
     // registered base), or null.
+    [[nodiscard]] const Method* Lookup(const Component& target, std::string_view name) const;
+    // The methods registered for exactly this type, by name.
+    [[nodiscard]] std::vector<const Method*> MethodsOf(std::type_index type) const;
+
+    // Lookup in the table of the target's engine.
     [[nodiscard]] static const Method* Find(const Component& target, std::string_view name);
 
     // Calls the method with the argument converted to its parameter: an int serves a float
@@ -101,6 +104,10 @@ public:
     static bool Call(Component& target, std::string_view name, const MethodArg& arg = {});
 
     [[nodiscard]] static std::optional<MethodArg> Convert(const MethodArg& arg, ParameterKind kind);
+    // "int", "float", "string", "bool"; empty for none.
+    [[nodiscard]] static std::string_view ParameterTypeName(ParameterKind kind);
+    // What a method takes, in a sentence: "an int", "no argument".
+    [[nodiscard]] static std::string ArgumentName(ParameterKind kind);
 
 private:
     template <class P>
@@ -112,8 +119,9 @@ private:
         return ParameterKind::None;
     }
 
-    static void Add(Method method);
-    static std::map<std::string, std::vector<Method>, std::less<>>& Entries();
+    void Add(Method method);
+
+    std::map<std::string, std::vector<Method>, std::less<>> entries_;
 };
 
 }  // namespace engine

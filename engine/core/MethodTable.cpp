@@ -1,38 +1,37 @@
-#include "engine/ui/MethodTable.h"
+#include "engine/core/MethodTable.h"
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-namespace {
-
-const char* KindName(ParameterKind kind) {
+std::string_view MethodTable::ParameterTypeName(ParameterKind kind) {
     switch (kind) {
         case ParameterKind::None:
-            return "no argument";
+            return "";
         case ParameterKind::Int:
-            return "an int";
+            return "int";
         case ParameterKind::Float:
-            return "a float";
+            return "float";
         case ParameterKind::String:
-            return "a string";
+            return "string";
         case ParameterKind::Bool:
-            return "a bool";
+            return "bool";
     }
     return "?";
 }
 
-}  // namespace
-
-std::map<std::string, std::vector<MethodTable::Method>, std::less<>>& MethodTable::Entries() {
-    static std::map<std::string, std::vector<Method>, std::less<>> entries;
-    return entries;
+std::string MethodTable::ArgumentName(ParameterKind kind) {
+    if (kind == ParameterKind::None) return "no argument";
+    const std::string_view type = ParameterTypeName(kind);
+    return fmt::format("{} {}", type.front() == 'i' ? "an" : "a", type);
 }
 
 void MethodTable::Add(Method method) {
-    std::vector<Method>& sameName = Entries()[method.name];
+    std::vector<Method>& sameName = entries_[method.name];
     for (Method& existing : sameName) {
         if (existing.type == method.type) {
             existing = std::move(method);
@@ -42,9 +41,10 @@ void MethodTable::Add(Method method) {
     sameName.push_back(std::move(method));
 }
 
-const MethodTable::Method* MethodTable::Find(const Component& target, std::string_view name) {
-    const auto found = Entries().find(name);
-    if (found == Entries().end()) return nullptr;
+const MethodTable::Method* MethodTable::Lookup(const Component& target,
+                                               std::string_view name) const {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return nullptr;
     const std::type_index type = typeid(target);
     const Method* inherited = nullptr;
     for (const Method& method : found->second) {
@@ -52,6 +52,20 @@ const MethodTable::Method* MethodTable::Find(const Component& target, std::strin
         if (!inherited && method.accepts(target)) inherited = &method;
     }
     return inherited;
+}
+
+std::vector<const MethodTable::Method*> MethodTable::MethodsOf(std::type_index type) const {
+    std::vector<const Method*> methods;
+    for (const auto& [name, sameName] : entries_) {
+        for (const Method& method : sameName) {
+            if (method.type == type) methods.push_back(&method);
+        }
+    }
+    return methods;
+}
+
+const MethodTable::Method* MethodTable::Find(const Component& target, std::string_view name) {
+    return target.GetEngine().Types().Methods().Lookup(target, name);
 }
 
 std::optional<MethodArg> MethodTable::Convert(const MethodArg& arg, ParameterKind kind) {
@@ -88,7 +102,7 @@ std::string MethodTable::TryCall(Component& target, std::string_view name, const
     const std::optional<MethodArg> converted = Convert(arg, method->parameter);
     if (!converted) {
         return fmt::format("method \"{}\" on \"{}\" takes {}", name, target.Owner().Name(),
-                           KindName(method->parameter));
+                           ArgumentName(method->parameter));
     }
     method->invoke(target, *converted);
     return {};
