@@ -31,7 +31,7 @@ public:
     // "screenshot-YYYYMMDD-HHMMSS.png" in local time.
     [[nodiscard]] static std::string TimestampedName();
 
-    // The harness step `screenshot` (`file`: a plain file name in the data folder): asks the
+    // The harness step `screenshot` (`file`: a plain ".png" file name in the data folder): asks the
     // renderer for the next frame and waits for the file. Fails without a renderer that can
     // draw, without a data folder, or for a name that is not a plain file name.
     static void RegisterStep(StepTable& steps);

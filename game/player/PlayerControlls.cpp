@@ -69,10 +69,10 @@ constexpr std::string_view kAssetJson = R"json(
 PlayerControlls::PlayerControlls() : PlayerControlls(kAssetJson) {}
 
 PlayerControlls::PlayerControlls(std::string_view assetJson) {
-    engine::InputActionAsset::LoadResult loaded =
+    engine::Result<std::unique_ptr<engine::InputActionAsset>> loaded =
         engine::InputActionAsset::FromJson(assetJson, "PlayerControlls");
-    if (!loaded.asset) throw std::invalid_argument(loaded.error);
-    asset_ = std::move(loaded.asset);
+    if (!loaded) throw std::invalid_argument(loaded.Error());
+    asset_ = std::move(loaded).Value();
 
     m_PlayerMovement = asset_->FindActionMap("Player Movement", true);
     m_PlayerMovement_Movement = m_PlayerMovement->FindAction("Movement", true);
