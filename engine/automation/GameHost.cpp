@@ -46,10 +46,13 @@ Result<void> CheckLogFile(const std::string& path, const DataFolder& data) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
-    if (error) return Result<void>::Fail(fmt::format("The log file \"{}\" cannot be used: {}", path, error.message()));
+    if (error)
+        return Result<void>::Fail(
+            fmt::format("The log file \"{}\" cannot be used: {}", path, error.message()));
     if (!fs::is_directory(target.parent_path(), error)) {
-        return Result<void>::Fail(fmt::format(
-            "The log file \"{}\" is in a folder that does not exist: {}", path, target.parent_path().string()));
+        return Result<void>::Fail(
+            fmt::format("The log file \"{}\" is in a folder that does not exist: {}", path,
+                        target.parent_path().string()));
     }
     const fs::file_status status = fs::status(target, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {

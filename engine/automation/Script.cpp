@@ -25,8 +25,7 @@ std::string JsonProblem(const std::string& error) {
 
 }  // namespace
 
-Result<Script> Script::Parse(std::string_view text, std::string fileName,
-                             const StepTable& steps) {
+Result<Script> Script::Parse(std::string_view text, std::string fileName, const StepTable& steps) {
     Script script;
     script.fileName_ = std::move(fileName);
     std::vector<std::string> errors;

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-Result<std::unique_ptr<InputActionAsset>> InputActionAsset::FromJson(
-    std::string_view json, std::string_view sourceName) {
+Result<std::unique_ptr<InputActionAsset>> InputActionAsset::FromJson(std::string_view json,
+                                                                     std::string_view sourceName) {
     Result<std::unique_ptr<InputActionAsset>> read = InputActionAssetReader::Read(json, sourceName);
     if (!read) Log::Error("{}", read.Error());
     return read;

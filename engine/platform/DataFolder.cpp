@@ -49,11 +49,13 @@ Result<DataFolder> DataFolder::Open(const std::string& explicitDir) {
     using Opened = Result<DataFolder>;
     DataFolder folder = Resolve(explicitDir);
     const std::string& dir = folder.path_;
-    if (dir.empty()) return Opened::Fail("No data folder: pass --data-dir or set XDG_DATA_HOME or HOME");
+    if (dir.empty())
+        return Opened::Fail("No data folder: pass --data-dir or set XDG_DATA_HOME or HOME");
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-        return Opened::Fail(fmt::format("The data folder {} is not a folder that can be used{}", dir,
-                                        std::filesystem::exists(dir, error) ? " (a file is in its place)" : ""));
+        return Opened::Fail(
+            fmt::format("The data folder {} is not a folder that can be used{}", dir,
+                        std::filesystem::exists(dir, error) ? " (a file is in its place)" : ""));
     }
     if (::access(dir.c_str(), W_OK | X_OK) != 0) {
         return Opened::Fail(fmt::format("The data folder {} cannot be written: {}", dir,

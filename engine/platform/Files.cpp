@@ -172,7 +172,8 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 
 Result<std::string> Files::MoveAside(const std::string& path) {
     for (int n = 0; n < 100000; ++n) {
-        const std::string aside = n == 0 ? path + ".corrupt" : path + ".corrupt." + std::to_string(n);
+        const std::string aside =
+            n == 0 ? path + ".corrupt" : path + ".corrupt." + std::to_string(n);
         // A link fails when the name is taken, where a rename would replace a kept copy.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             if (::unlink(path.c_str()) == 0) return aside;
@@ -201,7 +202,8 @@ int Files::RemoveTemporaries(const std::string& folder) {
         if (!IsTemporaryName(name) || !entry->is_regular_file(error)) continue;
         if (Delete(entry->path().string())) ++removed;
     }
-    if (removed > 0) Log::Info("Removed {} temporaries of interrupted saves in {}", removed, folder);
+    if (removed > 0)
+        Log::Info("Removed {} temporaries of interrupted saves in {}", removed, folder);
     return removed;
 }
 

@@ -154,9 +154,9 @@ JsonFields JsonFields::Element(const nlohmann::ordered_json& value, std::string_
                                std::size_t index) const {
     std::string where = where_ + std::string(key) + "[" + std::to_string(index) + "].";
     if (!document_) return JsonFields(value, std::move(where));
-    return JsonFields(value, std::move(where), *document_,
-                      pointer_ + "/" + engine::JsonReader::PointerStep(key) + "/" +
-                          std::to_string(index));
+    return JsonFields(
+        value, std::move(where), *document_,
+        pointer_ + "/" + engine::JsonReader::PointerStep(key) + "/" + std::to_string(index));
 }
 
 JsonFields JsonFields::Nested(const nlohmann::ordered_json& value, std::string_view key) const {

@@ -42,9 +42,8 @@ void StorageManager::OnCreate() {
 void StorageManager::OnFirstFrame() {
     if (newGame_) GiveNewGameKit();
     const SingletonManager* registry = SingletonManager::Instance.Get();
-    PlayerInventory* bag = registry && registry->mainPlayer
-                               ? registry->mainPlayer->playerInventory.Get()
-                               : nullptr;
+    PlayerInventory* bag =
+        registry && registry->mainPlayer ? registry->mainPlayer->playerInventory.Get() : nullptr;
     if (!storageDetails.playerInventoryItems.empty()) {
         if (bag) {
             storageDetails.unplacedInventoryItems =

@@ -124,9 +124,9 @@ engine::Result<void> ReadList(const engine::JsonDocument& document, std::string_
         JsonFields fields(record, {}, document, pointer + "/" + std::to_string(i));
         out.push_back(read(fields, seen));
         if (!fields.Ok()) {
-            return fail(fields.Line(), "record " + RecordLabel(list, i, record) + ": " +
-                                           (record.is_object() ? fields.Problem()
-                                                               : "is not a JSON object"));
+            return fail(fields.Line(),
+                        "record " + RecordLabel(list, i, record) + ": " +
+                            (record.is_object() ? fields.Problem() : "is not a JSON object"));
         }
     }
     return {};

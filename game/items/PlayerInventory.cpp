@@ -105,9 +105,8 @@ void PlayerInventory::StoreItemOnStorageWithoutAddOnPlayerInventory(const ItemRe
 bool PlayerInventory::RemoveSingleItemOnStorage(const ItemRef& item) {
     // Refused (and logged) before the hand or the save is touched.
     if (!Contains(item)) return RemoveSingleItem(item);
-    StorageManager* storage = SingletonManager::Instance
-                                  ? SingletonManager::Instance->storageManager.Get()
-                                  : nullptr;
+    StorageManager* storage =
+        SingletonManager::Instance ? SingletonManager::Instance->storageManager.Get() : nullptr;
     const StorageManager::OneSave oneSave(storage);
     const bool onSlot = std::find(HandItems.begin(), HandItems.end(), item) != HandItems.end();
     // A tool used up or sold while held leaves the hand empty.

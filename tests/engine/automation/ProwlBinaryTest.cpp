@@ -137,8 +137,8 @@ TEST_F(ProwlBinaryTest, ADataFolderThatCannotHoldTheGameEndsWithStatus2) {
     for (const std::string& dir : {folder.File("plain"), folder.File("plain/below")}) {
         SCOPED_TRACE(dir);
         EXPECT_TRUE(Files::WriteAtomic(scriptPath, quit));
-        const Outcome outcome = RunProwl(folder, {"--headless", "--data-dir", dir, "--scene",
-                                                  "Empty", "--script", scriptPath});
+        const Outcome outcome = RunProwl(
+            folder, {"--headless", "--data-dir", dir, "--scene", "Empty", "--script", scriptPath});
         EXPECT_EQ(outcome.status, 2);
         EXPECT_NE(outcome.errors.find("data folder"), std::string::npos) << outcome.errors;
     }

@@ -16,7 +16,9 @@ protected:
     void SetUp() override { RegisterBuiltInSteps(steps); }
 
     // The script, or nothing with one entry of `errors` per bad line.
-    std::optional<Script> Parse(std::string_view text) { return Keep(Script::Parse(text, "play.jsonl", steps)); }
+    std::optional<Script> Parse(std::string_view text) {
+        return Keep(Script::Parse(text, "play.jsonl", steps));
+    }
     std::optional<Script> Keep(Result<Script> read) {
         errors.clear();
         if (read) return std::move(read).Value();
@@ -69,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{R"({"do": "pointer", "x": "10", "y": 5})", R"("x" must be a number)"},
         BadLine{R"({"do": "pointer", "x": 1e300, "y": 5})", "within the float range"},
         BadLine{R"({"do": "wait", "seconds": 1e400})", "number overflow"},
-        BadLine{R"({"do": "wait", "seconds": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
-                "nested deeper than"},
+        BadLine{
+            R"({"do": "wait", "seconds": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+            "nested deeper than"},
         BadLine{R"({"do": "set_pref", "key": "Coins"})", "needs exactly one of"},
         BadLine{R"({"do": "set_pref", "key": "Coins", "int": 1.5})", R"("int" must be a whole)"},
         BadLine{R"({"do": "set_pref", "key": "Coins", "int": 3000000000})", "int range"},

@@ -135,8 +135,10 @@ TEST(DataFolderTest, OpenRemovesOnlyTheTemporariesOfInterruptedSaves) {
     for (const std::string& name : kept) std::ofstream(temp.File(name)) << "{}";
 
     ASSERT_TRUE(DataFolder::Open(temp.Path()));
-    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(temp.File(name))) << name;
-    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(temp.File(name))) << name;
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(temp.File(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(temp.File(name))) << name;
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "UiFixture.h"
 #include "engine/automation/BuiltInSteps.h"
+#include "engine/automation/ObjectPath.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
 #include "engine/ui/MethodTable.h"
-#include "engine/automation/ObjectPath.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"

@@ -181,9 +181,8 @@ TEST_F(StorageManagerTest, FloatsReadBackEqual) {
     StorageManager& storage = Start();
     for (const float value : values) {
         SCOPED_TRACE(testing::Message() << value);
-        storage.SetAllPlayerItemsData(
-            {std::make_shared<InventoryItem>("Pot", 1, std::abs(value), 1, true, false,
-                                             ItemType::lootType)});
+        storage.SetAllPlayerItemsData({std::make_shared<InventoryItem>(
+            "Pot", 1, std::abs(value), 1, true, false, ItemType::lootType)});
         storage.SetEnvItemData({"Pot_0_1", "Pot", {value, -value, value}, {value, value, 0, 0}});
         storage.SaveDayOfTimeValue(std::abs(value));
 
@@ -341,7 +340,8 @@ TEST_F(StorageManagerTest, UnusableFileIsKeptAsideAndTheBackupOrDefaultsLoad) {
         {"", "syntax error"},
         {R"({"seconds": 1e400})", "number overflow"},
         {R"({"totalCoins":-1})", "totalCoins is negative"},
-        {"{\"playerInventoryItems\":[\n{\"Name\":\"Radio\",\"Quantity\":-1,\"SalePrice\":-2147483648}]}",
+        {"{\"playerInventoryItems\":[\n{\"Name\":\"Radio\",\"Quantity\":-1,\"SalePrice\":-"
+         "2147483648}]}",
          "line 2: playerInventoryItems[0].Quantity is negative"},
         {R"({"playerInventoryItems":[{"Name":"Pot","SalePrice":-5}]})",
          "playerInventoryItems[0].SalePrice is negative"},

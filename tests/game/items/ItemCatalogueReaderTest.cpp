@@ -126,9 +126,11 @@ TEST(ItemCatalogueReader, RefusesABrokenFileNamingTheFileAndTheRecord) {
         {"the line of the faulty record",
          "{\"loot\": [],\n \"tools\": [\n" + pick + ",\n" + pick + "]}",
          {"data/items.json: line 5: record tools[1] (SimpleLockPick)"}},
-        {"number beyond a double", R"({"loot": [], "tools": [{"buyPrice": 1e999}]})",
+        {"number beyond a double",
+         R"({"loot": [], "tools": [{"buyPrice": 1e999}]})",
          {kFile, "number overflow"}},
-        {"nested too deep", "{\"loot\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+        {"nested too deep",
+         "{\"loot\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
          {kFile, "nested deeper than"}},
     };
     for (const Broken& c : cases) {
