@@ -67,7 +67,10 @@ std::optional<std::string_view> Mismatch(const nlohmann::json& value, FieldType 
 }  // namespace
 
 Result<void> StepSchema::Check(const nlohmann::json& step) const {
-    for (const auto& [name, value] : step.items()) {
+    for (const auto& item : step.items()) {
+        // Named copies: clang 14 lambdas cannot capture structured bindings.
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         if (name == "do") continue;
         const auto field = std::find_if(fields_.begin(), fields_.end(),
                                         [&](const StepField& known) { return known.name == name; });

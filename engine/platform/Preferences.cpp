@@ -146,10 +146,11 @@ bool Preferences::Save() {
 
 nlohmann::json Preferences::ToJson() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& entry : values_) {
         // A float widens exactly to double, and the double is written with enough digits to
         // read back bit for bit, so the float comes back equal. 1.0f is written as 1.0.
-        std::visit([&](const auto& held) { document[key] = held; }, value);
+        nlohmann::json& slot = document[entry.first];
+        std::visit([&slot](const auto& held) { slot = held; }, entry.second);
     }
     return document;
 }

@@ -74,25 +74,31 @@ public:
         const engine::Result<void> read = ReadRecovering(
             filename,
             [&value](std::string_view text, const std::string& source) -> engine::Result<void> {
-                const engine::Result<engine::JsonDocument> document =
-                    engine::JsonReader::ParseWithLines(text, source, {});
-                if (!document) return engine::Result<void>::Fail(document.Error());
-                JsonFields fields(document->root, {}, *document, "");
-                T record = T::FromJson(fields);
-                if (!fields.Ok()) {
-                    return engine::Result<void>::Fail(
-                        engine::ErrorAt(source, "", fields.Message()));
-                }
-                if constexpr (requires { record.Summary(); }) {
-                    engine::Log::Info("{}: {} bytes, {}", source, text.size(), record.Summary());
+                engine::Result<T> record = ParseRecord<T>(text, source);
+                if (!record) return engine::Result<void>::Fail(record.Error());
+                if constexpr (requires { record->Summary(); }) {
+                    engine::Log::Info("{}: {} bytes, {}", source, text.size(), record->Summary());
                 } else {
                     engine::Log::Info("{}: {} bytes", source, text.size());
                 }
-                value = std::move(record);
+                value = std::move(record).Value();
                 return {};
             });
         if (!read) return engine::Result<T>::Fail(read.Error());
         return std::move(*value);
+    }
+    // The record in `text`, read as ReadFromJSON reads a file's; `source` names it in messages.
+    template <class T>
+    [[nodiscard]] static engine::Result<T> ParseRecord(std::string_view text,
+                                                       const std::string& source) {
+        const engine::Result<engine::JsonDocument> document =
+            engine::JsonReader::ParseWithLines(text, source, {});
+        if (!document) return engine::Result<T>::Fail(document.Error());
+        JsonFields fields(document->root, {}, *document, "");
+        T record = T::FromJson(fields);
+        if (!fields.Ok())
+            return engine::Result<T>::Fail(engine::ErrorAt(source, "", fields.Message()));
+        return record;
     }
     // The list in the file's "Items"; fails in the cases where ReadFromJSON does.
     template <class T>
