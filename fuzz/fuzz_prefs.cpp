@@ -16,18 +16,20 @@
 
 namespace {
 
-// A private folder, in memory where the system has one, removed when the run ends.
+// A private folder, in memory where the system has one, removed when the run ends. Kept for the
+// whole run (never destroyed), so the removal at exit can still name it.
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::exists("/dev/shm")
-                                   ? std::string("/dev/shm")
-                                   : std::filesystem::temp_directory_path().string()) +
-                              "/prowl-fuzz-prefs-XXXXXX";
+    static const std::string* folder = [] {
+        const std::string base = std::filesystem::exists("/dev/shm")
+                                     ? std::string("/dev/shm")
+                                     : std::filesystem::temp_directory_path().string();
+        std::string pattern = base + "/prowl-fuzz-prefs-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        auto* made = new std::string(pattern);
         std::atexit([] { std::filesystem::remove_all(Folder()); });
-        return pattern;
+        return made;
     }();
-    return folder;
+    return *folder;
 }
 
 }  // namespace
