@@ -3,7 +3,8 @@
 # that the save on disk is whole and consistent: the coins plus the value of what the player
 # still owns never change, and the game starts again on it.
 #
-#   scripts/kill-test.sh [KILLS]        (default 30; PROWL_PRESET picks the build, default debug)
+#   scripts/kill-test.sh [KILLS]        (default 30; PROWL_PRESET picks the build, default debug,
+#                                        or PROWL_GAME names a built prowl to use as it is)
 #
 # Prints one line per problem and a closing "N passed, N failed" line; exits 1 on any failure.
 set -euo pipefail
@@ -11,9 +12,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 kills="${1:-30}"
 preset="${PROWL_PRESET:-debug}"
-prowl_install_deps
-prowl_build "$preset" prowl
-prowl="$PROWL_ROOT/build/$preset/apps/prowl/prowl"
+if [ -n "${PROWL_GAME:-}" ]; then
+    prowl="$PROWL_GAME"
+else
+    prowl_install_deps
+    prowl_build "$preset" prowl
+    prowl="$PROWL_ROOT/build/$preset/apps/prowl/prowl"
+fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/prowl-kill-XXXXXX")"
 trap 'rm -rf "$work"' EXIT

@@ -115,6 +115,23 @@ TEST_F(StorageManagerTest, NoFileOrAnEmptyObjectIsANewGame) {
     }
 }
 
+TEST_F(StorageManagerTest, ALoadLogsOneLineAndBringsTheCoinPreferenceInLine) {
+    StorageDetails details;
+    details.totalCoins = 50;
+    for (int i = 0; i < 10000; ++i)
+        details.environmentIniItems.push_back({"Pot_" + std::to_string(i) + "_1", "Pot", {}, {}});
+    ASSERT_TRUE(FileHandler(&dataFolder_).SaveToJSON(details, Save));
+    // A run stopped between the save and the preference's write left them apart.
+    prefs_.SetInt("Coins", 10);
+
+    LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "50 coins, level 0, 0 stacks (0 in the boot), 10000 "
+                                             "dropped items, 0 hand slot names"));
+    for (const engine::LogLine& line : log.Lines()) EXPECT_LT(line.text.size(), 300u);
+    EXPECT_EQ(prefs_.GetInt("Coins"), 50);
+}
+
 TEST_F(StorageManagerTest, LoadRulesForTimeOfDayAndLocation) {
     struct Case {
         float storedTime;
@@ -418,11 +435,17 @@ TEST_F(StorageManagerTest, UnusableFilesAreNeverOverwritten) {
     EXPECT_EQ(Text(Save + ".corrupt.1"), "second");
     EXPECT_EQ(Text(Save + ".corrupt.2"), "third");
 
-    // A directory in the file's place cannot be read, and is moved aside all the same.
+    // A directory or a FIFO in the file's place cannot be read (a FIFO would block the start), and
+    // is moved aside all the same.
     std::filesystem::create_directory(folder_.File(Save));
     Start().UpdateCoins(2);
     EXPECT_TRUE(std::filesystem::is_directory(folder_.File(Save + ".corrupt.3")));
     EXPECT_EQ(Saved()["totalCoins"], 2);
+    Files::Delete(folder_.File(Save));
+    ASSERT_EQ(::mkfifo(folder_.File(Save).c_str(), 0600), 0);
+    Start().UpdateCoins(3);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_.File(Save + ".corrupt.4")));
+    EXPECT_EQ(Saved()["totalCoins"], 3);
 }
 
 TEST_F(StorageManagerTest, AFailedSaveKeepsTheLastGoodFileAndPlayGoesOn) {
