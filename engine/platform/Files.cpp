@@ -63,6 +63,22 @@ bool KeepAsBackup(const std::string& path) {
     return previous && Files::WriteAtomic(backup, *previous);
 }
 
+// Appends what is left to read of `fd` to `text`: 0, the errno of a failed read, or EFBIG once
+// `text` would pass `maxBytes`.
+int ReadAll(int fd, std::size_t maxBytes, std::string& text) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return 0;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > maxBytes) return EFBIG;
+    }
+}
+
 // "<name>.tmp.XXXXXX" (WriteAtomic's temporary) or "<name>.bak.tmp.<pid>.<n>" (the backup's
 // link), nothing else: a player's own file that merely has ".tmp." in its name stays.
 bool IsTemporaryName(std::string_view name) {
@@ -109,24 +125,12 @@ Result<std::string> Files::ReadRegular(const std::string& path, std::size_t maxB
     }
     std::string text;
     text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return Read::Fail(fmt::format("{}: cannot be read: {}", path, Reason(error)));
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-        // The file may grow while it is read.
-        if (text.size() > maxBytes) {
-            ::close(fd);
-            return Read::Fail(fmt::format("{}: is larger than {} bytes", path, maxBytes));
-        }
-    }
+    // The file may grow while it is read.
+    const int error = ReadAll(fd, maxBytes, text);
     ::close(fd);
+    if (error == EFBIG)
+        return Read::Fail(fmt::format("{}: is larger than {} bytes", path, maxBytes));
+    if (error != 0) return Read::Fail(fmt::format("{}: cannot be read: {}", path, Reason(error)));
     return text;
 }
 
@@ -137,19 +141,12 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
         return std::nullopt;
     }
     std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Log::Warning("Cannot read {}: {}", path, Reason(errno));
-            ::close(fd);
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    const int error = ReadAll(fd, std::string::npos, text);
     ::close(fd);
+    if (error != 0) {
+        Log::Warning("Cannot read {}: {}", path, Reason(error));
+        return std::nullopt;
+    }
     return text;
 }
 

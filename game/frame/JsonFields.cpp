@@ -116,26 +116,6 @@ void JsonFields::Read(std::string_view key, std::string& field) {
     field = value->get<std::string>();
 }
 
-void JsonFields::ReadNotNegative(std::string_view key, int& field) {
-    int value = field;
-    Read(key, value);
-    if (value < 0) {
-        Fail(key, "is negative");
-        return;
-    }
-    field = value;
-}
-
-void JsonFields::ReadNotNegative(std::string_view key, float& field) {
-    float value = field;
-    Read(key, value);
-    if (value < 0.0f) {
-        Fail(key, "is negative");
-        return;
-    }
-    field = value;
-}
-
 const nlohmann::ordered_json* JsonFields::Array(std::string_view key) {
     const nlohmann::ordered_json* value = Find(key);
     if (value == nullptr || value->is_array()) return value;

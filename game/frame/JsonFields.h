@@ -28,9 +28,17 @@ public:
     void Read(std::string_view key, float& field);
     void Read(std::string_view key, bool& field);
     void Read(std::string_view key, std::string& field);
-    // As Read, and a value below 0 is a problem too.
-    void ReadNotNegative(std::string_view key, int& field);
-    void ReadNotNegative(std::string_view key, float& field);
+    // As Read (int or float), and a value below 0 is a problem too.
+    template <class T>
+    void ReadNotNegative(std::string_view key, T& field) {
+        T value = field;
+        Read(key, value);
+        if (value < T{}) {
+            Fail(key, "is negative");
+            return;
+        }
+        field = value;
+    }
 
     // The object being read.
     [[nodiscard]] const nlohmann::ordered_json& Whole() const { return object_; }

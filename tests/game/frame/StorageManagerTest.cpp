@@ -126,8 +126,9 @@ TEST_F(StorageManagerTest, ALoadLogsOneLineAndBringsTheCoinPreferenceInLine) {
 
     LogCapture log;
     Start();
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "50 coins, level 0, 0 stacks (0 in the boot), 10000 "
-                                             "dropped items, 0 hand slot names"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             "50 coins, level 0, 0 stacks (0 in the boot), 10000 "
+                             "dropped items, 0 hand slot names"));
     for (const engine::LogLine& line : log.Lines()) EXPECT_LT(line.text.size(), 300u);
     EXPECT_EQ(prefs_.GetInt("Coins"), 50);
 }

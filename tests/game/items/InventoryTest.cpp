@@ -178,7 +178,8 @@ TEST_F(InventoryTest, WhatACountCannotHoldIsRefusedNotWrappedRound) {
         ItemRef added;
     };
     const Case cases[] = {
-        {"a boot stack's units", Item("TV", kMax - 1, 1.0f, 1, false), Item("TV", 2, 1.0f, 1, false)},
+        {"a boot stack's units", Item("TV", kMax - 1, 1.0f, 1, false),
+         Item("TV", 2, 1.0f, 1, false)},
         {"a boot stack's price", Item("TV", 1, 1.0f, kMax, false), Item("TV", 1, 1.0f, 1, false)},
         {"the total value", Item("TV", 1, 1.0f, kMax, false), Item("Pot", 1, 1.0f, 5, false)},
         {"a bag stack's units", Item("Pot", 1, 1.0f, 1), Item("Pot", kMax, 1.0f, 1)},
