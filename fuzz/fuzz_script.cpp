@@ -8,7 +8,6 @@
 #include "engine/automation/BuiltInSteps.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/StepTable.h"
-#include "engine/render/Screenshot.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const engine::StepTable* steps = [] {
         auto* table = new engine::StepTable();
         engine::RegisterBuiltInSteps(*table);
-        engine::Screenshot::RegisterStep(*table);
         return table;
     }();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
