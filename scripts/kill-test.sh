@@ -82,6 +82,7 @@ owned() {
 
 failed=0
 passed=0
+selling=0  # kills that came after at least one sale of their run
 report() {
     echo "kill $1: $2"
     failed=$((failed + 1))
@@ -91,6 +92,7 @@ seed_save
 for kill in $(seq "$kills"); do
     # Fresh goods when most are sold.
     if [ "$(stock)" -lt 3000 ]; then seed_save; fi
+    before="$(stock)"
     "$prowl" --headless --data-dir "$data" --script "$sell" --snapshots /dev/null \
         >"$work/out.txt" 2>"$work/err.txt" &
     pid=$!
@@ -114,6 +116,7 @@ for kill in $(seq "$kills"); do
         continue
     fi
     passed=$((passed + 1))
+    if [ "$(stock)" -lt "$before" ]; then selling=$((selling + 1)); fi
 done
 
 # The game starts again on what the kills left, with nothing to complain about, and the coin
@@ -131,6 +134,6 @@ fi
 leftovers="$(find "$data" -maxdepth 1 -name '*.tmp.*' | wc -l)"
 [ "$leftovers" -eq 0 ] || report "restart" "$leftovers temporaries of interrupted saves are left"
 
-echo "Kill test: $kills kills of the selling game, $passed consistent saves"
+echo "Kill test: $kills kills of the game ($selling while it was selling), $passed consistent saves"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
