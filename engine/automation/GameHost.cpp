@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -43,6 +44,37 @@
 #include "engine/vehicle/VehicleSystem.h"
 
 namespace engine {
+namespace {
+
+// The log goes to a new or an existing plain file in a folder that exists; inside the data folder
+// only to a ".log" file, so it can never empty the save or the preferences.
+Result<void> CheckLogFile(const std::string& path, const DataFolder& data) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
+    if (error)
+        return Result<void>::Fail(
+            fmt::format("The log file \"{}\" cannot be used: {}", path, error.message()));
+    if (!fs::is_directory(target.parent_path(), error)) {
+        return Result<void>::Fail(
+            fmt::format("The log file \"{}\" is in a folder that does not exist: {}", path,
+                        target.parent_path().string()));
+    }
+    const fs::file_status status = fs::status(target, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return Result<void>::Fail(fmt::format("The log file \"{}\" is not a plain file", path));
+    }
+    const fs::path folder = fs::weakly_canonical(data.Path(), error);
+    if (!error && target.parent_path() == folder && target.extension() != ".log") {
+        return Result<void>::Fail(fmt::format(
+            "The log file \"{}\" is in the data folder, where it could replace the game's own "
+            "files; give it a name ending in .log",
+            path));
+    }
+    return {};
+}
+
+}  // namespace
 
 GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes,
                    AutomationRegistrar registerAutomation, TypeRegistrar registerTypes)
@@ -74,26 +106,36 @@ int GameHost::Run() {
         Log::Error("--size must be at least 1x1, not {}x{}", options_.width, options_.height);
         return ExitBadInput;
     }
-    if (!options_.logFile.empty() && !Log::SetFile(options_.logFile)) {
-        Log::Error("The log file \"{}\" cannot be written", options_.logFile);
-        return ExitBadInput;
-    }
     StepTable steps;
     RegisterBuiltInSteps(steps);
     RegisterScreenshotStep(steps);
     std::optional<Script> script;
     if (!options_.scriptPath.empty()) {
-        std::vector<std::string> errors;
-        script = Script::Load(options_.scriptPath, steps, errors);
-        for (const std::string& error : errors) Log::Error("{}", error);
-        if (!script) return ExitBadInput;
+        Result<Script> loaded = Script::Load(options_.scriptPath, steps);
+        if (!loaded) {
+            Log::Error("{}", loaded.Error());
+            return ExitBadInput;
+        }
+        script = std::move(loaded).Value();
     }
 
-    DataFolder dataFolder = DataFolder::Resolve(options_.dataDir);
-    const std::optional<std::string> prefsPath = dataFolder.PathOf(Preferences::FileName);
-    if (dataFolder.Path().empty() || !prefsPath) {
-        Log::Error("There is no data folder to keep the game in; pass --data-dir");
+    Result<DataFolder> opened = DataFolder::Open(options_.dataDir);
+    if (!opened) {
+        Log::Error("{}", opened.Error());
         return ExitBadInput;
+    }
+    DataFolder dataFolder = std::move(opened).Value();
+    const std::optional<std::string> prefsPath = dataFolder.PathOf(Preferences::FileName);
+    if (!prefsPath) return ExitBadInput;
+    if (!options_.logFile.empty()) {
+        if (const Result<void> usable = CheckLogFile(options_.logFile, dataFolder); !usable) {
+            Log::Error("{}", usable.Error());
+            return ExitBadInput;
+        }
+        if (!Log::SetFile(options_.logFile)) {
+            Log::Error("The log file \"{}\" cannot be written", options_.logFile);
+            return ExitBadInput;
+        }
     }
 
     std::ofstream snapshotFile;

@@ -49,13 +49,14 @@ constexpr std::string_view kAssetJson = R"json({
 }  // namespace
 
 FreeCameraControls::FreeCameraControls() {
-    InputActionAsset::LoadResult loaded = InputActionAsset::FromJson(kAssetJson, "FreeCamera");
-    if (!loaded.asset) {
+    Result<std::unique_ptr<InputActionAsset>> loaded =
+        InputActionAsset::FromJson(kAssetJson, "FreeCamera");
+    if (!loaded) {
         // Only a broken build gets here: the asset is part of the source.
-        Log::Error("Free camera: {}", loaded.error);
+        Log::Error("Free camera: {}", loaded.Error());
         return;
     }
-    asset_ = std::move(loaded.asset);
+    asset_ = std::move(loaded).Value();
     move_ = asset_->FindAction("Move");
     rise_ = asset_->FindAction("Rise");
     sink_ = asset_->FindAction("Sink");

@@ -132,6 +132,8 @@ void ComputerThiefToolPanelHandler::BuyNow() {
         return;
     }
     const std::shared_ptr<InventoryItem> unit = tool.ToInventoryItem();
+    // The tool and its price are saved together: a stop between them must not lose either.
+    const StorageManager::OneSave oneSave(storage);
     if (!bag->StoreItemOnStorage(unit)) {
         // Nothing was bought, so nothing is paid. The bag checks the unit count first.
         const bool full = bag->CurrentCpacity() + unit->Quantity >= bag->MaxCapacity();

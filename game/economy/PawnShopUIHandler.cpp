@@ -124,6 +124,9 @@ void PawnShopUIHandler::SellSelectedItem() {
         return;
     }
 
+    // The unit leaving the bag and its price arriving are one save: a stop between them would
+    // lose the unit's value.
+    const StorageManager::OneSave oneSave(PlayerLookup::Storage());
     if (entry->Quantity > 1) {
         const int priceBefore = entry->SalePrice;
         bag->RemoveSingleItemOnStorage(entry);

@@ -20,10 +20,10 @@ PlayerControlls::PlayerControlls(std::string_view assetJson)
     : PlayerControlls(assetJson, "PlayerControlls") {}
 
 PlayerControlls::PlayerControlls(std::string_view assetJson, std::string_view source) {
-    engine::InputActionAsset::LoadResult loaded =
+    engine::Result<std::unique_ptr<engine::InputActionAsset>> loaded =
         engine::InputActionAsset::FromJson(assetJson, source);
-    if (!loaded.asset) throw std::invalid_argument(loaded.error);
-    asset_ = std::move(loaded.asset);
+    if (!loaded) throw std::invalid_argument(loaded.Error());
+    asset_ = std::move(loaded).Value();
 
     m_PlayerMovement = asset_->FindActionMap("Player Movement", true);
     m_PlayerMovement_Movement = m_PlayerMovement->FindAction("Movement", true);

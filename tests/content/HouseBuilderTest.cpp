@@ -157,11 +157,11 @@ protected:
 };
 
 TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRules) {
-    const game::ItemCatalogueReader::Result catalogue =
+    const engine::Result<game::ItemCatalogueReader::Catalogue> catalogue =
         game::ItemCatalogueReader::ReadFile(ItemCatalogueFile());
-    ASSERT_TRUE(catalogue.Ok()) << catalogue.problem;
+    ASSERT_TRUE(catalogue) << catalogue.Error();
     std::map<game::HouseItemType, bool> inBag;
-    for (const auto& record : catalogue.items)
+    for (const auto& record : catalogue->items)
         inBag[record->houseItemType] = record->isInventoryItem;
 
     ASSERT_GE(Layouts().size(), 6u);

@@ -46,9 +46,8 @@ protected:
     }
 
     void Start(std::string_view text) {
-        std::vector<std::string> errors;
-        auto script = Script::Parse(text, "test.jsonl", steps, errors);
-        ASSERT_TRUE(script.has_value()) << testing::PrintToString(errors);
+        auto script = Script::Parse(text, "test.jsonl", steps);
+        ASSERT_TRUE(script) << script.Error();
         runner = std::make_unique<ScriptRunner>(std::move(*script), steps);
         runner->Attach(engine);
     }

@@ -88,8 +88,8 @@ TEST(SessionRecorderTest, WritesTheInputAsAScriptThatParses) {
 
     StepTable table;
     RegisterBuiltInSteps(table);
-    std::vector<std::string> errors;
-    EXPECT_TRUE(Script::Parse(*text, path, table, errors)) << (errors.empty() ? "" : errors[0]);
+    const Result<Script> parsed = Script::Parse(*text, path, table);
+    EXPECT_TRUE(parsed) << parsed.Error();
 }
 
 }  // namespace

@@ -72,9 +72,8 @@ public:
 
     // Plays the script to its end; the snapshots it took come back parsed.
     std::vector<nlohmann::json> Play(const std::string& text) {
-        std::vector<std::string> errors;
-        std::optional<Script> script = Script::Parse(text, "test.jsonl", steps, errors);
-        EXPECT_TRUE(script.has_value()) << (errors.empty() ? "" : errors.front());
+        Result<Script> script = Script::Parse(text, "test.jsonl", steps);
+        EXPECT_TRUE(script) << script.Error();
         if (!script) return {};
         runner = std::make_unique<ScriptRunner>(std::move(*script), steps);
         runner->Attach(engine);

@@ -115,9 +115,9 @@ protected:
         pointer.Attach(engine);
         gamepad.Attach(engine);
         onScreen.Attach(engine);
-        InputActionAsset::LoadResult loaded = InputActionAsset::FromJson(kControls);
-        ASSERT_TRUE(loaded.asset) << loaded.error;
-        asset = std::move(loaded.asset);
+        Result<std::unique_ptr<InputActionAsset>> loaded = InputActionAsset::FromJson(kControls);
+        ASSERT_TRUE(loaded) << loaded.Error();
+        asset = std::move(loaded).Value();
         asset->Attach(engine);
         asset->Enable();
     }
@@ -168,9 +168,9 @@ TEST_F(InputActionTest, ReadsMapsActionsAndBindingsAndFindsThem) {
     EXPECT_EQ(asset->FindActionMap("Movement")->FindAction("Jump"), nullptr);
     EXPECT_TRUE(asset->Contains(jump));
 
-    InputActionAsset::LoadResult other = InputActionAsset::FromJson(kControls);
-    ASSERT_TRUE(other.asset);
-    EXPECT_FALSE(asset->Contains(*other.asset->FindAction("Jump")));
+    Result<std::unique_ptr<InputActionAsset>> other = InputActionAsset::FromJson(kControls);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(asset->Contains(*(*other)->FindAction("Jump")));
 }
 
 TEST_F(InputActionTest, ThrowingLookupsNameWhatIsMissing) {
@@ -572,14 +572,14 @@ class InputAssetErrorTest : public testing::TestWithParam<LoadErrorCase> {};
 
 TEST_P(InputAssetErrorTest, RefusesTheAssetNamingTheRecord) {
     LogCapture log;
-    const InputActionAsset::LoadResult loaded =
+    const Result<std::unique_ptr<InputActionAsset>> loaded =
         InputActionAsset::FromJson(GetParam().json, "Fallback");
-    EXPECT_FALSE(loaded.asset);
+    ASSERT_FALSE(loaded);
     for (const std::string& fragment : GetParam().fragments) {
-        EXPECT_NE(loaded.error.find(fragment), std::string::npos)
-            << "'" << fragment << "' missing from: " << loaded.error;
+        EXPECT_NE(loaded.Error().find(fragment), std::string::npos)
+            << "'" << fragment << "' missing from: " << loaded.Error();
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, loaded.error));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, loaded.Error()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -630,7 +630,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"action \"Jump\"", "\"Hold\""}},
         LoadErrorCase{"FieldOfTheWrongType",
                       OneMap(kJump, R"j({"path": 3, "action": "Jump"})j"),
-                      {"map \"M\", binding 1", "text"}}),
+                      {"map \"M\", binding 1", "text"}},
+        LoadErrorCase{"NumberBeyondADouble",
+                      OneMap(kJump, R"j({"path": 1e400, "action": "Jump"})j"),
+                      {"Input actions \"Fallback\"", "not valid JSON", "number overflow"}},
+        LoadErrorCase{"NestedTooDeep",
+                      OneMap(kJump, std::string(5000, '[') + std::string(5000, ']')),
+                      {"Input actions \"Fallback\"", "nested deeper than"}}),
     [](const testing::TestParamInfo<LoadErrorCase>& info) { return info.param.name; });
 
 }  // namespace

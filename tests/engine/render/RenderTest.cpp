@@ -299,7 +299,7 @@ TEST_F(RenderTest, ScreenshotStepWritesIntoTheDataFolder) {
     RegisterScreenshotStep(steps);
     const StepTable::Entry* entry = steps.Find("screenshot");
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->schema.Check({{"do", "screenshot"}}).has_value());
+    EXPECT_FALSE(entry->schema.Check({{"do", "screenshot"}}));
 
     const ScriptStep step{4, "screenshot", {{"do", "screenshot"}, {"file", "menu.png"}}};
     StepContext first(engine, step, 0, 0.0);
