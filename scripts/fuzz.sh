@@ -18,7 +18,7 @@ mkdir -p "$findings"
 
 passed=0
 failed=0
-for name in save prefs catalogue input_asset script; do
+for name in save prefs catalogue input_asset script scene; do
     target="build/fuzz/fuzz/fuzz_$name"
     work="$(mktemp -d "${TMPDIR:-/tmp}/prowl-fuzz-$name-XXXXXX")"
     log="$findings/$name.log"
