@@ -24,9 +24,12 @@ for name in save prefs catalogue input_asset script scene; do
     log="$findings/$name.log"
     # New inputs go to the scratch corpus; the seeds in the tree are only read.
     status=0
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings/$name-" "$work" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
-    rm -rf "$work"
+    # Scratch files a target makes go to a folder of their own, removed with the corpus.
+    scratch="$(mktemp -d "${TMPDIR:-/tmp}/prowl-fuzz-scratch-XXXXXX")"
+    TMPDIR="$scratch" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/$name-" "$work" "fuzz/corpus/$name" \
+        >"$log" 2>&1 || status=$?
+    rm -rf "$work" "$scratch"
     runs="$(grep -o 'stat::number_of_executed_units:[[:space:]]*[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
     rate="$(grep -o 'stat::average_exec_per_sec:[[:space:]]*[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
     if [ "$status" -eq 0 ]; then
