@@ -13,6 +13,7 @@
 #include "content/ContentScenes.h"
 #include "engine/automation/GameHost.h"
 #include "game/minigames/TerrainAutomation.h"
+#include "game/npc/NpcAutomation.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
                                        engine::SnapshotWriter& snapshots) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
+        game::RegisterNpcAutomation(engine, snapshots);
     };
     return engine::GameHost(options, content::RegisterContentScenes, registerAutomation).Run();
 }
