@@ -154,6 +154,12 @@ Result<void> NavMesh::Build(NavMeshSource source, const NavMeshBuildSettings& se
 void NavMesh::RebuildTiles(NavMeshSource source, const glm::vec3& min, const glm::vec3& max) {
     if (!IsBuilt()) return;
     source_ = std::move(source);
+    // Marked largest first, so the smaller volumes inside them win.
+    std::stable_sort(source_.volumes.begin(), source_.volumes.end(),
+                     [](const NavAreaVolume& a, const NavAreaVolume& b) {
+                         return a.halfExtents.x * a.halfExtents.z >
+                                b.halfExtents.x * b.halfExtents.z;
+                     });
     impl_->vertices.clear();
     impl_->vertices.reserve(source_.vertices.size() * 3);
     for (const glm::vec3& vertex : source_.vertices) {

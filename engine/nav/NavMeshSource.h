@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// A box, in world space, whose walkable floor belongs to `area`. Later volumes win where they
-// overlap earlier ones.
+// A box, in world space, whose walkable floor belongs to `area`. Where volumes overlap the
+// smaller one (by its ground area) wins, so a crossing marked within a road keeps its own area.
 struct NavAreaVolume {
     glm::vec3 centre{0.0f};
     glm::vec3 halfExtents{0.5f};
