@@ -12,10 +12,10 @@ namespace {
 
 constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyHeight = 1.8f;
-// The way: a box from the pedestrian's chest to a little over a metre ahead, as wide as a person
-// passing it.
-const glm::vec3 kWaySize{1.0f, 1.8f, 1.5f};
-const glm::vec3 kWayCentre{0.0f, 0.9f, 0.55f};
+// The way: a box round the pedestrian reaching a metre and a half ahead, as wide as a person
+// passing it; a player pressed against the pedestrian from any side stands in it.
+const glm::vec3 kWaySize{1.4f, 1.8f, 2.6f};
+const glm::vec3 kWayCentre{0.0f, 0.9f, 0.4f};
 
 }  // namespace
 

@@ -45,7 +45,9 @@ void NavCrowd::FreeCrowd::operator()(dtCrowd* crowd) const {
 
 NavCrowd::NavCrowd(NavMesh& mesh, int maxAgents, float maxAgentRadius)
     : mesh_(mesh), crowd_(dtAllocCrowd()) {
-    if (!mesh_.Detour() || !crowd_ || !crowd_->init(maxAgents, maxAgentRadius, mesh_.Detour())) {
+    // Room beyond the slots for agents let go on a link, until they are over it.
+    const int detourAgents = maxAgents + maxAgents / 4 + 4;
+    if (!mesh_.Detour() || !crowd_ || !crowd_->init(detourAgents, maxAgentRadius, mesh_.Detour())) {
         Log::Error("The navigation crowd could not be set up for {} agents", maxAgents);
         crowd_.reset();
         return;
@@ -111,8 +113,26 @@ int NavCrowd::Add(const glm::vec3& position, const NavCrowdAgentParams& params) 
 void NavCrowd::Remove(int id) {
     if (!ValidSlot(id)) return;
     Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index >= 0) crowd_->removeAgent(slot.index);
+    Retire(slot.index);
     slot = Slot{};
+}
+
+void NavCrowd::Retire(int index) {
+    if (index < 0) return;
+    if (crowd_->getAgent(index)->state != DT_CROWDAGENT_STATE_OFFMESH) {
+        crowd_->removeAgent(index);
+        return;
+    }
+    crowd_->resetMoveTarget(index);
+    retiring_.push_back(index);
+}
+
+void NavCrowd::ReleaseRetired() {
+    std::erase_if(retiring_, [this](int index) {
+        if (crowd_->getAgent(index)->state == DT_CROWDAGENT_STATE_OFFMESH) return false;
+        crowd_->removeAgent(index);
+        return true;
+    });
 }
 
 void NavCrowd::SetParams(int id, const NavCrowdAgentParams& params) {
@@ -128,7 +148,7 @@ void NavCrowd::SetParams(int id, const NavCrowdAgentParams& params) {
 bool NavCrowd::RequestMove(int id, const glm::vec3& target) {
     if (!ValidSlot(id)) return false;
     const Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index < 0) return false;
+    if (slot.index < 0 || slot.onLink) return false;
     const dtCrowdAgent* agent = crowd_->getAgent(slot.index);
     const dtQueryFilter* filter = crowd_->getFilter(agent->params.queryFilterType);
     dtPolyRef ref = 0;
@@ -142,7 +162,7 @@ bool NavCrowd::RequestMove(int id, const glm::vec3& target) {
 void NavCrowd::Stop(int id) {
     if (!ValidSlot(id)) return;
     const Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index < 0) return;
+    if (slot.index < 0 || slot.onLink) return;
     crowd_->resetMoveTarget(slot.index);
     dtCrowdAgent* agent = crowd_->getEditableAgent(slot.index);
     for (float* v : {agent->vel, agent->dvel, agent->nvel}) v[0] = v[1] = v[2] = 0.0f;
@@ -153,8 +173,9 @@ bool NavCrowd::Warp(int id, const glm::vec3& position) {
     Slot& slot = slots_[static_cast<std::size_t>(id)];
     const int index = AddToCrowd(position, slot.params);
     if (index < 0) return false;
-    if (slot.index >= 0) crowd_->removeAgent(slot.index);
+    Retire(slot.index);
     slot.index = index;
+    slot.onLink = false;
     slot.pendingLink = 0;
     return true;
 }
@@ -162,19 +183,16 @@ bool NavCrowd::Warp(int id, const glm::vec3& position) {
 void NavCrowd::CompleteLink(int id, const glm::vec3* target) {
     if (!ValidSlot(id)) return;
     Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index >= 0) return;
-    slot.index = AddToCrowd(slot.linkEnd, slot.params);
-    if (slot.index < 0) {
-        // The far end lies off the mesh: the agent stays where the link began.
-        slot.index = AddToCrowd(slot.linkStart, slot.params);
-    }
-    if (slot.index >= 0 && target) RequestMove(id, *target);
+    if (!slot.onLink) return;
+    slot.onLink = false;
+    // DetourCrowd has long set its agent down on the far end, where the owner brought it too.
+    if (target) RequestMove(id, *target);
 }
 
 void NavCrowd::NoteLinksAhead() {
     for (Slot& slot : slots_) {
         slot.pendingLink = 0;
-        if (!slot.used || slot.index < 0 || slot.params.autoTraverseLinks) continue;
+        if (!slot.used || slot.onLink || slot.params.autoTraverseLinks) continue;
         const dtCrowdAgent* agent = crowd_->getAgent(slot.index);
         slot.position = Vec(agent->npos);
         if (agent->ncorners > 0 &&
@@ -186,7 +204,7 @@ void NavCrowd::NoteLinksAhead() {
 
 void NavCrowd::CatchLinkArrivals() {
     for (Slot& slot : slots_) {
-        if (!slot.used || slot.index < 0 || slot.params.autoTraverseLinks) continue;
+        if (!slot.used || slot.onLink || slot.params.autoTraverseLinks) continue;
         const dtCrowdAgent* agent = crowd_->getAgent(slot.index);
         if (agent->state != DT_CROWDAGENT_STATE_OFFMESH) continue;
         const dtOffMeshConnection* link =
@@ -198,9 +216,9 @@ void NavCrowd::CatchLinkArrivals() {
         const bool fromA = glm::distance(slot.position, a) <= glm::distance(slot.position, b);
         slot.linkStart = fromA ? a : b;
         slot.linkEnd = fromA ? b : a;
-        // Out of the crowd until the owner has carried it over; it keeps its slot.
-        crowd_->removeAgent(slot.index);
-        slot.index = -1;
+        // It waits for its owner; the crowd's own agent crosses and stops at the far end.
+        crowd_->resetMoveTarget(slot.index);
+        slot.onLink = true;
     }
 }
 
@@ -209,13 +227,14 @@ void NavCrowd::Update(float seconds) {
     NoteLinksAhead();
     crowd_->update(seconds, nullptr);
     CatchLinkArrivals();
+    ReleaseRetired();
 }
 
 NavCrowd::AgentState NavCrowd::State(int id) const {
     AgentState state;
     if (!ValidSlot(id)) return state;
     const Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index < 0) {
+    if (slot.onLink) {
         state.position = slot.position;
         state.onLink = true;
         state.linkStart = slot.linkStart;
@@ -236,7 +255,7 @@ NavCrowd::AgentState NavCrowd::State(int id) const {
 float NavCrowd::RemainingDistance(int id) const {
     if (!ValidSlot(id)) return 0.0f;
     const Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index < 0) return glm::distance(slot.position, slot.linkEnd);
+    if (slot.onLink) return glm::distance(slot.position, slot.linkEnd);
     const dtCrowdAgent* agent = crowd_->getAgent(slot.index);
     if (agent->targetState == DT_CROWDAGENT_TARGET_NONE ||
         agent->targetState == DT_CROWDAGENT_TARGET_FAILED) {
@@ -260,7 +279,7 @@ void NavCrowd::AgentPath(int id, std::vector<glm::vec3>& corners) const {
     corners.clear();
     if (!ValidSlot(id)) return;
     const Slot& slot = slots_[static_cast<std::size_t>(id)];
-    if (slot.index < 0) {
+    if (slot.onLink) {
         corners = {slot.position, slot.linkEnd};
         return;
     }

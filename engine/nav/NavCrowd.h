@@ -81,9 +81,12 @@ public:
 private:
     struct Slot {
         bool used = false;
-        int index = -1;  // DetourCrowd's agent, -1 while waiting on a link
+        int index = -1;  // DetourCrowd's agent
         NavCrowdAgentParams params;
-        glm::vec3 position{0.0f};  // while waiting on a link
+        // Waiting on a link for its owner; DetourCrowd meanwhile carries its own agent over and
+        // holds it at the end, out of sight.
+        bool onLink = false;
+        glm::vec3 position{0.0f};  // where it stopped on the link's start
         glm::vec3 linkStart{0.0f};
         glm::vec3 linkEnd{0.0f};
         std::uint32_t pendingLink = 0;  // the link ahead, seen before the last update
@@ -94,6 +97,10 @@ private:
     [[nodiscard]] bool ValidSlot(int id) const;
     void NoteLinksAhead();
     void CatchLinkArrivals();
+    // DetourCrowd keeps crossing a link with whatever agent takes over a freed index, so an
+    // agent removed on a link is only let go once it is over.
+    void Retire(int index);
+    void ReleaseRetired();
 
     NavMesh& mesh_;
     struct FreeCrowd {
@@ -102,6 +109,7 @@ private:
     std::unique_ptr<dtCrowd, FreeCrowd> crowd_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> filterMasks_;  // the area mask of each query filter in use
+    std::vector<int> retiring_;
 };
 
 }  // namespace engine

@@ -35,8 +35,8 @@ void AIBase::CreateVisualModel() {
                              isBoy ? "male" : "female");
         return;
     }
-    const engine::Template& model = models[static_cast<std::size_t>(
-        random.Range(0, static_cast<int>(models.size())))];
+    const engine::Template& model =
+        models[static_cast<std::size_t>(random.Range(0, static_cast<int>(models.size())))];
     engine::SceneObject& copy = GetEngine().Instantiate(model, &GetTransform());
     anim = copy.GetComponentInChildren<engine::Animator>(true);
 }

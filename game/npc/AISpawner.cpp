@@ -25,7 +25,9 @@ constexpr int kRoadPositionTries = 10;
 // How far from a candidate a sidewalk point may be found, metres.
 constexpr float kSidewalkSnap = 5.0f;
 
-AIBase* Character(engine::SceneObject& object) { return object.GetComponent<AIBase>(); }
+AIBase* Character(engine::SceneObject& object) {
+    return object.GetComponent<AIBase>();
+}
 
 }  // namespace
 
@@ -80,8 +82,8 @@ engine::Routine AISpawner::ManageRoadAI() {
         const glm::vec3 centre = GetTransform().Position();
         std::vector<engine::SceneObject*> strayed;
         for (const engine::Ref<engine::SceneObject>& walker : activePools[AIType::Road]) {
-            if (walker && glm::distance(walker->GetTransform().Position(), centre) >
-                              roadAIActivationRange) {
+            if (walker &&
+                glm::distance(walker->GetTransform().Position(), centre) > roadAIActivationRange) {
                 strayed.push_back(walker.Get());
             }
         }
@@ -106,8 +108,8 @@ void AISpawner::ActivateRoadAI() {
     // Upright whatever the heights of the two points.
     const glm::vec3 forward = transform.Forward();
     if (glm::length(glm::vec2(forward.x, forward.z)) > 1e-4f) {
-        transform.SetRotation(glm::angleAxis(std::atan2(forward.x, forward.z),
-                                             glm::vec3(0.0f, 1.0f, 0.0f)));
+        transform.SetRotation(
+            glm::angleAxis(std::atan2(forward.x, forward.z), glm::vec3(0.0f, 1.0f, 0.0f)));
     }
     walker->SetActive(true);
     if (AIBase* character = Character(*walker)) character->OnActivated();
@@ -117,7 +119,8 @@ void AISpawner::ActivateRoadAI() {
 glm::vec3 AISpawner::GetRandomRoadPosition() {
     engine::NavMeshSurface* surface = engine::NavMeshSurface::Find(GetEngine());
     if (!surface) return glm::vec3(0.0f);
-    const std::uint32_t sidewalk = engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("SideWalk"));
+    const std::uint32_t sidewalk =
+        engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("SideWalk"));
     const glm::vec3 centre = GetTransform().Position();
     engine::Random& random = GetRandom();
     for (int attempt = 0; attempt < kRoadPositionTries; ++attempt) {
@@ -129,8 +132,8 @@ glm::vec3 AISpawner::GetRandomRoadPosition() {
         if (!surface->Mesh().SamplePosition(candidate, kSidewalkSnap, sidewalk, hit)) continue;
         if (glm::distance(hit.position, centre) < roadAIMinSpawnDistance) continue;
         const std::vector<engine::Ref<engine::SceneObject>>& walking = activePools[AIType::Road];
-        const bool crowded =
-            std::any_of(walking.begin(), walking.end(), [&](const engine::Ref<engine::SceneObject>& other) {
+        const bool crowded = std::any_of(
+            walking.begin(), walking.end(), [&](const engine::Ref<engine::SceneObject>& other) {
                 return other && glm::distance(other->GetTransform().Position(), hit.position) <
                                     minDistanceBetweenAIs;
             });
@@ -154,8 +157,7 @@ void AISpawner::DeactivateAI(AIType type, engine::SceneObject& character) {
     float best = 0.0f;
     for (const engine::Ref<engine::SceneObject>& point : policeSpawnPoints) {
         if (!point) continue;
-        const bool available = std::find(availablePolicePoints.begin(),
-                                         availablePolicePoints.end(),
+        const bool available = std::find(availablePolicePoints.begin(), availablePolicePoints.end(),
                                          point) != availablePolicePoints.end();
         if (available) continue;
         const float distance = glm::distance(point->GetTransform().Position(), at);
@@ -182,8 +184,9 @@ void AISpawner::AllAIDeactivation() {
 }
 
 void AISpawner::ActivateHouseAI(int houseNum) {
-    const auto entry = std::find_if(houseAIPool.begin(), houseAIPool.end(),
-                                    [&](const HouseAIPool& pool) { return pool.houseNum == houseNum; });
+    const auto entry =
+        std::find_if(houseAIPool.begin(), houseAIPool.end(),
+                     [&](const HouseAIPool& pool) { return pool.houseNum == houseNum; });
     if (entry == houseAIPool.end()) return;
     for (const engine::Ref<AIBase>& resident : entry->houseAI) {
         if (!resident) continue;
@@ -193,8 +196,9 @@ void AISpawner::ActivateHouseAI(int houseNum) {
 }
 
 void AISpawner::DeActivateHouseAI(int houseNum) {
-    const auto entry = std::find_if(houseAIPool.begin(), houseAIPool.end(),
-                                    [&](const HouseAIPool& pool) { return pool.houseNum == houseNum; });
+    const auto entry =
+        std::find_if(houseAIPool.begin(), houseAIPool.end(),
+                     [&](const HouseAIPool& pool) { return pool.houseNum == houseNum; });
     if (entry == houseAIPool.end()) return;
     for (const engine::Ref<AIBase>& resident : entry->houseAI) {
         if (resident) resident->OnDeactivated();

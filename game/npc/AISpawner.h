@@ -62,8 +62,8 @@ public:
     void ActivateRoadAI();
 
     // Every pooled character with its pool, in the order they were created.
-    [[nodiscard]] const std::vector<std::pair<AIType, engine::Ref<engine::SceneObject>>>&
-    Roster() const {
+    [[nodiscard]] const std::vector<std::pair<AIType, engine::Ref<engine::SceneObject>>>& Roster()
+        const {
         return roster_;
     }
 

@@ -27,7 +27,9 @@ std::string StateOf(const engine::SceneObject& character) {
     return "active";
 }
 
-ordered_json Vec3(const glm::vec3& v) { return ordered_json::array({v.x, v.y, v.z}); }
+ordered_json Vec3(const glm::vec3& v) {
+    return ordered_json::array({v.x, v.y, v.z});
+}
 
 ordered_json Entry(AIType type, const engine::SceneObject& character) {
     ordered_json entry{{"path", engine::ObjectPath::Of(character)},

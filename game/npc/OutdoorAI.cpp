@@ -43,7 +43,8 @@ void OutdoorAI::PrepareAgent() {
     if (agent) return;
     engine::NavAgent* own = GetComponent<engine::NavAgent>();
     if (!own) return;
-    sidewalkAreaMask = static_cast<int>(engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("SideWalk")));
+    sidewalkAreaMask =
+        static_cast<int>(engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("SideWalk")));
     sideWalAndRoadAreaMask =
         static_cast<int>(engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("WalkAndRoad")));
     own->speed = moveSpeed;
@@ -78,7 +79,9 @@ void OutdoorAI::OnDeactivated() {
     offMeshLinkRoutine = {};
 }
 
-void OutdoorAI::WalkStatus(bool walking) { AIBase::WalkStatus(walking); }
+void OutdoorAI::WalkStatus(bool walking) {
+    AIBase::WalkStatus(walking);
+}
 
 bool OutdoorAI::PathCheck(const glm::vec3& direction) const {
     engine::NavAgent* walker = agent.Get();
@@ -148,7 +151,8 @@ engine::Routine OutdoorAI::CrossOffMeshLinks() {
         engine::Transform& transform = GetTransform();
         const glm::vec3 start = transform.Position();
         const glm::vec3 end = walker->CurrentOffMeshLinkData().endPos;
-        const float duration = walker->speed > 0.0f ? glm::distance(start, end) / walker->speed : 0.0f;
+        const float duration =
+            walker->speed > 0.0f ? glm::distance(start, end) / walker->speed : 0.0f;
         float elapsed = 0.0f;
         while (elapsed < duration) {
             elapsed += GetTime().DeltaTime();

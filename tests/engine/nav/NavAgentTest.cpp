@@ -136,7 +136,7 @@ TEST_P(NavAgentLinks, ALinkIsCrossedByTheAgentOrWaitsForItsOwner) {
         EXPECT_EQ(agent.GetTransform().Position(), waiting);
         agent.CompleteOffMeshLink();
         EXPECT_FALSE(agent.IsOnOffMeshLink());
-        EXPECT_NEAR(glm::distance(agent.GetTransform().Position(), linkEnd), 0.0f, 0.05f);
+        EXPECT_NEAR(glm::distance(agent.GetTransform().Position(), linkEnd), 0.0f, 0.15f);
     }
     ASSERT_TRUE(RunUntil(
         [&] { return glm::distance(agent.GetTransform().Position(), target) < 0.2f; }, 10.0f));

@@ -139,13 +139,15 @@ TEST_F(AISpawnerTest, AReportWithNoPoliceAtAllIsLoggedAndAListedTwicePoolIsLeftO
     object.SetActive(true);
     EXPECT_EQ(spawner.configLookup.size(), 1u);
     PoliceAI::ReportSuspiciousActivity({1.0f, 0.0f, 1.0f});
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No police available to chase and no active police found."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "No police available to chase and no active police found."));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "lists the Police pool twice"));
     engine.Destroy(object);
     Frames(1);
     log.Clear();
     PoliceAI::ReportSuspiciousActivity({1.0f, 0.0f, 1.0f});
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "No police")) << "the destroyed spawner no longer listens";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "No police"))
+        << "the destroyed spawner no longer listens";
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ protected:
     static constexpr float kWalkTop = 0.15f;
 
     explicit NpcFixture(std::uint64_t seed = 7) : engine(engine::EngineSettings{seed}) {
-        reportListener_ =
-            PoliceAI::OnSuspiciousActivity.Add([this](const glm::vec3& at) { reports.push_back(at); });
+        reportListener_ = PoliceAI::OnSuspiciousActivity.Add(
+            [this](const glm::vec3& at) { reports.push_back(at); });
     }
     ~NpcFixture() override {
         engine.Shutdown();
@@ -57,7 +57,8 @@ protected:
     // A slab whose top is a sidewalk at `top`, `size` across on the ground plan.
     void Walk(const std::string& name, const glm::vec2& centre, const glm::vec2& size,
               float top = kWalkTop) {
-        engine::BoxCollider& slab = Box(name, {centre.x, top - 0.5f, centre.y}, {size.x, 1.0f, size.y});
+        engine::BoxCollider& slab =
+            Box(name, {centre.x, top - 0.5f, centre.y}, {size.x, 1.0f, size.y});
         auto& volume = slab.Owner().AddComponent<engine::NavModifierVolume>();
         volume.size = {size.x, 0.4f, size.y};
         volume.centre = {0.0f, 0.5f, 0.0f};

@@ -13,7 +13,9 @@ using OutdoorAITest = NpcFixture;
 
 constexpr glm::vec3 kEast{1.0f, 0.0f, 0.0f};
 
-float YawOf(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float YawOf(const glm::vec3& direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
 
 // A long sidewalk along x; the pedestrian walks it in a straight line without turning.
 TEST_F(OutdoorAITest, WalksStraightAlongTheSidewalkWithWalkSet) {
@@ -169,12 +171,10 @@ TEST_F(OutdoorAITest, OnlyTheModelsOfItsGenderAreWornAndThePlayerIsSeenThroughWa
         auto& walker = *object.GetComponent<OutdoorAI>();
         walker.isGenderRendomize = false;
         walker.isBoy = boy;
-        walker.boysModelTemplates = {engine::Template("Him", [](engine::SceneObject& root) {
-            Model().Build(root);
-        })};
-        walker.girlsModelTemplates = {engine::Template("Her", [](engine::SceneObject& root) {
-            Model().Build(root);
-        })};
+        walker.boysModelTemplates = {
+            engine::Template("Him", [](engine::SceneObject& root) { Model().Build(root); })};
+        walker.girlsModelTemplates = {
+            engine::Template("Her", [](engine::SceneObject& root) { Model().Build(root); })};
         Frames(1);
         ASSERT_TRUE(walker.anim);
         EXPECT_EQ(walker.anim->Owner().Name(), boy ? "Him" : "Her");
