@@ -26,6 +26,16 @@ void NavAgent::OnDisable() {
     Leave();
 }
 
+NavCrowdAgentParams NavAgent::CrowdParams() const {
+    return {.radius = radius,
+            .height = height,
+            .speed = speed,
+            .acceleration = acceleration,
+            .areaMask = areaMask,
+            .avoidOthers = obstacleAvoidance,
+            .autoTraverseLinks = autoTraverseOffMeshLink};
+}
+
 bool NavAgent::InCrowd() const {
     return slot_ >= 0 && surface_ && surface_->Crowd();
 }
@@ -36,14 +46,7 @@ bool NavAgent::Join() {
     if (!surface || !surface->Crowd()) return false;
     surface_ = surface;
     surface->Register(*this);
-    NavCrowdAgentParams params{.radius = radius,
-                               .height = height,
-                               .speed = speed,
-                               .acceleration = acceleration,
-                               .areaMask = areaMask,
-                               .avoidOthers = obstacleAvoidance,
-                               .autoTraverseLinks = autoTraverseOffMeshLink};
-    slot_ = surface->Crowd()->Add(GetTransform().Position(), params);
+    slot_ = surface->Crowd()->Add(GetTransform().Position(), CrowdParams());
     if (slot_ < 0) return false;
     arrived_ = false;
     if (hasDestination_ && !stopped_) surface->Crowd()->RequestMove(slot_, destination_);
@@ -174,13 +177,7 @@ void NavAgent::CurrentPath(std::vector<glm::vec3>& corners) const {
 
 void NavAgent::BeforeCrowdStep() {
     if (slot_ < 0) return;
-    surface_->Crowd()->SetParams(slot_, {.radius = radius,
-                                         .height = height,
-                                         .speed = speed,
-                                         .acceleration = acceleration,
-                                         .areaMask = areaMask,
-                                         .avoidOthers = obstacleAvoidance,
-                                         .autoTraverseLinks = autoTraverseOffMeshLink});
+    surface_->Crowd()->SetParams(slot_, CrowdParams());
 }
 
 void NavAgent::AfterCrowdStep(float seconds) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/nav/NavAreas.h"
+#include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshPath.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ private:
     bool Join();
     void Leave();
     [[nodiscard]] bool InCrowd() const;
+    [[nodiscard]] NavCrowdAgentParams CrowdParams() const;
     void BeforeCrowdStep();
     void AfterCrowdStep(float seconds);
     void Face(const glm::vec3& velocity, float seconds);
