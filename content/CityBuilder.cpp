@@ -578,6 +578,8 @@ engine::SceneObject& BuildCity(engine::Scene& scene) {
     }
 
     PlaceStart(scene, rootTransform, lots.front());
+    // Where the pedestrians gather: the west junction, nearest the player's street.
+    Place(scene, "aiSpawnerPos", rootTransform, {-kSideStreetX, 0.0f, 0.0f}, 0.0f);
     return root;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
+#include "engine/nav/NavMeshOverlay.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -206,6 +207,7 @@ int GameHost::Run() {
     windowSettings.height = options_.height;
     windowSettings.offscreen = options_.headless;
     Renderer renderer(engine);
+    NavMeshOverlay::AddTo(renderer.Overlay(), engine);
     const bool windowOpen = window.Open(windowSettings);
     if (windowOpen) {
         renderer.InitGraphics();

@@ -9,6 +9,8 @@
 namespace game {
 
 class AdTimerScript;
+class AIManager;
+class AISpawner;
 class CameraBlendEventHandler;
 class CanvasManager;
 class GameManager;
@@ -35,6 +37,9 @@ public:
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     engine::Ref<PawnShopManager> pawnShopManager;
+    engine::Ref<AIManager> aiManager;
+    // The characters of the City.
+    engine::Ref<AISpawner> aiSpawner;
     // Paces the scene's adverts.
     engine::Ref<AdTimerScript> adTimerScript;
     // The spawned player's components, set by the game manager.

@@ -129,7 +129,9 @@ const std::vector<Library>& Libraries() {
          {"stb_*", "stb/*"},
          {"engine/render/Texture.cpp", "engine/render/Font.cpp", "engine/render/Screenshot.cpp",
           "engine/render/SpriteAtlas.cpp"}},
-        {"Dear ImGui", {"imgui*", "backends/imgui*"}, {"engine/render/DevOverlay.cpp"}},
+        {"Dear ImGui",
+         {"imgui*", "backends/imgui*"},
+         {"engine/render/DevOverlay.cpp", "engine/nav/NavMeshOverlay.cpp"}},
         {"spdlog", {"spdlog/*"}, {"engine/core/Log.cpp"}},
     };
     return libraries;
