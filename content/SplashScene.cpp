@@ -12,6 +12,7 @@
 #include "game/frame/LoadingController.h"
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SplashHandler.h"
+#include "game/services/OnEventAd.h"
 
 namespace content {
 namespace {
@@ -49,7 +50,8 @@ void BuildLoadingController(UiBuilder& ui) {
     fill.SetFillAmount(0.0f);
     ui.Label("LoadingLabel", screen, Layout::At({0.5f, 0.0f}, {0.0f, 130.0f}, {600.0f, 60.0f}),
              "Loading...", 38.0f, engine::FontStyle::Normal, kDimTextColor);
-    // Shown by each loading run.
+    // Shown by each loading run, which is a moment for an interstitial.
+    screen.AddComponent<game::OnEventAd>().type = game::OnEventAd::AdType::Int;
     screen.SetActive(false);
 
     loading.loadingPnl = &screen;

@@ -96,7 +96,8 @@ bool LocalAdNetwork::IsLoading(AdFormat format, const std::string& unitId) const
     return loading_.contains({format, unitId});
 }
 
-bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std::string& position) {
+bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std::string& position,
+                          BannerSize size) {
     AdCard card;
     {
         std::lock_guard lock(mutex_);
@@ -105,6 +106,7 @@ bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std:
         card = found->second;
         card.id = nextCardId_++;
         card.position = position;
+        card.bannerSize = size;
     }
     if (!presenter_->Present(card, *this)) return false;
     AdRevenue revenue;

@@ -53,7 +53,8 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     [[nodiscard]] bool IsReady(AdFormat format, const std::string& unitId) const override;
     [[nodiscard]] bool IsLoading(AdFormat format, const std::string& unitId) const override;
-    bool Show(AdFormat format, const std::string& unitId, const std::string& position) override;
+    bool Show(AdFormat format, const std::string& unitId, const std::string& position = {},
+              BannerSize size = BannerSize::Strip) override;
     void Hide(AdFormat format, const std::string& unitId) override;
     void ReportClicked(int cardId) override;
     void ReportRewardEarned(int cardId) override;
