@@ -142,7 +142,7 @@ void LocalAdNetwork::Hide(AdFormat format, const std::string& unitId) {
         }
     }
     for (const int id : cards) {
-        if (presenter_) presenter_->Dismiss(id);
+        if (presenter_) presenter_->Dismiss(*this, id);
         ReportClosed(id);
     }
 }

@@ -128,11 +128,7 @@ void AdCardsHandler::CloseAdCard() {
 void AdCardsHandler::EndCard() {
     const int id = card_->id;
     engine::AdNetwork* network = cardNetwork_;
-    card_.reset();
-    cardNetwork_ = nullptr;
-    SetActive(adCloseBtn, false);
-    SetActive(adCardPnl, false);
-    GetEngine().GetTime().SetTimeScale(timeScaleBefore_);
+    RemoveCard();
     if (network) network->ReportClosed(id);
 }
 
@@ -173,28 +169,36 @@ void AdCardsHandler::ClickRectBanner() {
     ClickOn(rectBanner_);
 }
 
-void AdCardsHandler::Dismiss(int cardId) {
-    if (banner_.card && banner_.card->id == cardId) {
+void AdCardsHandler::Dismiss(const engine::AdNetwork& network, int cardId) {
+    const auto matches = [&](const std::optional<engine::AdCard>& card,
+                             const engine::AdNetwork* from) {
+        return card && card->id == cardId && from == &network;
+    };
+    if (matches(banner_.card, banner_.network)) {
         banner_ = {};
         SetActive(bannerPnl, false);
     }
-    if (rectBanner_.card && rectBanner_.card->id == cardId) {
+    if (matches(rectBanner_.card, rectBanner_.network)) {
         rectBanner_ = {};
         SetActive(rectBannerPnl, false);
     }
-    if (card_ && card_->id == cardId) {
-        card_.reset();
-        cardNetwork_ = nullptr;
-        SetActive(adCardPnl, false);
-        GetEngine().GetTime().SetTimeScale(timeScaleBefore_);
-    }
+    if (matches(card_, cardNetwork_)) RemoveCard();
+}
+
+void AdCardsHandler::RemoveCard() {
+    card_.reset();
+    cardNetwork_ = nullptr;
+    SetActive(adCloseBtn, false);
+    SetActive(adCardPnl, false);
+    GetEngine().GetTime().SetTimeScale(timeScaleBefore_);
 }
 
 void AdCardsHandler::DismissAll() {
-    for (const ShownBannerAd* shown : {&banner_, &rectBanner_}) {
-        if (shown->card) Dismiss(shown->card->id);
-    }
-    if (card_) Dismiss(card_->id);
+    banner_ = {};
+    rectBanner_ = {};
+    SetActive(bannerPnl, false);
+    SetActive(rectBannerPnl, false);
+    if (card_) RemoveCard();
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::Text> rectBannerTxt;
 
     bool Present(const engine::AdCard& card, engine::AdNetwork& network) override;
-    void Dismiss(int cardId) override;
+    void Dismiss(const engine::AdNetwork& network, int cardId) override;
     // Takes every card away without telling the networks (they are going away).
     void DismissAll();
 
@@ -65,6 +65,8 @@ private:
     };
 
     void EndCard();
+    // Takes the full-screen card away and lets the game go on.
+    void RemoveCard();
     void PresentBanner(const engine::AdCard& card, engine::AdNetwork& network);
     static void ClickOn(ShownBannerAd& shown);
 
