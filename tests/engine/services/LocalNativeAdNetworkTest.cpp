@@ -40,6 +40,15 @@ void InitializeAndWait(LocalNativeAdNetwork& network) {
     while (!network.IsInitialized()) std::this_thread::yield();
 }
 
+// Notices come in the order they were caused, so once a later advert's first one has arrived,
+// every notice caused before it has been delivered.
+void Drain(LocalNativeAdNetwork& network) {
+    NativeRecorder later;
+    const int id = network.Load("menu", later);
+    later.WaitFor(1);
+    network.Release(id);
+}
+
 TEST(LocalNativeAdNetworkTest, AnAdvertCountsOneImpressionAndEveryClickAndIsSilentOnceReleased) {
     LocalNativeAdNetwork network(Network(1.0));
     NativeRecorder early;
@@ -65,12 +74,8 @@ TEST(LocalNativeAdNetworkTest, AnAdvertCountsOneImpressionAndEveryClickAndIsSile
               (std::vector<std::string>{"loaded 2", "clicked 2", "impression 2", "clicked 2"}));
     network.Release(id);
     network.ReportClicked(id);
-    // Notices come in the order they were caused, so once a later advert's has arrived, nothing
-    // more about the released one can follow.
-    NativeRecorder later;
-    network.Load("menu", later);
-    later.WaitFor(1);
-    EXPECT_EQ(view.WaitFor(0).size(), 4u);
+    Drain(network);
+    EXPECT_EQ(view.WaitFor(0).size(), 4u) << "nothing once released";
     EXPECT_TRUE(view.AllOffThread()) << "notices come on the network's own thread";
 }
 
@@ -82,9 +87,7 @@ TEST(LocalNativeAdNetworkTest, WithoutFillALoadFailsAndItsAdvertTakesNoImpressio
     ASSERT_EQ(view.WaitFor(1), std::vector<std::string>{"failed 1: no fill"});
     network.ReportImpression(id);
     network.ReportClicked(id);
-    NativeRecorder later;
-    network.Load("menu", later);
-    later.WaitFor(1);
+    Drain(network);
     EXPECT_EQ(view.WaitFor(0).size(), 1u);
     network.Release(id);
 }
