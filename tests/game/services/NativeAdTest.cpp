@@ -70,5 +70,16 @@ TEST_F(NativeAdTest, ATapCountsOnlyOnceTheCardHasBeenSeenAndThenKeepsTheAppOpenA
     EXPECT_FALSE(CardShown());
 }
 
+TEST_F(NativeAdTest, WithoutAnAdvertTheCardStaysHidden) {
+    ads_->nativeFillRate = 0.0;
+    cover_->SetActive(false);
+    StartNetworks();
+    ASSERT_TRUE(
+        RunUntil([&] { return Logged("No native advert for house-native-menu: no fill"); }));
+    Seconds(2.0f);
+    EXPECT_FALSE(view_->adCard->ActiveSelf());
+    EXPECT_FALSE(view_->Ad().has_value());
+}
+
 }  // namespace
 }  // namespace game::test
