@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/services/OnEventAd.h"
 #include "game/ui/SettingPanelHandler.h"
 
 namespace content {
@@ -57,6 +58,8 @@ game::SettingPanelHandler& BuildSettingsPanel(engine::Scene& scene,
     // The backdrop takes every touch, so nothing behind the panel reacts while it is open.
     engine::Image& backdrop = ui.Panel("settingPnl", hudCanvas, Layout::Fill(), kBackdrop);
     auto& panel = backdrop.Owner().AddComponent<game::SettingPanelHandler>();
+    // A rectangle banner in the corner beside the sheet while the panel is open.
+    backdrop.Owner().AddComponent<game::OnEventAd>().type = game::OnEventAd::AdType::RectBanner;
     engine::Image& sheet =
         ui.Panel("Sheet", backdrop.Owner(),
                  Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f}), kSheet);

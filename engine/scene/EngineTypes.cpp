@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
+#include "engine/services/NativeAdView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -354,6 +355,18 @@ void RegisterVehicle(TypeRegistry& types) {
         .Field("deadZone", &JoystickControl::deadZone);
 }
 
+void RegisterServices(TypeRegistry& types) {
+    types.Add<NativeAdView>("NativeAdView")
+        .Field("unitId", &NativeAdView::unitId)
+        .Field("impressionSeconds", &NativeAdView::impressionSeconds)
+        .Field("retrySeconds", &NativeAdView::retrySeconds)
+        .Field("adCard", &NativeAdView::adCard)
+        .Field("headlineText", &NativeAdView::headlineText)
+        .Field("bodyText", &NativeAdView::bodyText)
+        .Field("callToActionText", &NativeAdView::callToActionText)
+        .Field("advertiserText", &NativeAdView::advertiserText);
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -363,6 +376,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysics(types);
     RegisterCameraAudioAnimation(types);
     RegisterVehicle(types);
+    RegisterServices(types);
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@
 #include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
+#include "game/services/DisablAppOpenNative.h"
+#include "game/services/OnEventAd.h"
+#include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
@@ -202,7 +205,14 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<AdCardsHandler>("AdCardsHandler")
         .Methods({{"CloseAdCard", &AdCardsHandler::CloseAdCard},
                   {"ClickAdCard", &AdCardsHandler::ClickAdCard},
-                  {"ClickBanner", &AdCardsHandler::ClickBanner}});
+                  {"ClickBanner", &AdCardsHandler::ClickBanner},
+                  {"ClickRectBanner", &AdCardsHandler::ClickRectBanner}});
+    types.AddEnum<OnEventAd::AdType>(
+        "AdType", {{"RectBanner", OnEventAd::AdType::RectBanner}, {"Int", OnEventAd::AdType::Int}});
+    types.Add<OnEventAd>("OnEventAd").Field("type", &OnEventAd::type);
+    types.Add<DisablAppOpenNative>("DisablAppOpenNative");
+    types.Add<UnlockCharacterPanel>("UnlockCharacterPanel")
+        .Methods({{"Nothanks", &UnlockCharacterPanel::Nothanks}});
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
