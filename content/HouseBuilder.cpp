@@ -49,11 +49,10 @@ constexpr float kPlinthTop = 0.03f;
 constexpr float kPlinthMargin = 0.3f;
 constexpr float kEaves = 0.3f;
 constexpr float kRoofThickness = 0.12f;
-// Doorways leave a 2 m player of radius 0.4 room to pass, the door leaf swung aside included.
-// The player's capsule rises by its step height at every step it takes, so a lintel must clear
-// 2 m, the step, the capsule's skin and the raised floor.
+// Doorways leave a 2 m player of radius 0.4 room to pass, the door leaf swung aside included: a
+// lintel 2.15 m above the raised floor clears the capsule and the skin it keeps above the floor.
 constexpr float kDoorWidth = 1.2f;
-constexpr float kDoorHeight = 2.55f;
+constexpr float kDoorHeight = 2.2f;
 constexpr float kHingeInset = 0.03f;
 constexpr float kLeafWidth = kDoorWidth - kHingeInset - 0.02f;
 constexpr float kLeafHeight = kDoorHeight - 0.07f;
