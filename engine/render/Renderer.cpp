@@ -325,11 +325,18 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     const glm::vec3 eye = camera.GetTransform().Position();
     const glm::vec3 forward = camera.GetTransform().Forward();
 
-    std::vector<Draw> opaque, transparent;
+    std::vector<Draw> opaque, transparent, firstPerson;
     for (const MeshRenderer* renderer : ComponentRoster<MeshRenderer>::All()) {
         if (&renderer->GetEngine() != &engine_ || !renderer->mesh || !renderer->material) continue;
         const std::uint32_t layer = 1u << static_cast<unsigned>(renderer->Owner().Layer());
         if (!(camera.cullingMask & layer)) continue;
+        // See-through first-person parts (a torch's beam) reach into the world and stop at its
+        // walls; the solid ones are drawn over it.
+        if (renderer->Owner().Layer() == Layers::kFirstPerson &&
+            !renderer->material->IsTransparent()) {
+            firstPerson.push_back({renderer, renderer->GetTransform().LocalToWorldMatrix(), 0.0f});
+            continue;
+        }
         const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
         const Bounds bounds = renderer->mesh->GetBounds().Transformed(model);
         if (!InFrustum(planes, bounds)) {
@@ -375,6 +382,25 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     glFrontFace(GL_CW);
     ui_->DrawWorldCanvases(engine_, worldCanvases, camera, viewProjection,
                            static_cast<float>(extent.y), *cache_, frame_);
+    DrawFirstPerson(camera, aspect, firstPerson);
+}
+
+void Renderer::DrawFirstPerson(const Camera& camera, float aspect, const std::vector<Draw>& draws) {
+    if (draws.empty()) return;
+    // Over everything the world drew, in a depth range of its own: the arms and what they hold
+    // never sink into a wall, and glass in front of them does not hide them.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    lit_->Use();
+    lit_->Set("uViewProjection",
+              camera.ProjectionBetween(aspect, camera.firstPersonNearClip, camera.farClip) *
+                  camera.ViewMatrix());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawMeshes(draws);
+    glDisable(GL_CULL_FACE);
 }
 
 void Renderer::DrawMeshes(const std::vector<Draw>& draws) {

@@ -33,7 +33,10 @@ struct RenderStats {
 
 // The forward renderer. In each frame's present phase it draws every enabled camera by depth:
 // clear (sky colour, solid colour or depth only), opaque meshes lit by the sun, the ambient
-// colour and fog, then see-through meshes back to front, outlines and world-space canvases.
+// colour and fog, then see-through meshes back to front, outlines and world-space canvases, and
+// last the solid parts of the "FirstPerson" layer (arms, held tools) over all of it with the
+// depth cleared and the camera's own first-person near plane (its see-through parts, such as a
+// torch's beam, are drawn with the world's, so walls stop them).
 // Cameras with a target texture draw into it first, the others onto the screen; then the screen
 // overlays on top, the developer overlay, and shows the frame. With a window it
 // draws every frame; without one it draws only when a screenshot is waiting (headless runs),
@@ -74,6 +77,8 @@ private:
     void DrawCamera(const Camera& camera, const glm::ivec2& size,
                     const std::vector<Canvas*>& worldCanvases);
     void DrawMeshes(const std::vector<Draw>& draws);
+    // The "FirstPerson" layer's solid renderers, after the rest of the camera's picture.
+    void DrawFirstPerson(const Camera& camera, float aspect, const std::vector<Draw>& draws);
     void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection,
                       const glm::ivec2& viewport);
     void FinishCaptures(unsigned int framebuffer, const glm::ivec2& size);

@@ -315,9 +315,15 @@ void FPSControllerNewInputs::LookTowards(const glm::vec3& point) {
 }
 
 void FPSControllerNewInputs::ApplyPitch() {
-    if (!virtualCam) return;
-    virtualCam->GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(rotationX), glm::vec3(1.0f, 0.0f, 0.0f)));
+    const glm::vec3 across(1.0f, 0.0f, 0.0f);
+    if (virtualCam) {
+        virtualCam->GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(rotationX), across));
+    }
+    if (pickedItemHolder) {
+        pickedItemHolder->GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(rotationX * carryPitchFollow), across));
+    }
 }
 
 void FPSControllerNewInputs::HandleInteractionInput() {
@@ -343,6 +349,7 @@ void FPSControllerNewInputs::PickItem(Item& item) {
     const PlayerInventoryModelHandler* model = item.modelHandler.Get();
     carried.SetLocalPosition(model ? model->onPickedPos : glm::vec3(0.0f));
     carried.SetLocalRotation(model ? model->onPickedRot : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    TakeLayers(item);
     PlaceHandTargets(item);
 
     if (anim) anim->isItemPicked = true;
@@ -432,7 +439,25 @@ void FPSControllerNewInputs::SaveDroppedItem(const Item& item) {
     storage->SetEnvItemData(record);
 }
 
+void FPSControllerNewInputs::TakeLayers(Item& item) {
+    carriedLayers_.clear();
+    if (!pickedItemHolder) return;
+    const int layer = pickedItemHolder->Layer();
+    std::vector<engine::Transform*> open{&item.GetTransform()};
+    while (!open.empty()) {
+        engine::Transform* next = open.back();
+        open.pop_back();
+        carriedLayers_.emplace_back(&next->Owner(), next->Owner().Layer());
+        next->Owner().SetLayer(layer);
+        for (engine::Transform* child : next->Children()) open.push_back(child);
+    }
+}
+
 void FPSControllerNewInputs::ReleaseHands() {
+    for (const auto& [object, layer] : carriedLayers_) {
+        if (object) object->SetLayer(layer);
+    }
+    carriedLayers_.clear();
     pickedItem.Reset();
     if (!anim) return;
     for (const engine::Ref<engine::SceneObject>& target :

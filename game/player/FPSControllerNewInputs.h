@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -51,6 +53,9 @@ public:
     float lookSpeedY = 2.0f;
     float upperLookLimit = 80.0f;  // degrees
     float lowerLookLimit = 80.0f;
+    // The share of the view's pitch that `pickedItemHolder` tips by: a carried thing is lowered
+    // a little as the player looks down and raised a little as they look up.
+    float carryPitchFollow = 0.5f;
 
     float jumpForce = 8.0f;  // units per second
     float gravity = 30.0f;   // units per second squared
@@ -165,10 +170,15 @@ private:
     // Collider and gravity back on, as every way of letting go starts.
     static void LetGo(Item& item);
     void SaveDroppedItem(const Item& item);
-    // Nothing carried any more: hand targets to the origin, the carrying state off.
+    // Nothing carried any more: hand targets to the origin, the carrying state off, the item's
+    // objects back on their own layers.
     void ReleaseHands();
+    // Moves the carried item's objects onto the holder's layer (drawn with the arms), keeping
+    // their own for when it is let go.
+    void TakeLayers(Item& item);
 
     bool scriptedMove_ = false;
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, int>> carriedLayers_;
     engine::RoutineHandle crouchRoutine_;
     float crouchTargetHeight_ = 0.0f;
     glm::vec3 crouchTargetCenter_{0.0f};

@@ -116,6 +116,46 @@ TEST_F(RenderTest, CullsByLayerAndViewAndHonoursTheSkyTint) {
     EXPECT_EQ(renderer->Stats().renderersCulled, 1);
 }
 
+TEST_F(RenderTest, TheFirstPersonLayerDrawsOverTheWorldWithItsOwnNearPlane) {
+    // A red wall half a metre ahead with glass in front of it; what the player holds sits in the
+    // wall (green, 0.6 m ahead) and closer to the eye than the camera's near plane (blue).
+    AddBox({0.0f, 0.0f, -4.5f}, {1.0f, 0.0f, 0.0f, 1.0f}, {4.0f, 4.0f, 0.1f});
+    AddBox({0.0f, 0.0f, -4.7f}, {1.0f, 1.0f, 1.0f, 0.5f}, {4.0f, 4.0f, 0.01f});
+    MeshRenderer& held = AddBox({-0.15f, 0.0f, -4.4f}, {0.0f, 1.0f, 0.0f, 1.0f}, glm::vec3(0.2f));
+    MeshRenderer& near = AddBox({0.01f, 0.0f, -4.92f}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec3(0.01f));
+    // A see-through beam from the hand stops at the wall.
+    MeshRenderer& beam = AddBox({0.2f, 0.2f, -4.3f}, {1.0f, 1.0f, 0.0f, 0.8f}, glm::vec3(0.3f));
+    const auto beamPixel = [](const Screenshot::Picture& picture) {
+        return Pixel(picture, 44, 20);
+    };
+    const auto heldPixel = [](const Screenshot::Picture& picture) {
+        return Pixel(picture, 16, 32);
+    };
+    const auto nearPixel = [](const Screenshot::Picture& picture) {
+        return Pixel(picture, 39, 32);
+    };
+
+    const Screenshot::Picture world = Draw();
+    EXPECT_GT(heldPixel(world).r, 150);  // on the world's layer the wall hides it
+    EXPECT_GT(nearPixel(world).r, 150);  // and the near plane cuts it away
+
+    held.Owner().SetLayer(Layers::kFirstPerson);
+    near.Owner().SetLayer(Layers::kFirstPerson);
+    beam.Owner().SetLayer(Layers::kFirstPerson);
+    const Screenshot::Picture picture = Draw();
+    EXPECT_EQ(beamPixel(picture), beamPixel(world));
+    EXPECT_GT(heldPixel(picture).g, 150);
+    EXPECT_LT(heldPixel(picture).r, 60);
+    EXPECT_GT(nearPixel(picture).b, 150);
+    EXPECT_LT(nearPixel(picture).r, 60);
+    // The rest of the world is still there.
+    EXPECT_GT(Pixel(picture, 56, 8).r, 150);
+
+    // A camera that leaves the layer out of its mask draws neither.
+    camera->cullingMask = ~(1u << Layers::kFirstPerson);
+    EXPECT_GT(heldPixel(Draw()).r, 150);
+}
+
 TEST_F(RenderTest, FogCoversDistantSurfaces) {
     AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
     RenderSettings& settings = renderer->Settings();
