@@ -9,6 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/SceneBlocks.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -65,6 +66,9 @@ constexpr float kWindowMiddle = kWindowSill + kWindowHeight * 0.5f;
 // metre above its feet, which keep the capsule's skin width above the floor.
 constexpr float kClimbReach = 0.8f;
 constexpr float kPlayerRootHeight = kFloorTop + 1.0f + 0.08f;
+// Half way the player ducks through the opening: the eye passes through the middle of the part
+// the opened sash leaves clear (the lower half), never through the frame or the wall above it.
+constexpr float kClimbEyeHeight = kWindowSill + kWindowHeight * 0.25f;
 // Status volumes stay inside the wall's thickness, so walking past outside never touches them.
 constexpr float kStatusDepth = 0.16f;
 constexpr float kDrawerTravel = 0.34f;
@@ -642,7 +646,9 @@ private:
         // The card clears the frame with its own half height to spare.
         handler.detailsLift = kWindowHeight * 0.5f + 0.25f;
         handler.pos1 = &Child(frame, "pos1", {0.0f, rootY, kClimbReach});
-        handler.windowCenter = &Child(frame, "windowCenter");
+        handler.windowCenter =
+            &Child(frame, "windowCenter",
+                   {0.0f, kClimbEyeHeight - kPlayerEyeHeight - kWindowMiddle, 0.0f});
         handler.pos2 = &Child(frame, "pos2", {0.0f, rootY, -kClimbReach});
         handler.outlines = {&AddOutline(window)};
         house_->windows.push_back(&handler);

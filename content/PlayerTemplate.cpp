@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/ItemModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -43,7 +44,7 @@ using engine::MotionWrap;
 
 // The body's origin is the middle of the standing capsule, one metre above the feet.
 constexpr float kRadius = 0.4f;
-constexpr float kEyeHeight = 0.7f;
+constexpr float kEyeHeight = kPlayerEyeHeight;
 // Touch drags are in screen pixels; a full-width swipe turns the view about a half turn.
 constexpr float kLookSpeed = 0.15f;
 

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/HouseBuilder.h"
 #include "content/ItemCatalogue.h"
 #include "engine/anim/Animator.h"
@@ -440,9 +441,7 @@ TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
             const Side side = SideOf(opening);
             EXPECT_GT(side.Of(window.pos1->GetTransform().Position()), 0.5f);
             EXPECT_LT(side.Of(window.pos2->GetTransform().Position()), -0.5f);
-            EXPECT_LT(
-                glm::distance(window.windowCenter->GetTransform().Position(), opening.Position()),
-                1e-4f);
+            EXPECT_NEAR(side.Of(window.windowCenter->GetTransform().Position()), 0.0f, 1e-4f);
 
             // A player put on either point is not pushed by anything around it.
             for (const auto& point : {window.pos1, window.pos2}) {
@@ -467,7 +466,20 @@ TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
             house.isPlayerInside = false;
             Frames(1);
             window.OnIntraction();
-            Frames(70);
+            // All the way through, the eye keeps clear of the walls around the opening, by as
+            // much as the camera's near plane reaches, so no wall is ever seen from inside.
+            bool clear = true;
+            for (int frame = 0; frame < 70; ++frame) {
+                Frames(1);
+                const vec3 eye = player->GetTransform().Position() + vec3(0, kPlayerEyeHeight, 0);
+                world.SyncTransforms();
+                for (const auto& hit :
+                     world.OverlapSphere(eye, 0.3f, ~game::InteractionLayer::Mask(),
+                                         engine::TriggerQuery::Ignore)) {
+                    if (hit && hit.Get() != player) clear = false;
+                }
+            }
+            EXPECT_TRUE(clear);
             EXPECT_LT(glm::distance(player->GetTransform().Position(),
                                     window.pos2->GetTransform().Position()),
                       1e-3f);
