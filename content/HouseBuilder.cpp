@@ -58,6 +58,10 @@ constexpr float kHingeInset = 0.03f;
 constexpr float kLeafWidth = kDoorWidth - kHingeInset - 0.02f;
 constexpr float kLeafHeight = kDoorHeight - 0.07f;
 constexpr float kLeafThickness = 0.05f;
+// A casing reaches this far into its opening, so none of its faces lies in the plane of the
+// wall's faces around the opening (faces sharing a plane flicker and make the frame look
+// skewed against the wall) and it hides the wall's raw edges.
+constexpr float kCasingOverlap = 0.015f;
 constexpr float kWindowHeight = 1.3f;
 constexpr float kWindowSill = 0.7f;
 constexpr float kWindowMiddle = kWindowSill + kWindowHeight * 0.5f;
@@ -531,11 +535,12 @@ private:
         const float depth = kWall + 0.06f;
         for (const float side : {-1.0f, 1.0f}) {
             AddBox(casing, {post, kDoorHeight + post, depth},
-                   {side * (kDoorWidth + post) * 0.5f, (kDoorHeight + post) * 0.5f, 0.0f},
+                   {side * ((kDoorWidth + post) * 0.5f - kCasingOverlap),
+                    (kDoorHeight + post) * 0.5f - kCasingOverlap, 0.0f},
                    colors.trim);
         }
         AddBox(casing, {kDoorWidth + 2.0f * post, post, depth},
-               {0.0f, kDoorHeight + post * 0.5f, 0.0f}, colors.trim);
+               {0.0f, kDoorHeight + post * 0.5f - kCasingOverlap, 0.0f}, colors.trim);
         Draw(Child(frame.GetTransform(), "Casing"), std::move(casing));
         VisualBlock(scene_, "Mat", frame.GetTransform(), {0.0f, kPlinthTop + 0.005f, 0.75f},
                     {0.9f, 0.01f, 0.5f}, kMat);
@@ -627,12 +632,12 @@ private:
         const float depth = kWall + 0.06f;
         for (const float side : {-1.0f, 1.0f}) {
             AddBox(casing, {post, kWindowHeight + 2.0f * post, depth},
-                   {side * (width + post) * 0.5f, 0.0f, 0.0f}, colors.trim);
+                   {side * ((width + post) * 0.5f - kCasingOverlap), 0.0f, 0.0f}, colors.trim);
         }
-        AddBox(casing, {width, post, depth}, {0.0f, (kWindowHeight + post) * 0.5f, 0.0f},
-               colors.trim);
+        AddBox(casing, {width + 2.0f * (post - kCasingOverlap), post, depth},
+               {0.0f, (kWindowHeight + post) * 0.5f - kCasingOverlap, 0.0f}, colors.trim);
         AddBox(casing, {width + 0.3f, 0.06f, depth + 0.1f},
-               {0.0f, -(kWindowHeight + 0.06f) * 0.5f, 0.05f}, colors.trim);
+               {0.0f, -(kWindowHeight + 0.06f) * 0.5f + kCasingOverlap, 0.05f}, colors.trim);
         Draw(Child(frame, "Casing"), std::move(casing));
 
         auto& handler = window.AddComponent<game::WindowHandler>();
