@@ -390,7 +390,8 @@ void PutUpLamps(CityParts& city) {
         Draw(light, head, glow);
     };
     const float curb = kRoadHalfWidth + 0.4f;
-    for (const float x : {-100.0f, -86.0f, -58.0f, -30.0f, 4.0f, 30.0f, 58.0f, 86.0f, 100.0f}) {
+    // None stands beside the parked car, where it would fill the chase camera's first view.
+    for (const float x : {-100.0f, -86.0f, -58.0f, -37.0f, 4.0f, 30.0f, 58.0f, 86.0f, 100.0f}) {
         lamp({x, curb}, 180.0f);
         lamp({-x, -curb}, 0.0f);
     }

@@ -4,10 +4,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/DevOverlay.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/ParticleBurst.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
@@ -107,6 +111,35 @@ TEST_F(PlayerHudTest, TheButtonsReachTheDisplay) {
     ASSERT_NE(settings, nullptr);
     settings->onClick.Invoke();
     EXPECT_TRUE(canvas->settingPnlHandler->Owner().ActiveSelf());
+}
+
+// F3's developer overlay keeps to a part of the screen where neither the on-foot nor the driving
+// controls, nor the clock gauge, are.
+TEST_F(PlayerHudTest, TheDeveloperOverlayCoversNoControlOrGauge) {
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1920, 1080)}) {
+        engine::Screen size;
+        size.SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        engine_.Systems().Add(size);
+        RunFrame();  // the display lays itself out for the screen
+        const engine::UiRect overlay = engine::DevOverlay::Area(screen);
+        int checked = 0;
+        for (const engine::SceneObject* group :
+             {canvas->playerControlPnlCanvas.Get(), canvas->carControlPnl.Get(),
+              canvas->playerCarActiveObjPnl.Get(), &canvas->timeImgFill->Owner()}) {
+            ASSERT_NE(group, nullptr);
+            for (const engine::Graphic* part :
+                 group->GetComponentsInChildren<engine::Graphic>(true)) {
+                const engine::UiRect rect =
+                    part->GetComponent<engine::RectTransform>()->WorldRect();
+                const bool apart = rect.max.x <= overlay.min.x || rect.min.x >= overlay.max.x ||
+                                   rect.max.y <= overlay.min.y || rect.min.y >= overlay.max.y;
+                EXPECT_TRUE(apart) << part->Owner().Name() << " at " << screen.x;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 20);
+        engine_.Systems().Remove<engine::Screen>();
+    }
 }
 
 }  // namespace
