@@ -305,7 +305,7 @@ TEST_F(CityTest, PostsAlongTheLotsKeepTheCarOffTheLawnButLetThePlayerThrough) {
     engine::CarController& car = *registry.mainVehicle->vehicleController;
     // On the road before the lawn (the lot's street edge is at z = 7), heading straight for it.
     car.Owner().SetActive(false);
-    car.GetTransform().SetPositionAndRotation({-36.0f, 0.6f, 0.0f}, glm::quat(1, 0, 0, 0));
+    car.GetTransform().SetPositionAndRotation({-44.0f, 0.6f, 0.0f}, glm::quat(1, 0, 0, 0));
     car.Owner().SetActive(true);
     vehicles_.SetDrivenCar(&car);
     car.StartEngine();
@@ -323,7 +323,7 @@ TEST_F(CityTest, PostsAlongTheLotsKeepTheCarOffTheLawnButLetThePlayerThrough) {
     EXPECT_GT(furthest + 2.1f, 5.0f) << "it got as far as the sidewalk";
 
     GetOutOfTheCar();
-    MovePlayer({-36.0f, 1.3f, 5.5f});
+    MovePlayer({-44.0f, 1.3f, 5.5f});
     engine::CharacterCollider& capsule = *Player().characterController;
     for (int step = 0; step < 80; ++step) capsule.Move({0.0f, -0.05f, 0.05f});
     EXPECT_GT(Player().GetTransform().Position().z, 8.5f) << "on the lawn";
