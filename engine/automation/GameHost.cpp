@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -104,6 +105,7 @@ int GameHost::Run() {
     TaskPool tasks;
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     engine.Systems().Add(dataFolder);
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
@@ -114,6 +116,7 @@ int GameHost::Run() {
     AudioDevice audio(engine, audioSettings);
     keyboard.Attach(engine);
     pointer.Attach(engine);
+    mouse.Attach(engine);
     Screen screen;
     screen.SetSize(options_.width, options_.height);
     engine.Systems().Add(screen);
