@@ -10,6 +10,7 @@
 #include "content/InventoryScreen.h"
 #include "content/LocationPickerPanel.h"
 #include "content/LockpickingPanel.h"
+#include "content/PauseMenuPanel.h"
 #include "content/PawnShopPanel.h"
 #include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
@@ -334,6 +335,7 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.fadeImg = &fade;
 
     BuildCheckpointPanel(ui, canvas, canvasManager);
+    BuildPauseMenuPanel(scene, canvas);
     return drag;
 }
 

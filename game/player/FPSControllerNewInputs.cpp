@@ -8,8 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/CallbackContext.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/WaitForNextFrame.h"
 #include "engine/ui/MethodTable.h"
@@ -22,6 +25,7 @@
 #include "game/frame/StorageManager.h"
 #include "game/items/Item.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/SettingPanelHandler.h"
 #include "game/world/InteractableManager.h"
 
 namespace game {
@@ -36,6 +40,8 @@ constexpr float kFootstepProbe = 3.0f;
 constexpr float kBobThreshold = 0.1f;
 constexpr float kNoInput = 1e-10f;
 constexpr int kCallLayer = 1;
+// Toggles mouse-look on the desktop (holding the right button looks too).
+constexpr const char* kMouseLookKey = "tab";
 constexpr int kCrowbarLayer = 2;
 
 // The catalogue's effect for `id`, or null when there is no catalogue or no such effect.
@@ -79,6 +85,7 @@ void FPSControllerNewInputs::OnCreate() {
 }
 
 void FPSControllerNewInputs::OnEnable() {
+    LoadLookSettings();
     if (!playerControlls) {
         try {
             playerControlls = std::make_unique<PlayerControlls>();
@@ -90,11 +97,15 @@ void FPSControllerNewInputs::OnEnable() {
         playerControlls->asset().Attach(GetEngine());
         SubscribeInputs();
     }
-    playerControlls->Enable();
+    if (!inputPaused_) {
+        playerControlls->Enable();
+        AllowMouseLook(true);
+    }
 }
 
 void FPSControllerNewInputs::OnDisable() {
     if (playerControlls) playerControlls->Disable();
+    AllowMouseLook(false);
     // A transition cut short would leave the collider half way and block every later one.
     if (duringCrouchingAnimation) {
         StopRoutine(crouchRoutine_);
@@ -108,6 +119,12 @@ void FPSControllerNewInputs::SubscribeInputs() {
     movement.Movement().performed.Subscribe(
         [this](const engine::CallbackContext& context) {
             movementInput = context.ReadValue<glm::vec2>();
+        },
+        this);
+    movement.Camera().performed.Subscribe(
+        [this](const engine::CallbackContext& context) {
+            const bool mouse = context.ControlPath().starts_with("<Mouse>");
+            (mouse ? mouseLook_ : stickLook_) = context.ReadValue<glm::vec2>();
         },
         this);
     actions.Jump().performed.Subscribe(
@@ -148,7 +165,8 @@ void FPSControllerNewInputs::SubscribeInputs() {
 }
 
 void FPSControllerNewInputs::OnFrame() {
-    if (!CanMove()) return;
+    if (!CanMove() || inputPaused_) return;
+    HandleLookInput();
     HandleMovementInput();
     if (canUseHeadbob) HandleHeadbob();
     if (useFootSteps) HandleFootsteps();
@@ -294,9 +312,58 @@ void FPSControllerNewInputs::FinishCrouchStand() {
 }
 
 void FPSControllerNewInputs::HandleRotateLook(const engine::PointerEvent& event) {
-    rotationX = std::clamp(rotationX - event.delta.y * lookSpeedY, -upperLookLimit, lowerLookLimit);
+    Turn(event.delta);
+}
+
+void FPSControllerNewInputs::HandleLookInput() {
+    engine::Mouse* mouse = GetEngine().Systems().Get<engine::Mouse>();
+    const engine::Keyboard* keyboard = GetEngine().Systems().Get<engine::Keyboard>();
+    if (mouse && keyboard && keyboard->WasPressedThisFrame(kMouseLookKey)) mouse->ToggleLook();
+    // A pass-through action keeps its last value while the mouse moves evenly, and reports the
+    // return to zero when it stops.
+    if (mouseLook_ != glm::vec2(0.0f)) Turn(mouseLook_);
+    if (stickLook_ != glm::vec2(0.0f)) {
+        // The stick is a rate: turn by its share of stickLookSpeed over this frame, in drag
+        // units of this controller's look speeds.
+        const float seconds = GetTime().DeltaTime();
+        Turn({stickLook_.x * stickLookSpeed * seconds / lookSpeedX,
+              stickLook_.y * stickLookSpeed * seconds / lookSpeedY});
+    }
+}
+
+void FPSControllerNewInputs::Turn(glm::vec2 delta) {
+    delta *= lookSensitivity;
+    if (invertLookY) delta.y = -delta.y;
+    rotationX = std::clamp(rotationX - delta.y * lookSpeedY, -upperLookLimit, lowerLookLimit);
     ApplyPitch();
-    GetTransform().Rotate(glm::vec3(0.0f, event.delta.x * lookSpeedX, 0.0f), engine::Space::Self);
+    GetTransform().Rotate(glm::vec3(0.0f, delta.x * lookSpeedX, 0.0f), engine::Space::Self);
+}
+
+void FPSControllerNewInputs::LoadLookSettings() {
+    const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
+    if (!prefs) return;
+    lookSensitivity = std::clamp(prefs->GetFloat(SettingPanelHandler::LookSensitivityKey, 1.0f),
+                                 SettingPanelHandler::MinLookSensitivity,
+                                 SettingPanelHandler::MaxLookSensitivity);
+    invertLookY = prefs->GetInt(SettingPanelHandler::InvertYKey, 0) != 0;
+}
+
+void FPSControllerNewInputs::SetInputPaused(bool paused) {
+    if (inputPaused_ == paused) return;
+    inputPaused_ = paused;
+    movementInput = mouseLook_ = stickLook_ = glm::vec2(0.0f);
+    if (!playerControlls) return;
+    if (paused) {
+        playerControlls->Disable();
+    } else if (IsActiveAndEnabled()) {
+        playerControlls->Enable();
+    }
+    AllowMouseLook(!paused && IsActiveAndEnabled());
+}
+
+void FPSControllerNewInputs::AllowMouseLook(bool allowed) {
+    if (engine::Mouse* mouse = GetEngine().Systems().Get<engine::Mouse>())
+        mouse->SetLookAllowed(allowed);
 }
 
 void FPSControllerNewInputs::LookTowards(const glm::vec3& point) {

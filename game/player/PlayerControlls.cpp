@@ -7,7 +7,9 @@ namespace game {
 namespace {
 
 // No control schemes, no binding groups; every action and binding without processors or
-// interactions. The button bindings keep the order they were added in.
+// interactions. The button bindings keep the order they were added in; the gamepad's face
+// buttons for jumping (south), using (west) and crouching (north) come last (its east button
+// already sprints).
 constexpr std::string_view kAssetJson = R"json(
 {
     "name": "PlayerControlls",
@@ -57,7 +59,10 @@ constexpr std::string_view kAssetJson = R"json(
                 {"name": "", "id": "1e598db0-3e3d-4a8d-97c0-e938d3730061", "path": "<Keyboard>/t", "interactions": "", "processors": "", "groups": "", "action": "FlyingMode", "isComposite": false, "isPartOfComposite": false},
                 {"name": "", "id": "24302a20-e47f-428b-8d14-a0414af71fc3", "path": "<Keyboard>/f", "interactions": "", "processors": "", "groups": "", "action": "IntrectItemClick", "isComposite": false, "isPartOfComposite": false},
                 {"name": "", "id": "4108740c-f5ad-4bef-a500-defe133cbcda", "path": "<Keyboard>/ctrl", "interactions": "", "processors": "", "groups": "", "action": "AttackInput", "isComposite": false, "isPartOfComposite": false},
-                {"name": "", "id": "fb41aa14-81c9-4c00-ab13-31a422353783", "path": "<Keyboard>/c", "interactions": "", "processors": "", "groups": "", "action": "Crouch", "isComposite": false, "isPartOfComposite": false}
+                {"name": "", "id": "fb41aa14-81c9-4c00-ab13-31a422353783", "path": "<Keyboard>/c", "interactions": "", "processors": "", "groups": "", "action": "Crouch", "isComposite": false, "isPartOfComposite": false},
+                {"name": "", "id": "3d6b9c2e-51a7-4f0e-9b8d-2c7e61a4f5d0", "path": "<Gamepad>/buttonSouth", "interactions": "", "processors": "", "groups": "", "action": "Jump", "isComposite": false, "isPartOfComposite": false},
+                {"name": "", "id": "8a2f4e61-0c3d-4b7a-a5e9-71d6c0b2f384", "path": "<Gamepad>/buttonWest", "interactions": "", "processors": "", "groups": "", "action": "IntrectItemClick", "isComposite": false, "isPartOfComposite": false},
+                {"name": "", "id": "c47e1b90-6f2a-4d85-b3c1-9e0a5d7f2b16", "path": "<Gamepad>/buttonNorth", "interactions": "", "processors": "", "groups": "", "action": "Crouch", "isComposite": false, "isPartOfComposite": false}
             ]
         }
     ],
