@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/automation/StepTable.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Light.h"
@@ -347,6 +351,37 @@ TEST_F(RenderTest, ScreenshotStepWritesIntoTheDataFolder) {
     StepContext second(engine, step, 1, 1.0 / 60.0);
     EXPECT_EQ(entry->handler(second), StepOutcome::Done);
     EXPECT_TRUE(std::filesystem::exists(folder.File("menu.png")));
+    // The same name again keeps the first picture and numbers the second.
+    const auto size = std::filesystem::file_size(folder.File("menu.png"));
+    std::filesystem::resize_file(folder.File("menu.png"), size - 1);  // tell them apart
+    StepContext again(engine, step, 0, 0.0);
+    EXPECT_EQ(entry->handler(again), StepOutcome::Wait);
+    engine.RunFrame(1.0f / 60.0f);
+    StepContext againDone(engine, step, 1, 1.0 / 60.0);
+    EXPECT_EQ(entry->handler(againDone), StepOutcome::Done);
+    EXPECT_EQ(std::filesystem::file_size(folder.File("menu.png")), size - 1);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("menu-1.png")));
+
+    // F12 names its pictures by the date and a number, one more each time.
+    Keyboard keyboard;
+    keyboard.Attach(engine);
+    for (int press = 0; press < 2; ++press) {
+        keyboard.SetKey("f12", true);
+        engine.RunFrame(1.0f / 60.0f);
+        keyboard.SetKey("f12", false);
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    std::vector<std::string> dated;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("screenshot-")) dated.push_back(name);
+    }
+    std::sort(dated.begin(), dated.end());
+    ASSERT_EQ(dated.size(), 2u);
+    EXPECT_TRUE(dated[0].ends_with("-1.png")) << dated[0];
+    EXPECT_TRUE(dated[1].ends_with("-2.png")) << dated[1];
+    EXPECT_EQ(dated[0].size(), std::string("screenshot-YYYYMMDD-1.png").size()) << dated[0];
+    keyboard.Detach();
 
     const ScriptStep escape{5, "screenshot", {{"do", "screenshot"}, {"file", "../menu.png"}}};
     StepContext refused(engine, escape, 0, 0.0);
