@@ -14,10 +14,6 @@ namespace {
 
 using Layout = UiBuilder::Layout;
 
-const glm::vec4 kBackdrop(0.0f, 0.0f, 0.0f, 0.6f);
-const glm::vec4 kSheet(0.1f, 0.12f, 0.16f, 0.95f);
-const glm::vec4 kButtonFace(0.25f, 0.27f, 0.32f, 1.0f);
-const glm::vec4 kQuitFace(0.55f, 0.16f, 0.14f, 1.0f);
 constexpr glm::vec2 kButtonSize{560.0f, 110.0f};
 
 }  // namespace
@@ -27,11 +23,11 @@ game::PauseMenuHandler& BuildPauseMenuPanel(engine::Scene& scene, engine::SceneO
     engine::SceneObject& root = ui.Element("pauseMenu", hudCanvas, Layout::Fill());
     auto& handler = root.AddComponent<game::PauseMenuHandler>();
     // The backdrop takes every touch, so nothing behind the menu reacts while it is open.
-    engine::Image& backdrop = ui.Panel("pauseMenuPnl", root, Layout::Fill(), kBackdrop);
+    engine::Image& backdrop = ui.Panel("pauseMenuPnl", root, Layout::Fill(), kBackdropColor);
     handler.pauseMenuPnl = &backdrop.Owner();
     engine::Image& sheet =
         ui.Panel("Sheet", backdrop.Owner(),
-                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 820.0f}), kSheet);
+                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 820.0f}), kSheetColor);
     ui.Label("Title", sheet.Owner(), Layout::At({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 110.0f}),
              "PAUSED", 72.0f, engine::FontStyle::Bold, kAccentColor);
 
@@ -43,9 +39,9 @@ game::PauseMenuHandler& BuildPauseMenuPanel(engine::Scene& scene, engine::SceneO
     };
     const Entry entries[] = {
         {"resumeBtn", "RESUME", "ResumeGame", kAccentColor},
-        {"pauseSettingsBtn", "SETTINGS", "OpenSettings", kButtonFace},
-        {"pauseMainMenuBtn", "MAIN MENU", "GotoMainMenu", kButtonFace},
-        {"quitBtn", "QUIT", "QuitGame", kQuitFace},
+        {"pauseSettingsBtn", "SETTINGS", "OpenSettings", kControlColor},
+        {"pauseMainMenuBtn", "MAIN MENU", "GotoMainMenu", kControlColor},
+        {"quitBtn", "QUIT", "QuitGame", kCloseColor},
     };
     float y = 150.0f;
     for (const Entry& entry : entries) {

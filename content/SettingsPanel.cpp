@@ -18,11 +18,7 @@ namespace {
 
 using Layout = UiBuilder::Layout;
 
-const glm::vec4 kBackdrop(0.0f, 0.0f, 0.0f, 0.6f);
-const glm::vec4 kSheet(0.1f, 0.12f, 0.16f, 0.95f);
-const glm::vec4 kTrack(0.25f, 0.27f, 0.32f, 1.0f);
 const glm::vec4 kKnob(0.92f, 0.93f, 0.95f, 1.0f);
-const glm::vec4 kCloseFace(0.55f, 0.16f, 0.14f, 1.0f);
 constexpr float kTrackWidth = 760.0f;
 constexpr float kTrackHeight = 36.0f;
 constexpr float kKnobSize = 80.0f;
@@ -41,8 +37,9 @@ engine::Slider& SliderRow(UiBuilder& ui, engine::SceneObject& sheet, const std::
                           const std::string& method, float low = 0.0f, float high = 1.0f,
                           float initial = 1.0f) {
     RowCaption(ui, sheet, name, caption, y);
-    engine::Image& track = ui.Panel(
-        name, sheet, Layout::At({0.5f, 0.5f}, {160.0f, y}, {kTrackWidth, kTrackHeight}), kTrack);
+    engine::Image& track =
+        ui.Panel(name, sheet, Layout::At({0.5f, 0.5f}, {160.0f, y}, {kTrackWidth, kTrackHeight}),
+                 kControlColor);
     auto& slider = track.Owner().AddComponent<engine::Slider>();
     engine::Image& fill = ui.Panel("Fill", track.Owner(), Layout::Fill(), kAccentColor);
     fill.receivesTouches = false;
@@ -65,11 +62,11 @@ game::SettingPanelHandler& BuildSettingsPanel(engine::Scene& scene,
                                               engine::SceneObject& hudCanvas) {
     UiBuilder ui(scene);
     // The backdrop takes every touch, so nothing behind the panel reacts while it is open.
-    engine::Image& backdrop = ui.Panel("settingPnl", hudCanvas, Layout::Fill(), kBackdrop);
+    engine::Image& backdrop = ui.Panel("settingPnl", hudCanvas, Layout::Fill(), kBackdropColor);
     auto& panel = backdrop.Owner().AddComponent<game::SettingPanelHandler>();
     engine::Image& sheet =
         ui.Panel("Sheet", backdrop.Owner(),
-                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f}), kSheet);
+                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f}), kSheetColor);
     ui.Label("Title", sheet.Owner(), Layout::At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 100.0f}),
              "SETTINGS", 64.0f, engine::FontStyle::Bold, kAccentColor);
 
@@ -86,12 +83,12 @@ game::SettingPanelHandler& BuildSettingsPanel(engine::Scene& scene,
     RowCaption(ui, sheet.Owner(), "invertYBtn", "Invert look", -300.0f);
     engine::Button& invert = ui.ButtonTo(
         "invertYBtn", sheet.Owner(), Layout::At({0.5f, 0.5f}, {-40.0f, -300.0f}, {240.0f, 90.0f}),
-        "OFF", 44.0f, kTrack, &panel, "OnInvertYBtnPress");
+        "OFF", 44.0f, kControlColor, &panel, "OnInvertYBtnPress");
     panel.invertYTxt = invert.Owner().GetComponentInChildren<engine::Text>();
 
     ui.ButtonTo("closeBtn", sheet.Owner(),
                 Layout::At({1.0f, 1.0f}, {-70.0f, -70.0f}, {110.0f, 110.0f}), "X", 56.0f,
-                kCloseFace, &panel, "CloseSettingPnl");
+                kCloseColor, &panel, "CloseSettingPnl");
     backdrop.Owner().SetActive(false);
     return panel;
 }
