@@ -10,6 +10,7 @@
 #include "content/InventoryScreen.h"
 #include "content/LocationPickerPanel.h"
 #include "content/LockpickingPanel.h"
+#include "content/PauseMenuPanel.h"
 #include "content/PawnShopPanel.h"
 #include "content/RewardOfferPanel.h"
 #include "content/SettingsPanel.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/OnScreenStickZone.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/ComputerPanelHandler.h"
@@ -120,6 +122,11 @@ engine::Ref<game::FPSUIDrag> BuildOnFootControls(UiBuilder& ui, engine::SceneObj
         ui.Panel("fpsUIDrag", controls, {{0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
                  glm::vec4(0.0f));
     auto& drag = lookRegion.Owner().AddComponent<game::FPSUIDrag>();
+    // The left half walks wherever a touch begins on free screen; a touch that begins on a
+    // button there stays the button's.
+    engine::Image& walkRegion =
+        ui.Panel("joystickZone", controls, {{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+                 glm::vec4(0.0f));
 
     // What the player aims at sits under this dot.
     engine::Image& aimDot =
@@ -138,6 +145,7 @@ engine::Ref<game::FPSUIDrag> BuildOnFootControls(UiBuilder& ui, engine::SceneObj
     stick.controlPath = "<Gamepad>/leftStick";
     stick.movementRange = 110.0f;
     canvas.joystick = &stick;
+    walkRegion.Owner().AddComponent<engine::OnScreenStickZone>().stick = &stick;
 
     canvas.jumpBtnImg =
         &HoldButton(ui, "jumpBtnImg", controls, {-180.0f, 200.0f}, "JUMP", "<Keyboard>/space");
@@ -337,6 +345,7 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.fadeImg = &fade;
 
     BuildCheckpointPanel(ui, canvas, canvasManager);
+    BuildPauseMenuPanel(scene, canvas);
     return drag;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
 #include "engine/nav/NavMeshOverlay.h"
@@ -170,6 +171,7 @@ int GameHost::Run() {
     TaskPool tasks;
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     engine.Systems().Add(dataFolder);
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
@@ -186,6 +188,7 @@ int GameHost::Run() {
     keyboard.Attach(engine);
     pointer.Attach(engine);
     SceneReload reload(engine);
+    mouse.Attach(engine);
     Screen screen;
     screen.SetSize(options_.width, options_.height);
     engine.Systems().Add(screen);

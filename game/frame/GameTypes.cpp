@@ -31,6 +31,7 @@
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
+#include "game/ui/PauseMenuHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
 #include "game/world/InteractionLayer.h"
@@ -257,11 +258,20 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"GotoPawnShop", &LocationChangerPanelHandler::GotoPawnShop},
                   {"CloseLocationPnl", &LocationChangerPanelHandler::CloseLocationPnl}});
     types.Add<SettingPanelHandler>("SettingPanelHandler")
-        .Methods({{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
-                  {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
-                  {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
-                  {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
-                  {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
+        .Methods(
+            {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
+             {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
+             {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
+             {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
+             {"OnLookSensitivityValueChange", &SettingPanelHandler::OnLookSensitivityValueChange},
+             {"OnInvertYBtnPress", &SettingPanelHandler::OnInvertYBtnPress},
+             {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
+    types.Add<PauseMenuHandler>("PauseMenuHandler")
+        .Methods({{"OpenPauseMenu", &PauseMenuHandler::OpenPauseMenu},
+                  {"ResumeGame", &PauseMenuHandler::ResumeGame},
+                  {"OpenSettings", &PauseMenuHandler::OpenSettings},
+                  {"GotoMainMenu", &PauseMenuHandler::GotoMainMenu},
+                  {"QuitGame", &PauseMenuHandler::QuitGame}});
 }
 
 }  // namespace
