@@ -12,7 +12,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCollider.h"
@@ -171,8 +170,7 @@ void BuildPlayer(engine::SceneObject& root,
 
     auto& interaction = root.AddComponent<game::InteractableManager>();
     interaction.rayPointObj = &rayPoint;
-    // Walls and furniture stop the aim too, so nothing is used through a wall or a shut drawer.
-    interaction.intrectionLayer = (1u << engine::Layers::kDefault) | game::InteractionLayer::Mask();
+    interaction.intrectionLayer = game::InteractionLayer::AimMask();
 
     auto& controller = root.AddComponent<game::FPSControllerNewInputs>();
     controller.lookSpeedX = kLookSpeed;

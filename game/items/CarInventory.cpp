@@ -168,6 +168,8 @@ void CarInventory::Release(Item& item) {
     item.itemStoreOnCar = false;
     item.GetTransform().SetLocalScale(glm::vec3(1.0f));
     currentWeight -= UnitWeight(item);
+    // The card may be on show while the item is taken out or sold.
+    RefreshCard();
 }
 
 void CarInventory::RefreshCard() {

@@ -30,7 +30,9 @@
 #include "game/frame/LoadingController.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/CarInventory.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/Item.h"
 #include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
@@ -43,6 +45,7 @@
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
 #include "game/world/InteractableManager.h"
+#include "game/world/InteractableZo.h"
 
 namespace game {
 namespace {
@@ -327,9 +330,16 @@ void CanvasManager::DropBtnStatus(bool shown) {
 
 void CanvasManager::OnDropBtnPressed() {
     SoundCollection::PlayEffect(SoundId::DropItem);
-    if (FPSControllerNewInputs* controller = PlayerLookup::Controller()) {
-        controller->DropItem(true);
+    // Put down at the pickup's open bed (aiming at it or at what lies in it), the carried item
+    // goes into the bed as the use button would put it; what the bed refuses drops to the ground.
+    const GameManager* manager = ProwlmereZo::InteractableZo::Manager();
+    ProwlmereZo::InteractableZo* focus = manager ? manager->intractable.Get() : nullptr;
+    const auto* aimedItem = dynamic_cast<const Item*>(focus);
+    if (dynamic_cast<CarInventory*>(focus) || (aimedItem && aimedItem->itemStoreOnCar)) {
+        focus->OnIntraction();
     }
+    FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (controller && controller->pickedItem) controller->DropItem(true);
     DropBtnStatus(false);
 }
 
