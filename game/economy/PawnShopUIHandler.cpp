@@ -105,7 +105,7 @@ void PawnShopUIHandler::ShowSelectedItemDetails(int num) {
     }
     PawnShopItemUIHandler& row = *iniItems[num];
     ShowUnitPrice(row);
-    SetText(itemNameTxt, row.mainItem ? row.mainItem->Name : "");
+    SetText(itemNameTxt, row.mainItem ? ItemsManager::ShownNameOf(row.mainItem->Name) : "");
     ShowIcon(row.mainItem ? row.mainItem->Name : "");
     CanvasManager* display = CanvasManager::Current();
     if (display) display->SetSelectedModelStatus(false);

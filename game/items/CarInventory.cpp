@@ -60,9 +60,7 @@ void CarInventory::OnIntraction() {
         return;
     }
 
-    const auto entry =
-        std::make_shared<InventoryItem>(NameOf(*carried), 1, data.weight, data.salePrice,
-                                        data.isInventoryItem, data.canBeInHand, data.type);
+    const auto entry = data.OneUnit();
     bag->StoreItemOnStorageWithoutAddOnPlayerInventory(entry);
     const SingletonManager* registry = SingletonManager::Instance.Get();
     if (registry && registry->itemsManager)

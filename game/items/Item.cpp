@@ -155,9 +155,7 @@ bool Item::TakeIntoBag() {
 
     PlayerInventory* bag = PlayerLookup::Bag();
     if (!bag) engine::Log::Warning("No player bag: '{}' stays where it is", itemUniqueID);
-    const auto entry = std::make_shared<InventoryItem>(
-        std::string(HouseItemTypeName(itemData->houseItemType)), 1, itemData->weight,
-        itemData->salePrice, itemData->isInventoryItem, itemData->canBeInHand, itemData->type);
+    const auto entry = itemData->OneUnit();
     // A full bag (logged by the bag) leaves the item lying here, ready to be used again.
     if (!bag || !bag->StoreItemOnStorage(entry)) {
         SetIntrectionDistance(reach);

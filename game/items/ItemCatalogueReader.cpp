@@ -74,6 +74,7 @@ std::shared_ptr<ItemDataScriptable> ReadLoot(JsonFields& fields, const Json& rec
             fields.Fail("type", "\"" + kind + "\" is not loot, tool or key");
         }
     }
+    fields.Read("shownName", data->shownName);
     RequireNotNegative(fields, record, "salePrice", data->salePrice);
     RequireNotNegative(fields, record, "weight", data->weight);
     Require(fields, record, "isInventoryItem", data->isInventoryItem);
@@ -85,6 +86,7 @@ std::shared_ptr<ToolItemDataScriptable> ReadTool(JsonFields& fields, const Json&
                                                  std::set<HouseItemType>& seen) {
     auto data = std::make_shared<ToolItemDataScriptable>();
     if (const auto type = ReadName(fields, record, seen)) data->houseItemType = *type;
+    fields.Read("shownName", data->shownName);
     RequireNotNegative(fields, record, "itemBuyLvlNum", data->itemBuyLvlNum);
     RequireNotNegative(fields, record, "buyPrice", data->buyPrice);
     RequireNotNegative(fields, record, "weight", data->weight);

@@ -307,7 +307,7 @@ void PlayerInventoryUIHandler::SelectAsCurrent(PlayerInventoryItemUIHandler& row
     if (!row.mainItem) return;
     const InventoryItem& item = *row.mainItem;
     if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModel(item.Name);
-    if (itemNameTxt) itemNameTxt->text = item.Name;
+    if (itemNameTxt) itemNameTxt->text = ItemsManager::ShownNameOf(item.Name);
     if (itemIconImg) {
         const ItemsManager* items = ItemsCatalogue();
         itemIconImg->sprite = items ? items->GetSpriteWithName(item.Name) : std::string();

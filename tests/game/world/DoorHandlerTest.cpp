@@ -63,16 +63,24 @@ protected:
     std::shared_ptr<InventoryItem> lockPick;
 };
 
-TEST_F(DoorHandlerTest, ALockedDoorsCardIsTheSameForEveryLockColouredByLevelAndLockPick) {
+// A level-one lock reads the same for every player, coloured by their level and their lock pick;
+// a harder lock says its level and that no lock pick opens it, in red whatever the bag holds.
+TEST_F(DoorHandlerTest, ALockedDoorsCardSaysWhatOpensItColouredByLevelAndLockPick) {
     struct Case {
         int totalLevels;
         bool lockPickInBag;
         int lockLevel;
+        const char* levelText;
+        const char* toolText;
         glm::vec4 levelColour;
         glm::vec4 toolColour;
     };
-    for (const Case& c : {Case{2, false, 1, kRed, kRed}, Case{3, true, 1, kWhite, kWhite},
-                          Case{3, false, 2, kWhite, kRed}, Case{2, true, 2, kRed, kWhite}}) {
+    constexpr const char* kPick = "Simple Lock Pick";
+    constexpr const char* kTooHard = "No lock pick opens it";
+    for (const Case& c : {Case{2, false, 1, "LockPicking lvl 1", kPick, kRed, kRed},
+                          Case{3, true, 1, "LockPicking lvl 1", kPick, kWhite, kWhite},
+                          Case{3, false, 2, "LockPicking lvl 2", kTooHard, kRed, kRed},
+                          Case{2, true, 2, "LockPicking lvl 2", kTooHard, kRed, kRed}}) {
         SCOPED_TRACE(testing::Message() << "levels " << c.totalLevels << ", lock pick "
                                         << c.lockPickInBag << ", lock level " << c.lockLevel);
         Level() = c.totalLevels;
@@ -82,8 +90,8 @@ TEST_F(DoorHandlerTest, ALockedDoorsCardIsTheSameForEveryLockColouredByLevelAndL
         door->ShowDetails();
         ASSERT_TRUE(CardShown());
         EXPECT_EQ(Card().nameTxt->text, "Door - Locked");
-        EXPECT_EQ(Card().unlockLvlTxt->text, "LockPicking lvl 1");
-        EXPECT_EQ(Card().toolRequireTxt->text, "DIY Simple Lockpick");
+        EXPECT_EQ(Card().unlockLvlTxt->text, c.levelText);
+        EXPECT_EQ(Card().toolRequireTxt->text, c.toolText);
         EXPECT_TRUE(Card().unlockLvlObj->ActiveSelf());
         EXPECT_TRUE(Card().toolRequireObj->ActiveSelf());
         EXPECT_EQ(Card().unlockLvlTxt->color, c.levelColour);
