@@ -27,6 +27,7 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/player/ToolCrowbar.h"
 #include "game/player/ToolFlashLight.h"
+#include "game/player/ToolLockPick.h"
 #include "game/world/InteractableManager.h"
 #include "game/world/InteractionLayer.h"
 
@@ -247,6 +248,12 @@ engine::Template HandToolModel(game::HouseItemType type) {
         return engine::Template(model.Name(), [model](engine::SceneObject& root) {
             model.Build(root);
             AddFlashLightTool(root);
+        });
+    }
+    if (type == game::HouseItemType::SimpleLockPick) {
+        return engine::Template(model.Name(), [model](engine::SceneObject& root) {
+            model.Build(root);
+            root.AddComponent<game::ToolLockPick>();
         });
     }
     return model;

@@ -1,5 +1,7 @@
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -32,7 +34,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 int main(int argc, char** argv) {
     engine::HostOptions options;
     std::string size;
-    bool demo = false;
+    std::string demoName;
 
     CLI::App cli{"Prowl, a first-person burglary game"};
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
@@ -48,7 +50,11 @@ int main(int argc, char** argv) {
                    "Write snapshots to this file (default: standard output)");
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
     cli.add_option("--record", options.recordPath, "Record the session as a replayable script");
-    cli.add_flag("--demo", demo, "Play the shipped demo script")->excludes(script);
+    auto* demo = cli.add_option("--demo", demoName,
+                                "Play a shipped demo: the break-in through a window, or \"door\" "
+                                "for the one through a front door with the lock pick")
+                     ->expected(0, 1)
+                     ->excludes(script);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -58,8 +64,20 @@ int main(int argc, char** argv) {
         std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
         return engine::GameHost::ExitBadInput;
     }
-    if (demo) {
-        options.scriptPath = PROWL_CONTENT_DIR "/scripts/demo.jsonl";
+    if (demo->count() > 0) {
+        // Only the shipped demos: a name is a plain word, never a path.
+        const bool plainName = std::all_of(demoName.begin(), demoName.end(),
+                                           [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+        const std::string file = demoName.empty() ? "demo.jsonl" : "demo-" + demoName + ".jsonl";
+        options.scriptPath = std::string(PROWL_CONTENT_DIR "/scripts/") + file;
+        std::error_code missing;
+        if (!plainName || !std::filesystem::is_regular_file(options.scriptPath, missing)) {
+            std::cerr << "There is no demo \"" << demoName
+                      << "\": --demo plays the window break-in, --demo door the front door\n";
+            return engine::GameHost::ExitBadInput;
+        }
+        // It prints its own progress; snapshots go only to a file given with --snapshots.
+        options.snapshotsOnlyToFile = true;
         // The demo plays a new game each time and leaves the player's own save alone; its
         // folder is kept so the save it ends with can be looked at.
         if (options.dataDir.empty()) {

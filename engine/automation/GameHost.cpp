@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <streambuf>
 #include <vector>
 
 #include <fmt/format.h>
@@ -37,6 +38,16 @@
 #include "engine/vehicle/VehicleSystem.h"
 
 namespace engine {
+namespace {
+
+// Takes everything written and keeps none of it: where dropped snapshots go.
+class DiscardBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+}  // namespace
 
 GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes,
                    AutomationRegistrar registerAutomation)
@@ -87,7 +98,11 @@ int GameHost::Run() {
             return ExitBadInput;
         }
     }
-    std::ostream& snapshotOut = options_.snapshotsPath.empty() ? std::cout : snapshotFile;
+    DiscardBuffer discard;
+    std::ostream nowhere(&discard);
+    std::ostream& snapshotOut = !options_.snapshotsPath.empty() ? snapshotFile
+                                : options_.snapshotsOnlyToFile ? nowhere
+                                                               : std::cout;
 
     Engine engine(EngineSettings{options_.seed});
     // First, so the first snapshot's log holds everything from start-up on.

@@ -81,6 +81,8 @@ void PawnShopUIHandler::EnablePlayerInventory(
                 GetEngine().Destroy(object);
                 break;
             }
+            // Named after its stack, so a script taps the row it means.
+            object.SetName(item->Name + "Row");
             row->itemNum = static_cast<int>(iniItems.size());
             row->screen = this;
             row->SetValues(item);
@@ -90,7 +92,8 @@ void PawnShopUIHandler::EnablePlayerInventory(
         }
         if (itemsContainerTrans) itemsContainerTrans->SetHeight(height);
     }
-    SelectFirstRow();
+    SetText(saleStatusTxt, "");
+    ShowNoSelection();
     SetText(totalCoinsTxt, fmt::format("${}", SavedCoins()));
     Owner().SetActive(true);
 }
@@ -111,6 +114,7 @@ void PawnShopUIHandler::ShowSelectedItemDetails(int num) {
     if (display) display->SetSelectedModelStatus(false);
     selectedItem = &row;
     if (display && row.mainItem) display->SetSelectedModel(row.mainItem->Name);
+    SetText(saleBtnTxt, "Sell");
 }
 
 void PawnShopUIHandler::SellSelectedItem() {
@@ -130,15 +134,16 @@ void PawnShopUIHandler::SellSelectedItem() {
         return;
     }
 
+    const std::string shown = ItemsManager::ShownNameOf(entry->Name);
+    int price = entry->SalePrice;
     if (entry->Quantity > 1) {
-        const int priceBefore = entry->SalePrice;
         bag->RemoveSingleItemOnStorage(entry);
         row->SetValues(entry);
         // What left the stack is what is paid, so a stack's units together pay its price.
-        Credit(priceBefore - entry->SalePrice);
+        price -= entry->SalePrice;
+        Credit(price);
         ShowUnitPrice(*row);
     } else {
-        const int price = entry->SalePrice;
         bag->RemoveSingleItemOnStorage(entry);
         if (itemsContainerTrans) {
             itemsContainerTrans->SetHeight(itemsContainerTrans->Size().y -
@@ -153,8 +158,10 @@ void PawnShopUIHandler::SellSelectedItem() {
             if (iniItems[i]) iniItems[i]->itemNum = i;
         }
         Credit(price);
-        SelectFirstRow();
+        ShowNoSelection();
     }
+    SetText(saleStatusTxt, fmt::format("Sold {} for ${}", shown, price));
+    engine::Log::Info("Sold {} for ${}", entry->Name, price);
     isSaleAnything = true;
     SoundCollection::PlayEffect(SoundId::itemSell);
 }
@@ -183,19 +190,22 @@ void PawnShopUIHandler::ClosePlayerInventory() {
     isSaleAnything = false;
 }
 
-void PawnShopUIHandler::SelectFirstRow() {
-    if (iniItems.empty() || !iniItems[0]) {
-        selectedItem.Reset();
-        if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModel("");
+void PawnShopUIHandler::ShowNoSelection() {
+    selectedItem.Reset();
+    for (const auto& row : iniItems) {
+        if (row) row->UnSelectThisItem();
+    }
+    if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModel("");
+    ShowIcon("");
+    if (iniItems.empty()) {
         SetText(itemPriceTxt, "$0");
         SetText(itemNameTxt, "No Item Available");
         SetText(saleBtnTxt, "No Item");
-        ShowIcon("");
         return;
     }
-    ShowSelectedItemDetails(0);
-    iniItems[0]->ShowSelected();
-    SetText(saleBtnTxt, "Sell");
+    SetText(itemPriceTxt, "");
+    SetText(itemNameTxt, ChooseText);
+    SetText(saleBtnTxt, ChooseButtonText);
 }
 
 void PawnShopUIHandler::ShowIcon(const std::string& name) {
