@@ -14,6 +14,7 @@
 
 #include "content/ContentScenes.h"
 #include "engine/automation/GameHost.h"
+#include "engine/core/Log.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
     }
     if (demo->count() > 0) {
         // Only the shipped demos: a name is a plain word, never a path.
-        const bool plainName = std::all_of(demoName.begin(), demoName.end(),
-                                           [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+        const bool plainName = std::all_of(demoName.begin(), demoName.end(), [](char c) {
+            return std::islower(static_cast<unsigned char>(c));
+        });
         const std::string file = demoName.empty() ? "demo.jsonl" : "demo-" + demoName + ".jsonl";
         options.scriptPath = std::string(PROWL_CONTENT_DIR "/scripts/") + file;
         std::error_code missing;
@@ -76,8 +78,10 @@ int main(int argc, char** argv) {
                       << "\": --demo plays the window break-in, --demo door the front door\n";
             return engine::GameHost::ExitBadInput;
         }
-        // It prints its own progress; snapshots go only to a file given with --snapshots.
+        // It prints its own progress lines; snapshots go only to a file given with --snapshots,
+        // and the log's information lines only to --log-file.
         options.snapshotsOnlyToFile = true;
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         // The demo plays a new game each time and leaves the player's own save alone; its
         // folder is kept so the save it ends with can be looked at.
         if (options.dataDir.empty()) {

@@ -78,7 +78,8 @@ StepOutcome SetPref(StepContext& context) {
 }
 
 StepOutcome Print(StepContext& context) {
-    if (context.Fields().contains("ui")) return context.Fail("needs the UI, which this build does not have");
+    if (context.Fields().contains("ui"))
+        return context.Fail("needs the UI, which this build does not have");
     return PrintLine(context, {});
 }
 

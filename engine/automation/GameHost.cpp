@@ -101,8 +101,8 @@ int GameHost::Run() {
     DiscardBuffer discard;
     std::ostream nowhere(&discard);
     std::ostream& snapshotOut = !options_.snapshotsPath.empty() ? snapshotFile
-                                : options_.snapshotsOnlyToFile ? nowhere
-                                                               : std::cout;
+                                : options_.snapshotsOnlyToFile  ? nowhere
+                                                                : std::cout;
 
     Engine engine(EngineSettings{options_.seed});
     // First, so the first snapshot's log holds everything from start-up on.

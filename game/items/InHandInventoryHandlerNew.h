@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Notice.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/core/Notice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

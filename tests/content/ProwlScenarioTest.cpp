@@ -232,59 +232,83 @@ TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
     EXPECT_LT(glm::distance(stopped, position(shots[3])), 0.05f) << "it stays where it stopped";
 }
 
-// The break-in through a window: with a crowbar in the bag and on the first hand slot, out of
-// the car to House1's front window, the hand slots opened, the crowbar taken, the window struck,
-// opened and climbed through.
+// The break-in through a window, as a new game plays it: out of the car and across to House1's
+// front window. It lights up only where a crowbar swing lands: from two metres neither the card
+// nor the blow, a step closer both. Struck, opened and climbed through; then out again and off
+// towards the pickup looking at the ground, where the use button must not reach back to the
+// window behind.
 TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimbIn) {
     engine::test::TempFolder folder;
-    std::filesystem::create_directories(folder.File("data"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"), R"({
-"totalCoins": 0, "totalLevels": 1, "playerDestination": 1, "TimeOfDay": 10.0,
-"playerInventoryItems": [{"Name": "Crowbar", "Quantity": 1, "Weight": 2.0, "SalePrice": 40,
-                          "IsInventoryItem": true, "CanBeInHand": true, "Type": 1}],
-"environmentIniItems": [], "handInventoryItems": ["Crowbar", "", ""]})"));
     const std::string breakInPath = folder.File("break-in.jsonl");
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
 {"do": "click", "target": "CarExitBtn"}
 {"do": "wait", "seconds": 3}
-{"do": "teleport", "target": "Window1/pos1", "yaw": 0}
+{"do": "look_at", "target": "Window1/pos1"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 5.2}
+{"do": "look_at", "target": "Window1/pos1"}
+{"do": "wait", "seconds": 0.6}
+{"do": "key", "key": "w", "down": false}
 {"do": "look_at", "target": "Window1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "snapshot", "label": "at the window"}
+{"do": "key", "key": "s", "down": true}
+{"do": "wait", "seconds": 0.45}
+{"do": "key", "key": "s", "down": false}
+{"do": "look_at", "target": "Window1"}
 {"do": "click", "target": "handInventoryImg"}
 {"do": "wait", "seconds": 0.3}
 {"do": "click", "target": "slot0"}
 {"do": "wait", "seconds": 0.3}
 {"do": "click", "target": "inHandInventoryCloseBtn"}
 {"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "two metres off"}
+{"do": "click", "target": "selectedToolBtnObj"}
+{"do": "wait", "seconds": 1}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "snapshot", "label": "at the window"}
 {"do": "click", "target": "selectedToolBtnObj"}
 {"do": "wait", "seconds": 1}
 {"do": "snapshot", "label": "struck"}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
+{"do": "key", "key": "f"}
 {"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "opened"}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
+{"do": "key", "key": "f"}
 {"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "climbed"}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "out again"}
+{"do": "drag", "target": "fpsUIDrag", "dx": 0, "dy": 200, "frames": 10}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "used by the car"}
 {"do": "quit"}
 )",
                        breakInPath, "GamePlay"),
               0);
     const std::vector<json> shots = ReadSnapshots(breakInPath);
-    ASSERT_EQ(shots.size(), 4u);
-    EXPECT_TRUE(Shows(shots[0], "Window - Locked")) << shots[0].at("ui");
-    EXPECT_TRUE(Shows(shots[1], "Window - Closed")) << "the blow unlocked it";
-    EXPECT_TRUE(Shows(shots[2], "Window - Opened"));
+    ASSERT_EQ(shots.size(), 7u);
+    EXPECT_FALSE(Shows(shots[0], "Window - Locked")) << "out of the crowbar's reach";
+    EXPECT_TRUE(Shows(shots[1], "Window - Locked")) << "the swing from two metres missed";
+    EXPECT_TRUE(Shows(shots[2], "Window - Closed")) << "the blow unlocked it";
+    EXPECT_TRUE(Shows(shots[3], "Window - Opened"));
     const auto z = [](const json& shot) {
         return shot.at("camera").at("position")[2].get<float>();
     };
     // House1's front faces the street at lower z: climbing in moves the view deeper.
-    EXPECT_NEAR(z(shots[2]), z(shots[0]), 0.05f) << "opening does not move the player";
-    EXPECT_GT(z(shots[3]), z(shots[0]) + 1.0f) << "through the window and inside";
+    EXPECT_NEAR(z(shots[3]), z(shots[1]), 0.05f) << "opening does not move the player";
+    EXPECT_GT(z(shots[4]), z(shots[1]) + 1.0f) << "through the window and inside";
+    EXPECT_LT(z(shots[5]), z(shots[4]) - 1.0f) << "and out again";
+    EXPECT_LT(z(shots[6]), z(shots[5]) - 3.0f) << "the use button took the player back inside";
+    EXPECT_TRUE(shots[6].at("vehicle").is_null()) << "nor into the car out of reach";
 }
 
 // The front door of House1 with the new game's lock pick: the hidden spot is not known, so the
@@ -374,10 +398,12 @@ TEST(ProwlScenario, ALockPickOpensALevelOneDoorAndTwoSalesRaiseTheCoins) {
     EXPECT_TRUE(Shows(shots.at("two sold"), "$240"));
 }
 
-// The shipped demo, as a newcomer's first game: the splash and the menu, out of the car, the
-// crowbar through the cottage's window, two things into the bag and the television into the
-// pickup's boot, the map to the pawn shop, and every unit sold. Then the game is started again
-// on the same save.
+// The shipped demo, as a newcomer's first game played with the controls alone: the splash and
+// the menu, out of the car, the crowbar through the cottage's window, two things into the bag and
+// the television carried out and into the pickup's bed, the map to the pawn shop, the television
+// out of the bed and back, and every unit sold, each row chosen first. It prints its progress,
+// and its snapshots only into the file asked for. Then the game is started again on the same
+// save.
 TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     engine::test::TempFolder folder;
     const std::string snapshotsPath = folder.File("demo.jsonl");
@@ -386,11 +412,19 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
         {"--headless", "--demo", "--data-dir", folder.File("data"), "--snapshots", snapshotsPath});
     ASSERT_EQ(demo.status, 0) << demo.errors;
     const std::string printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
-    EXPECT_NE(printed.find("Coin total: 408\n"), std::string::npos) << printed;
+    for (const char* line :
+         {"Out of the car\n", "Window broken: Window - Closed\n",
+          "Radio and teapot in the bag, the bag now worth $228\n",
+          "TV in the pickup, its bed holding 15KG\n", "TV out of the bed, its bed holding 0KG\n",
+          "TV back in the bed, its bed holding 15KG\n", "Sold TV for $180\n",
+          "Sold Simple Lock Pick for $50\n", "Coin total: 408\n"}) {
+        EXPECT_NE(printed.find(line), std::string::npos) << line << " in:\n" << printed;
+    }
+    EXPECT_EQ(printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
     std::map<std::string, json> shots;
     for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
-    ASSERT_EQ(shots.size(), 18u);
+    ASSERT_EQ(shots.size(), 20u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
     EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
@@ -412,7 +446,10 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
         return names;
     };
     EXPECT_EQ(inBoot(shots.at("television in the boot")), std::vector<std::string>{"TV"});
-    EXPECT_TRUE(Shows(shots.at("the sell screen"), "Sell"));
+    EXPECT_TRUE(inBoot(shots.at("television out of the bed")).empty()) << "carried again";
+    EXPECT_EQ(inBoot(shots.at("television back in the bed")), std::vector<std::string>{"TV"});
+    EXPECT_TRUE(Shows(shots.at("the sell screen"), "Tap an item to sell it"))
+        << "nothing is chosen for the player";
 
     const json& sold = shots.at("everything sold");
     EXPECT_TRUE(SavedBag(sold).empty()) << "every unit left, the boot's too";
