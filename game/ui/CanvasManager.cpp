@@ -585,8 +585,12 @@ void CanvasManager::EndLockpicking() {
 }
 
 void CanvasManager::HoldPlayer(bool held) {
-    if (FPSControllerNewInputs* controller = PlayerLookup::Controller())
-        controller->SetScriptedMove(held);
+    FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (!controller) return;
+    controller->SetScriptedMove(held);
+    // A key still held from the lock (A turns the cylinder and walks left) walks only once it
+    // is pressed again: the player must not stride off as the lock gives.
+    if (!held) controller->movementInput = glm::vec2(0.0f);
 }
 
 void CanvasManager::OpenLocationChangerPnl() {

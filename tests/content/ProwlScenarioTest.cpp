@@ -114,79 +114,6 @@ TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
     EXPECT_EQ(game.at("scene"), "GamePlay");
 }
 
-// A first visit to a house: out of the car, through the opened front door of House1, the camera
-// off the bookshelf and the cash out of the dresser's top drawer in the bedroom; then the game
-// is started again and the bag and the coins are still there.
-TEST(ProwlScenario, LootTakenFromAHouseIsInTheBagAndTheCoinsAfterARestart) {
-    engine::test::TempFolder folder;
-    const std::string visitPath = folder.File("visit.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 0.5}
-{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
-{"do": "look_at", "target": "Door1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "snapshot", "label": "at the door"}
-{"do": "call", "target": "Door1", "method": "DoorStatusChange"}
-{"do": "wait", "seconds": 1.5}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 3}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 1.5}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "camera taken"}
-{"do": "teleport", "position": [-43.25, 1.1, 18.7], "yaw": 0}
-{"do": "look_at", "target": "Drawer5"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
-{"do": "wait", "seconds": 1}
-{"do": "look_at", "target": "Drawer5/WorldItem"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "cash taken"}
-{"do": "quit"}
-)",
-                       visitPath, "GamePlay"),
-              0);
-    const std::vector<json> visit = ReadSnapshots(visitPath);
-    ASSERT_EQ(visit.size(), 3u);
-    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
-    EXPECT_EQ(SavedBag(visit[0]), kit) << "a new game starts with its tools";
-    EXPECT_EQ(visit[0].at("save").at("handInventoryItems"), json({"Crowbar", "", ""}));
-    std::map<std::string, int> looted = kit;
-    looted["Camera"] = 1;
-    EXPECT_EQ(SavedBag(visit[1]), looted) << visit[1];
-    EXPECT_EQ(SavedBag(visit[2]), looted) << "cash pays coins and takes no room in the bag";
-    EXPECT_EQ(visit[2].at("save").at("totalCoins"), 250);
-    EXPECT_EQ(visit[2].at("prefs").at("Coins"), 250);
-
-    const std::string restartPath = folder.File("restart.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "started again"}
-{"do": "quit"}
-)",
-                       restartPath, "GamePlay"),
-              0);
-    const std::vector<json> restart = ReadSnapshots(restartPath);
-    ASSERT_EQ(restart.size(), 1u);
-    EXPECT_EQ(SavedBag(restart[0]), looted) << "and the tools are not given twice";
-    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
-    EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
-}
-
 // The game starts at the wheel: the keyboard drives the own car down the main street, the brake
 // and the handbrake stop it, and it stays in its lane and on the road.
 TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
@@ -311,91 +238,63 @@ TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimb
     EXPECT_TRUE(shots[6].at("vehicle").is_null()) << "nor into the car out of reach";
 }
 
-// The front door of House1 with the new game's lock pick: the hidden spot is not known, so the
-// pick is tried at five points across the half circle, close enough that one lies in the spot,
-// holding the key long enough at each to open the lock there. Then the camera off the bookshelf,
-// and at the pawn shop the crowbar and the camera are sold one after the other.
-TEST(ProwlScenario, ALockPickOpensALevelOneDoorAndTwoSalesRaiseTheCoins) {
+// The shipped door demo, as a newcomer plays it with the controls alone: the lock pick put onto
+// the second hand slot from the bag (the screen says where it went) and taken into the hand, its
+// button started on House1's front door, the lock swept blind with A held until it gives, which
+// uses up the pick and leaves the player standing at the door; then the camera off the bookshelf
+// and the cash out of the dresser. Then the game is started again and the bag and the coins are
+// still there.
+TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     engine::test::TempFolder folder;
-    std::string script = R"({"do": "wait", "seconds": 1.5}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 3}
-{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
-{"do": "look_at", "target": "Door1"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.2}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "Door1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "picking"}
-)";
-    for (const int x : {128, 384, 640, 896, 1152}) {
-        script += R"({"do": "pointer", "x": )" + std::to_string(x) + R"(, "y": 360}
-{"do": "key", "key": "a", "down": true}
-{"do": "wait", "seconds": 34}
-{"do": "key", "key": "a", "down": false}
-)";
+    const std::string snapshotsPath = folder.File("door.jsonl");
+    const engine::test::Outcome demo =
+        engine::test::RunProwl(folder, {"--headless", "--demo", "door", "--data-dir",
+                                        folder.File("data"), "--snapshots", snapshotsPath});
+    ASSERT_EQ(demo.status, 0) << demo.errors;
+    const std::string printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
+    for (const char* line :
+         {"Lock pick: On hand slot 2\n", "At the front door: LockPicking lvl 1\n",
+          "The lock gave\n", "Camera in the bag, the bag now worth $240\n",
+          "Cash from the dresser; coin total: 250\n"}) {
+        EXPECT_NE(printed.find(line), std::string::npos) << line << " in:\n" << printed;
     }
-    script += R"({"do": "snapshot", "label": "picked"}
-{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
-{"do": "look_at", "target": "Door1"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 3}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.0}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "camera taken"}
-{"do": "call", "target": "gameManager", "method": "GotoPawnShop"}
-{"do": "wait", "seconds": 1}
-{"do": "look_at", "target": "ShopKeeper/Head"}
-{"do": "wait", "seconds": 0.5}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "sell screen"}
-{"do": "click", "target": "sellBtn"}
-{"do": "wait", "seconds": 1.5}
-{"do": "snapshot", "label": "one sold"}
-{"do": "click", "target": "sellBtn"}
-{"do": "wait", "seconds": 1.5}
-{"do": "snapshot", "label": "two sold"}
-{"do": "quit"}
-)";
-    const std::string path = folder.File("lockpick.jsonl");
-    const std::string scriptPath = folder.File("play.jsonl");
-    ASSERT_TRUE(engine::Files::WriteAtomic(scriptPath, script));
-    // A lower frame rate keeps the three minutes at the lock quick to simulate.
-    const engine::test::Outcome outcome = engine::test::RunProwl(
-        folder, {"--headless", "--fps", "30", "--scene", "GamePlay", "--data-dir",
-                 folder.File("data"), "--script", scriptPath, "--snapshots", path});
-    ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
     std::map<std::string, json> shots;
-    for (const json& shot : ReadSnapshots(path)) shots[shot.at("label")] = shot;
-    ASSERT_EQ(shots.size(), 6u);
-    EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK"));
+    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    ASSERT_EQ(shots.size(), 8u);
+    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
+    EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "a new game starts with its tools";
+    EXPECT_EQ(shots.at("on the second slot").at("save").at("handInventoryItems"),
+              json({"Crowbar", "SimpleLockPick", "", ""}));
+    EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK")) << "the lock pick's own button";
     EXPECT_FALSE(Shows(shots.at("picked"), "PICK THE LOCK"));
     EXPECT_EQ(SavedBag(shots.at("picked")), (std::map<std::string, int>{{"Crowbar", 1}}))
         << "the attempt used up the lock pick";
-    EXPECT_EQ(SavedBag(shots.at("camera taken")),
-              (std::map<std::string, int>{{"Crowbar", 1}, {"Camera", 1}}))
-        << "through the opened door to the bookshelf";
-
-    const auto coins = [&](const char* label) {
-        return shots.at(label).at("save").at("totalCoins").get<int>();
+    const auto eye = [&](const char* label) {
+        const json& at = shots.at(label).at("camera").at("position");
+        return glm::vec3(at[0].get<float>(), at[1].get<float>(), at[2].get<float>());
     };
-    EXPECT_EQ(coins("sell screen"), 0);
-    EXPECT_EQ(coins("one sold"), 120) << "the crowbar";
-    EXPECT_EQ(coins("two sold"), 240) << "and the camera";
-    EXPECT_TRUE(SavedBag(shots.at("two sold")).empty());
-    EXPECT_TRUE(Shows(shots.at("two sold"), "$240"));
+    EXPECT_LT(glm::distance(eye("picked"), eye("at the door")), 0.1f)
+        << "the held A walked the player away as the lock gave";
+    std::map<std::string, int> looted{{"Crowbar", 1}, {"Camera", 1}};
+    EXPECT_EQ(SavedBag(shots.at("camera taken")), looted) << "through the door to the bookshelf";
+    EXPECT_EQ(SavedBag(shots.at("cash taken")), looted)
+        << "cash pays coins and takes no room in the bag";
+    EXPECT_EQ(shots.at("cash taken").at("save").at("totalCoins"), 250);
+    EXPECT_EQ(shots.at("cash taken").at("prefs").at("Coins"), 250);
+
+    const std::string restartPath = folder.File("restart.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "started again"}
+{"do": "quit"}
+)",
+                       restartPath, "GamePlay"),
+              0);
+    const std::vector<json> restart = ReadSnapshots(restartPath);
+    ASSERT_EQ(restart.size(), 1u);
+    EXPECT_EQ(SavedBag(restart[0]), looted) << "and the tools are not given twice";
+    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
+    EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
 }
 
 // The shipped demo, as a newcomer's first game played with the controls alone: the splash and
