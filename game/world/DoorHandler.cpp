@@ -76,10 +76,13 @@ void DoorHandler::ShowDetails() {
         playerCamTrans ? playerCamTrans->GetTransform().Position() : GetTransform().Position();
     detailsCanvasObj->PlaceBeside(GetTransform(), viewer, kCardOut, kCardUp);
     detailsCanvasObj->Owner().SetActive(true);
+    StopRoutine(rotateCanvasCoro);
+    rotateCanvasCoro = StartRoutine(RotateCanvas(&detailsCanvasObj->Owner(), playerCamTrans));
 }
 
 void DoorHandler::HideDetails() {
     if (detailsCanvasObj) detailsCanvasObj->Owner().SetActive(false);
+    StopRoutine(rotateCanvasCoro);
 }
 
 void DoorHandler::OnIntraction() {

@@ -81,6 +81,8 @@ void WindowHandler::ShowDetails() {
         playerCamTrans ? playerCamTrans->GetTransform().Position() : GetTransform().Position();
     detailsCanvasObj->PlaceBeside(GetTransform(), viewer, detailsOffset, detailsLift);
     detailsCanvasObj->Owner().SetActive(true);
+    StopRoutine(rotateCanvasCoro);
+    rotateCanvasCoro = StartRoutine(RotateCanvas(&detailsCanvasObj->Owner(), playerCamTrans));
 }
 
 void WindowHandler::HideDetails() {

@@ -14,7 +14,7 @@ namespace game::test {
 namespace {
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kRed = HouseItemDetailHandler::UnmetColor;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -44,8 +44,10 @@ protected:
         ASSERT_EQ(door->detailsCanvasObj.Get(), &Card());
     }
 
+    // The camera three metres off the door on one side, looking at it.
     void CameraInFront(bool front) {
         camera->GetTransform().SetPosition(kDoorAt + glm::vec3(front ? 3.0f : -3.0f, 1.6f, 0.0f));
+        camera->GetTransform().LookAt(kDoorAt);
     }
 
     void GiveLockPick() {
@@ -112,9 +114,12 @@ TEST_F(DoorHandlerTest, TheCardStandsOnTheCamerasSideFacingIt) {
         CameraInFront(inFront);
         door->ShowDetails();
         const glm::vec3 out = inFront ? front : -front;
-        ExpectNear(Card().GetTransform().Position(), kDoorAt + 0.2f * out + up);
-        ExpectNear(Card().GetTransform().Forward(), out);
-        ExpectNear(Card().GetTransform().Up(), {0.0f, 1.0f, 0.0f});
+        // Seen over that point, a little out from the door and half a metre up it.
+        const glm::vec3 eye = camera->GetTransform().Position();
+        ExpectNear(glm::normalize(Card().GetTransform().Position() - eye),
+                   glm::normalize(kDoorAt + 0.2f * out + up - eye));
+        ExpectNear(Card().GetTransform().Forward(), -camera->GetTransform().Forward());
+        ExpectNear(Card().GetTransform().Up(), camera->GetTransform().Up());
         EXPECT_EQ(door->playerCamTrans.Get(), &camera->Owner());
     }
 }

@@ -61,12 +61,16 @@ TEST_F(TestInteractionZoTest, AimingLightsItUpAndShowsTheFilledCardAboveIt) {
     EXPECT_EQ(card->weightTxt->text, "12.5 KG");
     EXPECT_EQ(card->priceTxt->text, "$300");
     EXPECT_EQ(card->typeImg->sprite, "ToolIcon");
-    ExpectNear(card->GetTransform().Position(), BenchPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
+    // Seen above it, as near to a metre above as keeps all of the card on screen, facing the
+    // camera.
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const glm::vec3 seen = card->GetTransform().Position() - eye;
+    const glm::vec3 metreAbove = BenchPosition() + glm::vec3(0.0f, 1.0f, 0.0f) - eye;
+    EXPECT_NEAR(seen.x, 0.0f, 1e-4f);
+    EXPECT_GT(seen.y / seen.z, 0.5f * metreAbove.y / metreAbove.z);
+    EXPECT_LE(seen.y / seen.z, metreAbove.y / metreAbove.z + 1e-4f);
     EXPECT_EQ(bench->playerCamTrans.Get(), &camera->Owner());
-    // Looking from the object towards the camera.
-    const glm::vec3 towardsCamera =
-        glm::normalize(camera->GetTransform().Position() - BenchPosition());
-    ExpectNear(card->GetTransform().Forward(), towardsCamera);
+    ExpectNear(card->GetTransform().Forward(), -camera->GetTransform().Forward());
 
     Aim({0.0f, kEyeHeight + 5.0f, 2.5f});
     manager->IntractingHandle();
@@ -77,15 +81,17 @@ TEST_F(TestInteractionZoTest, AimingLightsItUpAndShowsTheFilledCardAboveIt) {
 TEST_F(TestInteractionZoTest, TheCardKeepsTurningTowardsTheCameraUntilHidden) {
     bench->ShowDetails();
     camera->GetTransform().SetPosition({4.0f, kEyeHeight, 2.5f});
+    camera->GetTransform().LookAt(BenchPosition());
     Frame();
     ExpectNear(card->GetTransform().Forward(), {1.0f, 0.0f, 0.0f});
 
     bench->HideDetails();
     EXPECT_FALSE(card->Owner().ActiveSelf());
-    camera->GetTransform().SetPosition({0.0f, kEyeHeight, 10.0f});
     card->Owner().SetActive(true);  // shown by someone else: it no longer follows this camera
+    camera->GetTransform().SetPosition({-4.0f, kEyeHeight, 2.5f});
+    camera->GetTransform().LookAt(BenchPosition());
     Frame();
-    ExpectNear(card->GetTransform().Forward(), {1.0f, 0.0f, 0.0f});
+    ExpectNear(card->GetTransform().Forward(), {0.0f, 0.0f, 1.0f});  // turned as it was made
 }
 
 TEST_F(TestInteractionZoTest, EachUseGivesTheBagAUnitAndLeavesTheObjectInPlace) {
