@@ -1,5 +1,6 @@
 #include "content/MainMenuScene.h"
 
+#include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
     ui.ButtonTo("PrivacyPolicyBtnClick", canvas,
                 Layout::At({0.0f, 0.0f}, {240.0f, 85.0f}, {400.0f, 100.0f}), "Privacy Policy",
                 38.0f, kQuietButtonColor, &controller, "PrivacyPolicyBtnClick");
+    ui.ButtonTo("OpenSettingPnl", canvas,
+                Layout::At({1.0f, 0.0f}, {-220.0f, 85.0f}, {360.0f, 100.0f}), "SETTINGS", 38.0f,
+                kQuietButtonColor, &controller, "OpenSettingPnl");
+    // Over everything else, so it takes every touch while it is open.
+    controller.settingPnlHandler = &BuildSettingsPanel(scene, canvas);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "game/frame/GlobalDataHandler.h"
 
 #include "engine/ui/MethodTable.h"
+#include "game/audio/SoundCollection.h"
 #include "game/frame/SingleInstance.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void GlobalDataHandler::showNoInternetAvaible() {
 }
 
 void GlobalDataHandler::NoInternetClose() {
+    // A button, so it clicks like every other.
+    SoundCollection::PlayEffect(SoundId::Click);
     if (NoInternetAvaible_panel) NoInternetAvaible_panel->SetActive(false);
 }
 

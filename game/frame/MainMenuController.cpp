@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/MethodTable.h"
@@ -18,6 +19,7 @@ namespace {
 [[maybe_unused]] const bool kMainMenuControllerMethods =
     engine::MethodTable::Register<MainMenuController>(
         {{"PlayBtnClick", &MainMenuController::PlayBtnClick},
+         {"OpenSettingPnl", &MainMenuController::OpenSettingPnl},
          {"QuitApplicationBtnClic", &MainMenuController::QuitApplicationBtnClic},
          {"PrivacyPolicyBtnClick", &MainMenuController::PrivacyPolicyBtnClick},
          {"UpdateCoinTxt", &MainMenuController::UpdateCoinTxt}});
@@ -43,6 +45,16 @@ void MainMenuController::PlayBtnClick() {
     } else {
         loadGamePlay();
     }
+}
+
+void MainMenuController::OpenSettingPnl() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    if (!settingPnlHandler) {
+        engine::Log::Warning("No settings panel to open in the main menu");
+        return;
+    }
+    settingPnlHandler->Owner().SetActive(true);
+    settingPnlHandler->EnableSettingPnl();
 }
 
 void MainMenuController::QuitApplicationBtnClic() {

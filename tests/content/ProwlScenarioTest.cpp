@@ -114,6 +114,33 @@ TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
     EXPECT_EQ(game.at("scene"), "GamePlay");
 }
 
+// The main menu's settings: its button opens the panel over the menu with the stored volumes, a
+// slider dragged to its left end mutes the sounds, and the close button hides it again.
+TEST(ProwlScenario, TheMainMenusSettingsButtonOpensTheVolumes) {
+    engine::test::TempFolder folder;
+    const std::string path = folder.File("settings.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "menu"}
+{"do": "click", "target": "OpenSettingPnl"}
+{"do": "wait", "seconds": 0.2}
+{"do": "snapshot", "label": "open"}
+{"do": "drag", "target": "soundSlider", "dx": -900, "dy": 0, "frames": 10}
+{"do": "click", "target": "settingPnl/Sheet/closeBtn"}
+{"do": "wait", "seconds": 0.2}
+{"do": "snapshot", "label": "closed"}
+{"do": "quit"}
+)",
+                       path, "MainMenu"),
+              0);
+    const std::vector<json> shots = ReadSnapshots(path);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_FALSE(Shows(shots[0], "Voices"));
+    EXPECT_TRUE(Shows(shots[1], "Sounds")) << shots[1].at("ui");
+    EXPECT_TRUE(Shows(shots[1], "Voices"));
+    EXPECT_FALSE(Shows(shots[2], "Voices")) << "closed";
+    EXPECT_EQ(shots[2].at("prefs").at("Sounds"), 0.0) << "the slider wrote its preference";
+}
+
 // The game starts at the wheel: the keyboard drives the own car down the main street, the brake
 // and the handbrake stop it, and it stays in its lane and on the road.
 TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
