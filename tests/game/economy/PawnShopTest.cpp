@@ -22,8 +22,10 @@
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/frame/LoadingController.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/ui/CanvasManager.h"
+#include "game/world/InteractableManager.h"
 #include "tests/game/items/WorldItemFixture.h"
 
 namespace game {
@@ -377,6 +379,34 @@ TEST_F(PawnShopTest, TheShopkeeperGreetsWhenAimedAtAndOpensTheScreenWhenUsed) {
     keeper_->OnIntraction();
     EXPECT_TRUE(screen_->Owner().ActiveSelf());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Radio 1X $100"}));
+}
+
+// A journey that ends facing him: aimed at under the loading bar, he waits for the bar to go and
+// then greets, if he is still the one aimed at.
+TEST_F(PawnShopTest, UnderTheLoadingBarTheGreetingWaitsForItToGo) {
+    engine::Scene& scene = engine_.Scenes().ActiveScene();
+    auto& loading = scene.CreateObject("LoadingController").AddComponent<LoadingController>();
+    engine::SceneObject& bar = scene.CreateObject("loadingPnl");
+    loading.loadingPnl = &bar;
+    LoadingController::Instance = &loading;
+    // The player's own aim holds still (trigger mode casts no ray): the test says what is aimed at.
+    registry_->mainPlayer->interactableManager->isUseTrigger = true;
+    for (const bool stillAimed : {true, false}) {
+        SCOPED_TRACE(stillAimed ? "still aimed at" : "aimed elsewhere");
+        bar.SetActive(true);
+        gameManager_->intractable = keeper_;
+        keeper_->OnHovering(true);
+        Run(5);
+        EXPECT_EQ(Bubble(), "") << "not under the bar";
+        EXPECT_FALSE(keeper_->IsSoundPlay);
+        if (!stillAimed) gameManager_->intractable.Reset();
+        bar.SetActive(false);
+        Run(2);
+        EXPECT_EQ(Bubble(), stillAimed ? "G" : "");
+        EXPECT_EQ(keeper_->IsSoundPlay, stillAimed);
+        for (int i = 0; i < 120 && keeper_->IsSoundPlay; ++i) Run();
+    }
+    LoadingController::Instance.Reset();
 }
 
 // The game's pawn shop: the shopkeeper speaks for himself, and the door swings away from the
