@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/MethodTable.h"
@@ -48,13 +47,7 @@ void MainMenuController::PlayBtnClick() {
 }
 
 void MainMenuController::OpenSettingPnl() {
-    SoundCollection::PlayEffect(SoundId::Click);
-    if (!settingPnlHandler) {
-        engine::Log::Warning("No settings panel to open in the main menu");
-        return;
-    }
-    settingPnlHandler->Owner().SetActive(true);
-    settingPnlHandler->EnableSettingPnl();
+    SettingPanelHandler::Open(settingPnlHandler.Get());
 }
 
 void MainMenuController::QuitApplicationBtnClic() {

@@ -607,13 +607,7 @@ void CanvasManager::CloseLocationChangerPnl() {
 }
 
 void CanvasManager::OpenSettingPnl() {
-    SoundCollection::PlayEffect(SoundId::Click);
-    if (!settingPnlHandler) {
-        engine::Log::Warning("No settings panel to open");
-        return;
-    }
-    settingPnlHandler->Owner().SetActive(true);
-    settingPnlHandler->EnableSettingPnl();
+    SettingPanelHandler::Open(settingPnlHandler.Get());
 }
 
 CanvasManager* CanvasManager::Current() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
@@ -62,6 +63,16 @@ void SettingPanelHandler::OnVoicesSliderValueChange(float value) {
     if (engine::AudioSource* voice = registry->canvasManager->callPnlAudioSource.Get()) {
         voice->SetVolume(value);
     }
+}
+
+void SettingPanelHandler::Open(SettingPanelHandler* panel) {
+    SoundCollection::PlayEffect(SoundId::Click);
+    if (!panel) {
+        engine::Log::Warning("No settings panel to open");
+        return;
+    }
+    panel->Owner().SetActive(true);
+    panel->EnableSettingPnl();
 }
 
 void SettingPanelHandler::CloseSettingPnl() {

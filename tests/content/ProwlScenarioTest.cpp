@@ -59,6 +59,50 @@ std::map<std::string, int> SavedBag(const json& snapshot) {
                        [&](const json& entry) { return entry.at("text") == text; });
 }
 
+// What a shipped demo did: its progress lines, and its snapshots by label.
+struct DemoRun {
+    int status = -1;
+    std::string printed;
+    std::map<std::string, json> shots;
+};
+
+// Plays a shipped demo headless on a new game in the folder: `--demo`, then `name` unless empty.
+DemoRun PlayDemo(const engine::test::TempFolder& folder, const std::string& name) {
+    const std::string snapshotsPath = folder.File("demo-snapshots.jsonl");
+    std::vector<std::string> args{"--headless", "--demo"};
+    if (!name.empty()) args.push_back(name);
+    args.insert(args.end(), {"--data-dir", folder.File("data"), "--snapshots", snapshotsPath});
+    const engine::test::Outcome outcome = engine::test::RunProwl(folder, args);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    DemoRun run;
+    run.status = outcome.status;
+    run.printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
+    for (const json& shot : ReadSnapshots(snapshotsPath)) run.shots[shot.at("label")] = shot;
+    return run;
+}
+
+// Each line was printed, whole.
+void ExpectPrinted(const std::string& printed, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+        EXPECT_NE(printed.find(std::string(line) + "\n"), std::string::npos) << line << " in:\n"
+                                                                             << printed;
+    }
+}
+
+// The game started again on the folder's save: what it shows a second in.
+json StartedAgain(const engine::test::TempFolder& folder) {
+    const std::string path = folder.File("restart.jsonl");
+    EXPECT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "started again"}
+{"do": "quit"}
+)",
+                       path, "GamePlay"),
+              0);
+    const std::vector<json> shots = ReadSnapshots(path);
+    EXPECT_EQ(shots.size(), 1u);
+    return shots.empty() ? json::object() : shots.front();
+}
+
 // From the splash to the game as a player sees it: the tips under the loading bar, the menu
 // with the coin total, and the play button.
 TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
@@ -273,21 +317,14 @@ TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimb
 // still there.
 TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     engine::test::TempFolder folder;
-    const std::string snapshotsPath = folder.File("door.jsonl");
-    const engine::test::Outcome demo =
-        engine::test::RunProwl(folder, {"--headless", "--demo", "door", "--data-dir",
-                                        folder.File("data"), "--snapshots", snapshotsPath});
-    ASSERT_EQ(demo.status, 0) << demo.errors;
-    const std::string printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
-    for (const char* line :
-         {"Lock pick: On hand slot 2\n", "At the front door: LockPicking lvl 1\n",
-          "The lock gave\n", "Camera in the bag, the bag now worth $240\n",
-          "Cash from the dresser; coin total: 250\n"}) {
-        EXPECT_NE(printed.find(line), std::string::npos) << line << " in:\n" << printed;
-    }
+    const DemoRun demo = PlayDemo(folder, "door");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(
+        demo.printed,
+        {"Lock pick: On hand slot 2", "At the front door: LockPicking lvl 1", "The lock gave",
+         "Camera in the bag, the bag now worth $240", "Cash from the dresser; coin total: 250"});
 
-    std::map<std::string, json> shots;
-    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    const std::map<std::string, json>& shots = demo.shots;
     ASSERT_EQ(shots.size(), 8u);
     const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
     EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "a new game starts with its tools";
@@ -310,18 +347,10 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     EXPECT_EQ(shots.at("cash taken").at("save").at("totalCoins"), 250);
     EXPECT_EQ(shots.at("cash taken").at("prefs").at("Coins"), 250);
 
-    const std::string restartPath = folder.File("restart.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "started again"}
-{"do": "quit"}
-)",
-                       restartPath, "GamePlay"),
-              0);
-    const std::vector<json> restart = ReadSnapshots(restartPath);
-    ASSERT_EQ(restart.size(), 1u);
-    EXPECT_EQ(SavedBag(restart[0]), looted) << "and the tools are not given twice";
-    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
-    EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
+    const json restart = StartedAgain(folder);
+    EXPECT_EQ(SavedBag(restart), looted) << "and the tools are not given twice";
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 250);
+    EXPECT_EQ(restart.at("prefs").at("Coins"), 250);
 }
 
 // The shipped demo, as a newcomer's first game played with the controls alone: the splash and
@@ -332,24 +361,17 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
 // save.
 TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     engine::test::TempFolder folder;
-    const std::string snapshotsPath = folder.File("demo.jsonl");
-    const engine::test::Outcome demo = engine::test::RunProwl(
-        folder,
-        {"--headless", "--demo", "--data-dir", folder.File("data"), "--snapshots", snapshotsPath});
-    ASSERT_EQ(demo.status, 0) << demo.errors;
-    const std::string printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
-    for (const char* line :
-         {"Out of the car\n", "Window broken: Window - Closed\n",
-          "Radio and teapot in the bag, the bag now worth $228\n",
-          "TV in the pickup, its bed holding 15KG\n", "TV out of the bed, its bed holding 0KG\n",
-          "TV back in the bed, its bed holding 15KG\n", "Sold TV for $180\n",
-          "Sold Simple Lock Pick for $50\n", "Coin total: 408\n"}) {
-        EXPECT_NE(printed.find(line), std::string::npos) << line << " in:\n" << printed;
-    }
-    EXPECT_EQ(printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
+    const DemoRun demo = PlayDemo(folder, "");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(demo.printed, {"Out of the car", "Window broken: Window - Closed",
+                                 "Radio and teapot in the bag, the bag now worth $228",
+                                 "TV in the pickup, its bed holding 15KG",
+                                 "TV out of the bed, its bed holding 0KG",
+                                 "TV back in the bed, its bed holding 15KG", "Sold TV for $180",
+                                 "Sold Simple Lock Pick for $50", "Coin total: 408"});
+    EXPECT_EQ(demo.printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
-    std::map<std::string, json> shots;
-    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    const std::map<std::string, json>& shots = demo.shots;
     ASSERT_EQ(shots.size(), 20u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
@@ -385,18 +407,10 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_EQ(sold.at("prefs").at("Coins"), 408);
     EXPECT_TRUE(Shows(shots.at("done"), "$408")) << "the HUD's counter";
 
-    const std::string restartPath = folder.File("restart.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "started again"}
-{"do": "quit"}
-)",
-                       restartPath, "GamePlay"),
-              0);
-    const std::vector<json> restart = ReadSnapshots(restartPath);
-    ASSERT_EQ(restart.size(), 1u);
-    EXPECT_TRUE(SavedBag(restart[0]).empty()) << "no second set of tools for a saved game";
-    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 408);
-    EXPECT_TRUE(Shows(restart[0], "$408"));
+    const json restart = StartedAgain(folder);
+    EXPECT_TRUE(SavedBag(restart).empty()) << "no second set of tools for a saved game";
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 408);
+    EXPECT_TRUE(Shows(restart, "$408"));
 }
 
 }  // namespace
