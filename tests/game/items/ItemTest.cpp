@@ -235,8 +235,16 @@ TEST_F(ItemTest, ALargeItemIsCarriedAndItsCallbacksRunOnce) {
     tv.AssignOnPickedItemAction([&] { calls.push_back(1); });
     tv.AssignOnPickedItemAction([&] { calls.push_back(2); });
     Run();
+    // Aimed at, with its outline and card on.
+    gameManager_->intractable = &tv;
+    tv.OnHovering(true);
+    tv.ShowDetails();
     tv.OnIntraction();
     EXPECT_EQ(Controller().pickedItem.Get(), &tv);
+    // In the hands it is no longer the aimed item: no card left floating where it lay.
+    EXPECT_FALSE(Card().Owner().ActiveSelf());
+    EXPECT_FALSE(tv.outline->Enabled());
+    EXPECT_FALSE(gameManager_->intractable);
     EXPECT_TRUE(Controller().anim->isItemPicked);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_TRUE(tv.OnPickedItem.empty());

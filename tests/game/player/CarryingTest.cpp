@@ -6,10 +6,10 @@
 
 #include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "game/items/ItemPickAnimationHandler.h"
 #include "game/world/InteractableManager.h"
-#include "engine/core/Layers.h"
 #include "tests/game/items/WorldItemFixture.h"
 
 namespace game::test {
@@ -160,9 +160,9 @@ TEST_F(CarryingTest, ADropInsideSomethingSolidIsPulledBackClearOfIt) {
     Controller().DropItem(true);
     const engine::Transform& dropped = tv.GetTransform();
     const glm::vec3 halfExtents = 0.5f * tv.objCollider->Size() * dropped.LossyScale();
-    const auto touching = physics_.OverlapBox(dropped.TransformPoint(tv.objCollider->Centre()),
-                                              halfExtents, dropped.Rotation(),
-                                              engine::Layers::kAll, engine::TriggerQuery::Ignore);
+    const auto touching =
+        physics_.OverlapBox(dropped.TransformPoint(tv.objCollider->Centre()), halfExtents,
+                            dropped.Rotation(), engine::Layers::kAll, engine::TriggerQuery::Ignore);
     for (const auto& collider : touching) {
         EXPECT_NE(&collider->Owner(), &block) << "still inside the block";
     }
