@@ -23,7 +23,6 @@
 #include "engine/ui/TransparencyGroup.h"
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarController.h"
-#include "game/economy/PawnShopDoorHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/Item.h"
@@ -37,6 +36,7 @@
 #include "game/world/DoorHandler.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
+#include "game/economy/PawnShopDoorHandler.h"
 #include "game/world/InteractionLayer.h"
 #include "tests/content/ContentFixture.h"
 
