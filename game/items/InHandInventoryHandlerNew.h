@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Notice.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -32,6 +34,12 @@ public:
     // The item waiting to be placed in assign mode.
     std::string newItemName;
     std::string newItemSprite;
+    // The line over the slots saying what a tap does now.
+    engine::Ref<engine::Text> captionTxt;
+    // Run with the item's name and its slot's index once an item is placed in a slot.
+    engine::Notice<const std::string&, int> onItemPlaced;
+
+    static constexpr const char* ChooseCaption = "Tap a slot to hold it, then CLOSE";
 
     // Opens in choose mode.
     void ShowInventory();
@@ -56,8 +64,10 @@ private:
     // A list of one name per slot may grow to this many before assignments replace in place.
     static constexpr std::size_t MaxSlotNames = 4;
 
-    // Opens with every slot button calling `onTap` with its index.
-    void Open(void (InHandInventoryHandlerNew::*onTap)(int));
+    // Opens over every other screen with every slot button calling `onTap` with its index.
+    void Open(void (InHandInventoryHandlerNew::*onTap)(int), const std::string& caption);
+    // Saves the slots, tells who listens where the item went, and closes.
+    void Placed(const std::string& itemName, int index);
     void SwapItems(int indexA, int indexB);
     void UpdateSlotsUI(int selectedIndex, bool showHighlight);
     [[nodiscard]] int IndexOf(const std::string& itemName) const;

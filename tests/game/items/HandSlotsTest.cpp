@@ -17,6 +17,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/InventoryItem.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
@@ -129,6 +130,38 @@ class HandSlotsTest : public testing::Test {
 protected:
     engine::test::TempFolder folder;
 };
+
+// The strip's buttons stand apart, its line says what a tap does in each mode, and opened it
+// comes in front of whatever screen is open (the inventory screen opens it to assign a slot).
+TEST_F(HandSlotsTest, TheStripsButtonsStandApartAndItSaysWhatATapDoes) {
+    Session session(folder);
+    engine::Transform& strip = session.slots->Owner().GetTransform();
+    std::vector<engine::UiRect> buttons;
+    for (const auto& button : session.slots->slotsBtn) {
+        buttons.push_back(button->GetComponent<engine::RectTransform>()->WorldRect());
+    }
+    engine::Transform* close = strip.Find("inHandInventoryCloseBtn");
+    ASSERT_NE(close, nullptr);
+    buttons.push_back(close->Owner().GetComponent<engine::RectTransform>()->WorldRect());
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+        for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+            const bool apart =
+                buttons[a].max.x < buttons[b].min.x || buttons[b].max.x < buttons[a].min.x ||
+                buttons[a].max.y < buttons[b].min.y || buttons[b].max.y < buttons[a].min.y;
+            EXPECT_TRUE(apart) << "buttons " << a << " and " << b << " touch";
+        }
+    }
+
+    engine::SceneObject& screen = session.engine.Scenes().ActiveScene().CreateObject(
+        "playerInventoryUIHandler", strip.Parent());
+    session.slots->ShowInventoryForAddItem("SimpleLockPick", Icon("SimpleLockPick"));
+    EXPECT_EQ(session.slots->captionTxt->text, "Tap the slot for Simple Lock Pick");
+    const auto& siblings = strip.Parent()->Children();
+    EXPECT_EQ(siblings.back(), &strip) << "in front of " << screen.Name();
+    session.slots->HideInventory();
+    session.slots->ShowInventory();
+    EXPECT_EQ(session.slots->captionTxt->text, InHandInventoryHandlerNew::ChooseCaption);
+}
 
 TEST_F(HandSlotsTest, ChoosingASlotMarksItAndClosingPutsItInTheHand) {
     Session game(folder);
