@@ -93,8 +93,6 @@ int main(int argc, char** argv) {
         std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
         return engine::GameHost::ExitBadInput;
     }
-    // A demo prints its own progress lines: the log's information lines go only to --log-file.
-    if (demo->count() > 0) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Result<engine::ContentFolder> contentFolder = engine::ContentFolder::Locate(contentDir);
     if (!contentFolder) {
         std::cerr << contentFolder.Error() << "\n";
@@ -116,8 +114,10 @@ int main(int argc, char** argv) {
                       << "\": --demo plays the window break-in, --demo door the front door\n";
             return engine::GameHost::ExitBadInput;
         }
-        // Its snapshots go only to a file given with --snapshots.
+        // It prints its own progress lines; snapshots go only to a file given with --snapshots,
+        // and the log's information lines only to --log-file.
         options.snapshotsOnlyToFile = true;
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         // The demo plays a new game each time and leaves the player's own save alone; its
         // folder is kept so the save it ends with can be looked at.
         if (options.dataDir.empty()) {
