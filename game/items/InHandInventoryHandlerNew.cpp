@@ -147,7 +147,7 @@ void InHandInventoryHandlerNew::ReplaceItemOnSlot(int index) {
     const int already = IndexOf(newItemName);
     if (already >= 0) {
         SwapItems(already, index);
-    } else if (slotsItemName.size() < MaxSlotNames) {
+    } else if (slotsItemName.size() < SlotCount()) {
         // A short list grows: the item goes in at the tapped slot and the later ones move on.
         const std::size_t position = std::min(at, slotsItemName.size());
         slotsItemName.insert(slotsItemName.begin() + static_cast<std::ptrdiff_t>(position),
@@ -163,6 +163,10 @@ void InHandInventoryHandlerNew::ReplaceItemOnSlot(int index) {
     }
     if (PlayerInventory* bag = PlayerLookup::Bag()) bag->AddHandItemJustHere(newItemName);
     Placed(newItemName, IndexOf(newItemName));
+}
+
+std::size_t InHandInventoryHandlerNew::SlotCount() const {
+    return slotsBtn.empty() ? slotsItemName.size() : slotsBtn.size();
 }
 
 void InHandInventoryHandlerNew::Placed(const std::string& itemName, int index) {

@@ -57,13 +57,13 @@ public:
     void RemoveItemFromThisInventory(const std::string& itemName);
     void RemoveItemOnInventory(const std::string& itemName);
     // Assign-mode tap: places the waiting item at `index` (swapping when it already sits in
-    // another slot), saves the slots and closes.
+    // another slot), saves the slots and closes. The list never holds more names than there are
+    // slots: a short list grows by inserting, a full one replaces in place.
     void ReplaceItemOnSlot(int index);
 
 private:
-    // A list of one name per slot may grow to this many before assignments replace in place.
-    static constexpr std::size_t MaxSlotNames = 4;
-
+    // The slots on the strip (its buttons; the names' list where the scene gives none).
+    [[nodiscard]] std::size_t SlotCount() const;
     // Opens over every other screen with every slot button calling `onTap` with its index.
     void Open(void (InHandInventoryHandlerNew::*onTap)(int), const std::string& caption);
     // Saves the slots, tells who listens where the item went, and closes.

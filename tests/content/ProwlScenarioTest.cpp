@@ -329,7 +329,7 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
     EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "a new game starts with its tools";
     EXPECT_EQ(shots.at("on the second slot").at("save").at("handInventoryItems"),
-              json({"Crowbar", "SimpleLockPick", "", ""}));
+              json({"Crowbar", "SimpleLockPick", ""}));
     EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK")) << "the lock pick's own button";
     EXPECT_FALSE(Shows(shots.at("picked"), "PICK THE LOCK"));
     EXPECT_EQ(SavedBag(shots.at("picked")), (std::map<std::string, int>{{"Crowbar", 1}}))

@@ -212,6 +212,8 @@ TEST_F(HandSlotsTest, ChoosingASlotMarksItAndClosingPutsItInTheHand) {
     EXPECT_EQ(equips, 2);
 }
 
+// The strip has three slots and its list of names never holds more: a fourth name would sit on
+// no slot, and the save would keep it.
 TEST_F(HandSlotsTest, AssigningInsertsIntoAShortListSwapsAnItemAlreadyThereAndElseReplaces) {
     struct Case {
         const char* what;
@@ -221,22 +223,22 @@ TEST_F(HandSlotsTest, AssigningInsertsIntoAShortListSwapsAnItemAlreadyThereAndEl
         Names after;
     };
     const Case cases[] = {
-        {"into the scene's empty slots", {"", "", ""}, "Crowbar", 1, {"", "Crowbar", "", ""}},
+        {"into the scene's empty slots", {"", "", ""}, "Crowbar", 1, {"", "Crowbar", ""}},
         {"already in slot 2, to slot 0",
          {"Crowbar", "", "FlashLight"},
          "FlashLight",
          0,
          {"FlashLight", "", "Crowbar"}},
-        {"three names, into slot 1",
+        {"three names, into slot 1: in place",
          {"Crowbar", "FlashLight", "GlassKnife"},
          "SimpleLockPick",
          1,
-         {"Crowbar", "SimpleLockPick", "FlashLight", "GlassKnife"}},
-        {"four names: in place",
-         {"Crowbar", "FlashLight", "GlassKnife", ""},
+         {"Crowbar", "SimpleLockPick", "GlassKnife"}},
+        {"a short list grows",
+         {"Crowbar", "FlashLight"},
          "SimpleLockPick",
          0,
-         {"SimpleLockPick", "FlashLight", "GlassKnife", ""}},
+         {"SimpleLockPick", "Crowbar", "FlashLight"}},
     };
     Session game(folder);
     for (const char* name : {"Crowbar", "FlashLight", "GlassKnife", "SimpleLockPick"}) {
@@ -346,7 +348,7 @@ TEST_F(HandSlotsTest, AfterARestartTheSavedSlotNamesFillTheStripFromTheFirstSlot
         first.Own("Crowbar");
         first.slots->ShowInventoryForAddItem("Crowbar", "icon_Crowbar");
         first.Tap(1);
-        ASSERT_EQ(first.Saved(), (Names{"", "Crowbar", "", ""}));
+        ASSERT_EQ(first.Saved(), (Names{"", "Crowbar", ""}));
     }
     Session second(folder);
     EXPECT_EQ(second.slots->slotsItemName, (Names{"Crowbar", "", ""}));
