@@ -17,6 +17,7 @@
 #include "engine/platform/ContentFolder.h"
 #include "game/frame/GameTypes.h"
 #include "game/minigames/TerrainAutomation.h"
+#include "game/missions/MissionAutomation.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
                                        engine::SnapshotWriter& snapshots) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
+        game::RegisterMissionAutomation(engine, snapshots);
     };
     const auto registerTypes = [](engine::TypeRegistry& types) {
         game::RegisterGameTypes(types);
