@@ -6,32 +6,39 @@
 namespace game {
 namespace {
 
-constexpr const char* kEnvironment = "GamePlay";
+// The run's analytics manager with its level number set, or null.
+GameAnalyticsManager* AtLevel(int level) {
+    GameAnalyticsManager* analytics = GameAnalyticsManager::Current();
+    if (analytics) analytics->CurrentLevelNo = level;
+    return analytics;
+}
+
+// The adverts from here on count for the level that begins.
+void NewAdDetail(GameAnalyticsManager& analytics) {
+    analytics.SetNewAdDetailInfo(AnalyticsEventTags::GAME_PLAY_AD_DETAIL, "GamePlay");
+}
 
 }  // namespace
 
 void MissionAnalytics::LevelStart(int level) {
-    GameAnalyticsManager* analytics = GameAnalyticsManager::Current();
-    if (!analytics) return;
-    analytics->CurrentLevelNo = level;
-    analytics->SetNewAdDetailInfo(AnalyticsEventTags::GAME_PLAY_AD_DETAIL, kEnvironment);
-    analytics->ProgressionEventLevelStart();
+    if (GameAnalyticsManager* analytics = AtLevel(level)) {
+        NewAdDetail(*analytics);
+        analytics->ProgressionEventLevelStart();
+    }
 }
 
 void MissionAnalytics::LevelComplete(int level) {
-    GameAnalyticsManager* analytics = GameAnalyticsManager::Current();
-    if (!analytics) return;
-    analytics->CurrentLevelNo = level;
-    analytics->LogTotalAdsEventGamePlay();
-    analytics->ProgressionEventLevelComplete();
+    if (GameAnalyticsManager* analytics = AtLevel(level)) {
+        analytics->LogTotalAdsEventGamePlay();
+        analytics->ProgressionEventLevelComplete();
+    }
 }
 
 void MissionAnalytics::LevelFail(int level) {
-    GameAnalyticsManager* analytics = GameAnalyticsManager::Current();
-    if (!analytics) return;
-    analytics->CurrentLevelNo = level;
-    analytics->SetNewAdDetailInfo(AnalyticsEventTags::GAME_PLAY_AD_DETAIL, kEnvironment);
-    analytics->ProgressionEventLevelFail();
+    if (GameAnalyticsManager* analytics = AtLevel(level)) {
+        NewAdDetail(*analytics);
+        analytics->ProgressionEventLevelFail();
+    }
 }
 
 }  // namespace game
