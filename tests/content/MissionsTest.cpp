@@ -32,6 +32,7 @@
 #include "game/missions/Task_CallPickup.h"
 #include "game/missions/Task_ControlPanelStatusChanger.h"
 #include "game/missions/Task_CurrentMissionFailWithTrigger.h"
+#include "game/missions/Task_OnToolEquipAction.h"
 #include "game/missions/Task_PickupItem.h"
 #include "game/missions/Task_ReachLocation.h"
 #include "game/missions/Task_ScreenFade.h"
@@ -252,6 +253,24 @@ TEST_F(MissionsTest, WhileDrivingTheControlsTaskShowsAndHidesOnlyTheCarControls)
         EXPECT_TRUE(onFootHidden());
         RunFrame();
     }
+}
+
+TEST_F(MissionsTest, TheLatestToolEquipTaskOwnsTheBagsHook) {
+    LoadGame();
+    int first = 0;
+    int second = 0;
+    auto& older = NewTask<game::Task_OnToolEquipAction>("older");
+    older.toolEquipEvent.AddListener([&] { ++first; });
+    auto& newer = NewTask<game::Task_OnToolEquipAction>("newer");
+    newer.toolEquipEvent.AddListener([&] { ++second; });
+    game::PlayerInventory& bag = *Registry().mainPlayer->playerInventory;
+    ASSERT_TRUE(Begin(older));
+    bag.onEquipToolAction.Invoke();
+    ASSERT_TRUE(Begin(newer));
+    bag.onEquipToolAction.Invoke();
+    bag.onEquipToolAction.Invoke();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2) << "the hook stays installed after the task";
 }
 
 struct FailCase {

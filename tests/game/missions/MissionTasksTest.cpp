@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/items/Item.h"
+#include "game/missions/IRentAThugBoard.h"
 #include "game/missions/ISleepPanelHook.h"
 #include "game/missions/Task_CutsceneStatusChanger.h"
+#include "game/missions/Task_LocationIconEnableForMissionItem.h"
 #include "game/missions/Task_ScreenFade.h"
 #include "game/missions/Task_SleepPnlCloseAction.h"
 #include "tests/game/missions/MissionFixture.h"
@@ -26,6 +29,15 @@ public:
     }
     void Close() {
         if (onClose) onClose();
+    }
+};
+
+// The rent-a-thug board as far as the missions see it: one item for job 2.
+class StubBoard : public engine::Component, public IRentAThugBoard {
+public:
+    engine::Ref<Item> item;
+    Item* GetCurrentMissionCollectableItem(int current) override {
+        return current == 2 ? item.Get() : nullptr;
     }
 };
 
@@ -128,6 +140,25 @@ TEST_F(MissionTasksTest, TheSleepTaskWaitsForThePanelToCloseAndLeavesTheHookInst
     EXPECT_FALSE(Running());
     EXPECT_TRUE(static_cast<bool>(panel.onClose));
     EXPECT_FALSE(Begin(task)) << "the flag stays set: a second run ends at once";
+}
+
+TEST_F(MissionTasksTest, TheJobItemTaskPointsAtTheItemOfTheJobUnderWay) {
+    Start();
+    engine::Scene& scene = engine_.Scenes().ActiveScene();
+    engine::SceneObject& board = scene.CreateObject("board");
+    board.SetActive(false);  // the board's panel is closed
+    auto& jobs = board.AddComponent<StubBoard>();
+    jobs.item = &scene.CreateObject("jobItem").AddComponent<Item>();
+    auto& task = NewTask<Task_LocationIconEnableForMissionItem>("pointer");
+    engine::SceneObject& pointer = *CanvasManager::Current()->locationIconObj;
+
+    engine::LogCapture log;
+    Begin(task);
+    EXPECT_FALSE(pointer.ActiveSelf()) << "job 0 has no item";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No item of rent-a-thug job 0"));
+    prefs_.SetInt("RentAThugMission", 2);
+    Begin(task);
+    EXPECT_TRUE(pointer.ActiveSelf());
 }
 
 }  // namespace
