@@ -9,6 +9,7 @@
 #include "content/AdsPackage.h"
 #include "content/CarTemplates.h"
 #include "content/CityBuilder.h"
+#include "content/CityNavigation.h"
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
 #include "content/ItemCatalogue.h"
@@ -161,6 +162,7 @@ void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) 
     sun.AddComponent<engine::Light>();
 
     engine::SceneObject& city = BuildCity(scene);
+    BuildCityNavigation(scene, city, registry);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
     engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);
     // The game always starts in the City.

@@ -18,6 +18,7 @@
 #include "game/frame/GameTypes.h"
 #include "game/minigames/TerrainAutomation.h"
 #include "game/missions/MissionAutomation.h"
+#include "game/npc/NpcAutomation.h"
 #include "game/player/PlayerAutomation.h"
 
 namespace {
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
         game::RegisterMissionAutomation(engine, snapshots);
+        game::RegisterNpcAutomation(engine, snapshots);
     };
     const auto registerTypes = [](engine::TypeRegistry& types) {
         game::RegisterGameTypes(types);

@@ -25,8 +25,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
+#include "engine/nav/NavMeshOverlay.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -169,6 +171,7 @@ int GameHost::Run() {
     TaskPool tasks;
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     engine.Systems().Add(dataFolder);
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
@@ -185,6 +188,7 @@ int GameHost::Run() {
     keyboard.Attach(engine);
     pointer.Attach(engine);
     SceneReload reload(engine);
+    mouse.Attach(engine);
     Screen screen;
     screen.SetSize(options_.width, options_.height);
     engine.Systems().Add(screen);
@@ -206,6 +210,7 @@ int GameHost::Run() {
     windowSettings.height = options_.height;
     windowSettings.offscreen = options_.headless;
     Renderer renderer(engine);
+    NavMeshOverlay::AddTo(renderer.Overlay(), engine);
     const bool windowOpen = window.Open(windowSettings);
     if (windowOpen) {
         renderer.InitGraphics();

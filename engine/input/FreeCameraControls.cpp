@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/Mouse.h"
 
 namespace engine {
 namespace {
@@ -68,14 +70,18 @@ FreeCameraControls::~FreeCameraControls() = default;
 
 void FreeCameraControls::Attach(Engine& engine) {
     if (!asset_) return;
+    engine_ = &engine;
     asset_->Attach(engine);
     asset_->Enable();
+    if (Mouse* mouse = engine.Systems().Get<Mouse>()) mouse->SetLookAllowed(true);
 }
 
 void FreeCameraControls::Detach() {
-    if (!asset_) return;
+    if (!asset_ || !engine_) return;
+    if (Mouse* mouse = engine_->Systems().Get<Mouse>()) mouse->SetLookAllowed(false);
     asset_->Disable();
     asset_->Detach();
+    engine_ = nullptr;
 }
 
 float FreeCameraControls::Horizontal() const {

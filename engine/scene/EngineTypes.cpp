@@ -24,6 +24,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/TimelineSignal.h"
+#include "engine/services/NativeAdView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -399,6 +400,18 @@ void RegisterVehicle(TypeRegistry& types) {
         .Field("deadZone", &JoystickControl::deadZone);
 }
 
+void RegisterServices(TypeRegistry& types) {
+    types.Add<NativeAdView>("NativeAdView")
+        .Field("unitId", &NativeAdView::unitId)
+        .Field("impressionSeconds", &NativeAdView::impressionSeconds)
+        .Field("retrySeconds", &NativeAdView::retrySeconds)
+        .Field("adCard", &NativeAdView::adCard)
+        .Field("headlineText", &NativeAdView::headlineText)
+        .Field("bodyText", &NativeAdView::bodyText)
+        .Field("callToActionText", &NativeAdView::callToActionText)
+        .Field("advertiserText", &NativeAdView::advertiserText);
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -408,6 +421,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysics(types);
     RegisterCameraAudioAnimation(types);
     RegisterVehicle(types);
+    RegisterServices(types);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/npc/AISpawner.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -49,6 +50,11 @@ VehicleComponentsContainer* OwnCar() {
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+AISpawner* Spawner() {
+    SingletonManager* registry = Registry();
+    return registry ? registry->aiSpawner.Get() : nullptr;
 }
 
 engine::SceneObject* WorldItems() {
@@ -312,6 +318,7 @@ void GameManager::LeaveCity() {
     // Out of the car before anything of the City goes, so the player is never left inside a
     // hidden car.
     if (CanvasManager* canvas = Canvas()) canvas->SwitchToPlayer();
+    if (AISpawner* spawner = Spawner()) spawner->AllAIDeactivation();
     if (engine::SceneObject* items = WorldItems()) items->SetActive(false);
     Show(fullCityObj, false);
 }
@@ -320,6 +327,7 @@ void GameManager::ArriveInCity() {
     if (CanvasManager* canvas = Canvas()) canvas->SwitchToCar();
     PlaceCar(carCityPos);
     playerDestination = PlayerDestination::City;
+    if (AISpawner* spawner = Spawner()) spawner->AllAIActivation();
     if (engine::SceneObject* items = WorldItems()) items->SetActive(true);
     StartRoutine(RestartCar());
 }

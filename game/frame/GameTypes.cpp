@@ -32,8 +32,12 @@
 #include "game/missions/MissionTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
+#include "game/services/DisablAppOpenNative.h"
+#include "game/services/OnEventAd.h"
+#include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
+#include "game/ui/PauseMenuHandler.h"
 #include "game/ui/PlayerType.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
@@ -216,7 +220,14 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<AdCardsHandler>("AdCardsHandler")
         .Methods({{"CloseAdCard", &AdCardsHandler::CloseAdCard},
                   {"ClickAdCard", &AdCardsHandler::ClickAdCard},
-                  {"ClickBanner", &AdCardsHandler::ClickBanner}});
+                  {"ClickBanner", &AdCardsHandler::ClickBanner},
+                  {"ClickRectBanner", &AdCardsHandler::ClickRectBanner}});
+    types.AddEnum<OnEventAd::AdType>(
+        "AdType", {{"RectBanner", OnEventAd::AdType::RectBanner}, {"Int", OnEventAd::AdType::Int}});
+    types.Add<OnEventAd>("OnEventAd").Field("type", &OnEventAd::type);
+    types.Add<DisablAppOpenNative>("DisablAppOpenNative");
+    types.Add<UnlockCharacterPanel>("UnlockCharacterPanel")
+        .Methods({{"Nothanks", &UnlockCharacterPanel::Nothanks}});
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
@@ -263,11 +274,20 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"GotoPawnShop", &LocationChangerPanelHandler::GotoPawnShop},
                   {"CloseLocationPnl", &LocationChangerPanelHandler::CloseLocationPnl}});
     types.Add<SettingPanelHandler>("SettingPanelHandler")
-        .Methods({{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
-                  {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
-                  {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
-                  {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
-                  {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
+        .Methods(
+            {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
+             {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
+             {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
+             {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
+             {"OnLookSensitivityValueChange", &SettingPanelHandler::OnLookSensitivityValueChange},
+             {"OnInvertYBtnPress", &SettingPanelHandler::OnInvertYBtnPress},
+             {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
+    types.Add<PauseMenuHandler>("PauseMenuHandler")
+        .Methods({{"OpenPauseMenu", &PauseMenuHandler::OpenPauseMenu},
+                  {"ResumeGame", &PauseMenuHandler::ResumeGame},
+                  {"OpenSettings", &PauseMenuHandler::OpenSettings},
+                  {"GotoMainMenu", &PauseMenuHandler::GotoMainMenu},
+                  {"QuitGame", &PauseMenuHandler::QuitGame}});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace game {
 
 class AdTimerScript;
+class AIManager;
+class AISpawner;
 class CameraBlendEventHandler;
 class CanvasManager;
 class GameManager;
@@ -38,6 +40,9 @@ public:
     engine::Ref<PawnShopManager> pawnShopManager;
     // The story's missions and the player's progress through them.
     engine::Ref<MissionManager> missionManager;
+    engine::Ref<AIManager> aiManager;
+    // The characters of the City.
+    engine::Ref<AISpawner> aiSpawner;
     // Paces the scene's adverts.
     engine::Ref<AdTimerScript> adTimerScript;
     // The spawned player's components, set by the game manager.

@@ -20,17 +20,6 @@
 #include "game/ui/CanvasManager.h"
 
 namespace game {
-namespace {
-
-// The object and everything below it, however deep.
-void SetLayerBelow(engine::SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (engine::Transform* child : object.GetTransform().Children()) {
-        SetLayerBelow(child->Owner(), layer);
-    }
-}
-
-}  // namespace
 
 void PlayerInventory::OnCreate() {
     SetLimits(maxCapacity, maxWeight);
@@ -196,6 +185,8 @@ void PlayerInventory::ShowItemInHand(const std::string& name) {
         return;
     }
     engine::SceneObject& held = GetEngine().Instantiate(model, &handTransform->GetTransform());
+    // Drawn like the hand that holds it (over the world, on the player's first-person layer).
+    held.SetLayerBelow(handTransform->Layer());
     if (auto* pose = held.GetComponent<PlayerInventoryModelHandler>()) {
         held.GetTransform().SetLocalPosition(pose->onPickedPos);
         held.GetTransform().SetLocalRotation(pose->onPickedRot);
@@ -243,7 +234,7 @@ PlayerInventoryModelHandler* PlayerInventory::GetPlayerInventoryModelWithName(
 
     // Only the inspection camera draws the preview.
     const int layer = InventoryItemLayer::Index();
-    SetLayerBelow(copy, layer);
+    copy.SetLayerBelow(layer);
     for (engine::Transform* child : copy.GetTransform().Children()) {
         child->SetLocalPosition(glm::vec3(0.0f));
     }

@@ -40,6 +40,7 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/services/AdRequests.h"
 #include "game/services/AdsHandler.h"
+#include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
@@ -163,15 +164,26 @@ void CanvasManager::SwitchToCarForRewarded(VehicleComponentsContainer& car) {
     if (!registry) return;
     if (!car.IsRewardedWatched && AdsHandler::Instance) {
         // A locked car is driven only once its advert has run to the end.
+        auto unlock = [self = engine::Ref<CanvasManager>(this),
+                       target = engine::Ref<VehicleComponentsContainer>(&car)] {
+            if (!self || !target) return;
+            self->SwitchToCarAfterRewarded();
+            target->IsRewardedWatched = true;
+        };
+        if (unlockCharacterPanel) {
+            // The panel counts down to the advert and lets the player decline it.
+            if (!UnlockCharacterPanel::IsAdAvailable()) return;
+            registry->rewardedSelectedVehicle = &car;
+            unlockCharacterPanel->rewardAction.RemoveAllListeners();
+            unlockCharacterPanel->rewardAction.AddListener(unlock);
+            unlockCharacterPanel->Owner().SetActive(true);
+            // Declined, the car still in aim is offered again.
+            ForgetFocus();
+            return;
+        }
         if (!AdsHandler::Instance->IsRewardedAdAvailable()) return;
         registry->rewardedSelectedVehicle = &car;
-        AdsHandler::Instance->ShowRewardedVideo(
-            [self = engine::Ref<CanvasManager>(this),
-             target = engine::Ref<VehicleComponentsContainer>(&car)] {
-                if (!self || !target) return;
-                self->SwitchToCarAfterRewarded();
-                target->IsRewardedWatched = true;
-            });
+        AdsHandler::Instance->ShowRewardedVideo(unlock);
         return;
     }
     registry->rewardedSelectedVehicle = &car;

@@ -13,6 +13,7 @@
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -41,6 +42,7 @@ protected:
         engine.Systems().Add(app);
         keyboard.Attach(engine);
         pointer.Attach(engine);
+        mouse.Attach(engine);
         engine.Scenes().RegisterScene("Yard", [](Scene& scene) { scene.CreateObject("gate"); });
         engine.Scenes().LoadSceneNow("Yard");
     }
@@ -72,6 +74,7 @@ protected:
     // After the engine, so they leave it before it goes.
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     SnapshotWriter snapshots{engine, out};
     std::unique_ptr<ScriptRunner> runner;
 };
@@ -197,8 +200,8 @@ TEST_F(ScriptRunnerTest, InputStepsReachTheDevicesInTheFrameTheyRunIn) {
         if (keyboard.IsDown("w")) frame += " w";
         if (pointer.WasPressedThisFrame()) frame += " touch+";
         if (pointer.WasReleasedThisFrame()) frame += " touch-";
-        if (pointer.WasRightPressedThisFrame()) frame += " right+";
-        if (pointer.WasRightReleasedThisFrame()) frame += " right-";
+        if (mouse.WasPressedThisFrame("rightButton")) frame += " right+";
+        if (mouse.WasReleasedThisFrame("rightButton")) frame += " right-";
         seen.push_back(frame);
     };
     Start(R"({"do": "key", "key": "w"}

@@ -15,6 +15,7 @@
 #include "engine/input/CallbackContext.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
 
@@ -113,6 +114,7 @@ protected:
     void SetUp() override {
         keyboard.Attach(engine);
         pointer.Attach(engine);
+        mouse.Attach(engine);
         gamepad.Attach(engine);
         onScreen.Attach(engine);
         Result<std::unique_ptr<InputActionAsset>> loaded = InputActionAsset::FromJson(kControls);
@@ -130,6 +132,7 @@ protected:
     // After the engine, so they detach before it goes.
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     Gamepad gamepad;
     VirtualControls onScreen;
     std::unique_ptr<InputActionAsset> asset;
@@ -282,17 +285,43 @@ INSTANTIATE_TEST_SUITE_P(
                     StickCase{"FullLeft", {-1.0f, 0.0f}, {-1.0f, 0.0f}, {-1.0f, 0.0f}}),
     [](const testing::TestParamInfo<StickCase>& info) { return info.param.name; });
 
-TEST_F(InputActionTest, MouseDeltaPassesThroughWithYUp) {
+TEST_F(InputActionTest, TheCapturedMouseDeltaPassesThroughWithYUpAndAFreeCursorGivesNone) {
     Listen("Look");
+    // A free cursor is a finger: moving it (or its pointer) looks nowhere.
     pointer.SetPosition(100.0f, 100.0f);
     Frame();
-    EXPECT_EQ(recorder.Take(), Lines{}) << "the first position is no movement";
     pointer.SetPosition(110.0f, 90.0f);
+    mouse.AddMotion({10.0f, -10.0f});
+    Frame();
+    EXPECT_EQ(recorder.Take(), Lines{});
+
+    // Captured while looking is allowed and the right button is held.
+    mouse.SetLookAllowed(true);
+    mouse.SetButton("rightButton", true);
+    Frame();
+    mouse.AddMotion({10.0f, -4.0f});
+    mouse.AddMotion({0.0f, -6.0f});
     Frame();
     EXPECT_EQ(recorder.Take(), (Lines{"performed (10.00, 10.00) <Mouse>/delta"}))
         << "moving up the screen looks up";
     Frame();
     EXPECT_EQ(recorder.Take(), (Lines{"performed (0.00, 0.00) <Mouse>/delta"}));
+
+    // Letting go frees it; the look toggle holds it without a button.
+    mouse.SetButton("rightButton", false);
+    Frame();
+    mouse.AddMotion({5.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(recorder.Take(), Lines{});
+    mouse.ToggleLook();
+    mouse.AddMotion({5.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(recorder.Take(), (Lines{"performed (5.00, 0.00) <Mouse>/delta"}));
+    // Disallowing looking (a menu opens) frees it and clears the toggle.
+    mouse.SetLookAllowed(false);
+    EXPECT_FALSE(mouse.Captured());
+    mouse.SetLookAllowed(true);
+    EXPECT_FALSE(mouse.Captured());
 }
 
 TEST_F(InputActionTest, ButtonStartsAndPerformsOnPressAndCancelsOnRelease) {
