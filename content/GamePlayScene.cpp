@@ -19,6 +19,7 @@
 #include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
+#include "content/RentAThugPanel.h"
 #include "content/TypeIcons.h"
 #include "content/WorldItemTemplate.h"
 #include "engine/camera/Camera.h"
@@ -260,6 +261,10 @@ engine::SceneManager::Reader GamePlaySceneReader() {
         engine::Result<engine::Template> missions =
             engine::SceneReader::TemplateFile(engine, kMissionsFile);
         if (!missions) return engine::Result<engine::SceneManager::Builder>::Fail(missions.Error());
+        // The computer's job board reads its file as the scene is built; a broken one is found
+        // here all the same.
+        if (const auto jobs = engine::SceneReader::TemplateFile(engine, kRentAThugJobsFile); !jobs)
+            return engine::Result<engine::SceneManager::Builder>::Fail(jobs.Error());
         return engine::SceneManager::Builder(
             [missions = *missions](engine::Scene& scene) { BuildGamePlayScene(scene, missions); });
     };
