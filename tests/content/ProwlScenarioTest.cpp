@@ -89,6 +89,21 @@ void ExpectPrinted(const std::string& printed, std::initializer_list<const char*
     }
 }
 
+// The progression events the runs on the folder reported, as "<status> <level>".
+std::vector<std::string> Progression(const engine::test::TempFolder& folder) {
+    std::istringstream events(
+        engine::Files::ReadText(folder.File("data/analytics.jsonl")).value_or(""));
+    std::vector<std::string> progression;
+    for (std::string line; std::getline(events, line);) {
+        const json event = json::parse(line);
+        if (event.at("event") != "progression") continue;
+        const json& parameters = event.at("parameters");
+        progression.push_back(parameters.at("status").get<std::string>() + " " +
+                              parameters.at("value").get<std::string>());
+    }
+    return progression;
+}
+
 // The game started again on the folder's save: what it shows a second in.
 json StartedAgain(const engine::test::TempFolder& folder) {
     const std::string path = folder.File("restart.jsonl");
@@ -615,17 +630,7 @@ TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) 
     EXPECT_EQ(shots[4].at("prefs").at("CurrentMission"), 1);
 
     // The story's progress was reported as the first level begun and completed.
-    std::istringstream events(
-        engine::Files::ReadText(folder.File("data/analytics.jsonl")).value_or(""));
-    std::vector<std::string> progression;
-    for (std::string line; std::getline(events, line);) {
-        const json event = json::parse(line);
-        if (event.at("event") != "progression") continue;
-        const json& parameters = event.at("parameters");
-        progression.push_back(parameters.at("status").get<std::string>() + " " +
-                              parameters.at("value").get<std::string>());
-    }
-    EXPECT_EQ(progression, (std::vector<std::string>{"Start 100", "Complete 100"}));
+    EXPECT_EQ(Progression(folder), (std::vector<std::string>{"Start 100", "Complete 100"}));
 
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "frames": 3}
 {"do": "snapshot", "label": "started again"}
@@ -637,6 +642,152 @@ TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) 
     EXPECT_TRUE(again.at("mission").is_null());
     for (const json& line : again.at("log"))
         EXPECT_EQ(line.at("text").get<std::string>().find("Mission Start"), std::string::npos);
+}
+
+// A rent-a-thug job as a player does it with the controls alone, from the menu: out of the car
+// and into the bay to travel home, the computer's RENT A THUG tab, the first job accepted and
+// its briefing answered once the computer is closed; the map back to the City, in through the
+// cottage's front window with the crowbar, the radio off the kitchen counter (the second call
+// rings and is answered), out and home again, and the reward claimed. The coins rise by the
+// job's price and the board moves on to the next job; both are reported as levels after the
+// story's first mission.
+TEST(ProwlScenario, AJobIsAcceptedAtHomeItsItemTakenFromItsHouseAndTheRewardClaimed) {
+    engine::test::TempFolder folder;
+    const std::string snapshotsPath = folder.File("snapshots.jsonl");
+    const std::string computer = R"({"do": "look_at", "target": "Computer"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 2.4}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "Computer"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "computerPanelBtn3"}
+{"do": "wait", "seconds": 0.5}
+)";
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+{"do": "click", "target": "PlayBtnClick"}
+{"do": "wait", "seconds": 5.6}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "look_at", "target": "CityLocationPicker"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "click", "target": "destinationBtn01"}
+{"do": "wait", "seconds": 8}
+)" + computer + R"({"do": "snapshot", "label": "the board"}
+{"do": "click", "target": "claimAcceptBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "accepted"}
+{"do": "click", "target": "computerPanelHandler/closeBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "pickCallButton"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "briefed"}
+{"do": "look_at", "target": "HomeLocationPicker"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 2.0}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "HomeLocationPicker"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "destinationBtn02"}
+{"do": "wait", "seconds": 8}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "look_at", "target": "Window1/pos1"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 5.2}
+{"do": "look_at", "target": "Window1/pos1"}
+{"do": "wait", "seconds": 0.6}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "handInventoryImg"}
+{"do": "wait", "seconds": 0.3}
+{"do": "click", "target": "slot0"}
+{"do": "wait", "seconds": 0.3}
+{"do": "click", "target": "inHandInventoryCloseBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "selectedToolBtnObj"}
+{"do": "wait", "seconds": 1}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "look_at", "target": "ItemPlace4"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "radio taken"}
+{"do": "click", "target": "pickCallButton"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "second call"}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "look_at", "target": "CarInventory"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 4}
+{"do": "look_at", "target": "CarInventory"}
+{"do": "wait", "seconds": 3}
+{"do": "look_at", "target": "CityLocationPicker"}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "click", "target": "destinationBtn01"}
+{"do": "wait", "seconds": 8}
+)" + computer + R"({"do": "snapshot", "label": "ready to claim"}
+{"do": "click", "target": "claimAcceptBtn"}
+{"do": "wait", "seconds": 2}
+{"do": "snapshot", "label": "claimed"}
+{"do": "quit"}
+)",
+                       snapshotsPath),
+              0);
+    std::map<std::string, json> shots;
+    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    ASSERT_EQ(shots.size(), 7u);
+    const auto pref = [&](const std::string& label, const char* key) {
+        return shots.at(label).at("prefs").value(key, 0);
+    };
+    const auto claimable = [&](const std::string& label) {
+        for (const json& button : shots.at(label).at("buttons")) {
+            const std::string path = button.at("path");
+            if (path.ends_with("missionRow/claimAcceptBtn"))
+                return button.at("interactable") == true;
+        }
+        return false;
+    };
+
+    const json& board = shots.at("the board");
+    EXPECT_TRUE(Shows(board, "A radio for Uncle Sal")) << board.at("ui");
+    EXPECT_TRUE(Shows(board, "$150"));
+    EXPECT_TRUE(Shows(board, "Accept"));
+    EXPECT_TRUE(Shows(shots.at("accepted"), "Claim"));
+    EXPECT_FALSE(claimable("accepted")) << "nothing to claim before the radio is taken";
+    EXPECT_EQ(pref("accepted", "MissionStarted"), 1);
+    EXPECT_TRUE(Shows(shots.at("briefed"),
+                      "Mick here. The cream cottage by your parking spot, house one. There's a "
+                      "radio on the kitchen counter. Bring it in."));
+    EXPECT_EQ(SavedBag(shots.at("radio taken"))["Radio"], 1);
+    EXPECT_TRUE(Shows(shots.at("radio taken"), "ANSWER"));
+    EXPECT_TRUE(Shows(shots.at("second call"),
+                      "Got the radio? Sweet. Get home and claim your cash on the computer."));
+
+    EXPECT_TRUE(claimable("ready to claim")) << shots.at("ready to claim").at("buttons");
+    const int before = shots.at("ready to claim").at("save").at("totalCoins");
+    EXPECT_EQ(shots.at("claimed").at("save").at("totalCoins"), before + 150);
+    EXPECT_EQ(pref("claimed", "Coins"), before + 150);
+    EXPECT_TRUE(Shows(shots.at("claimed"), "$" + std::to_string(before + 150)))
+        << "the board's counter once the coins have landed";
+    EXPECT_TRUE(Shows(shots.at("claimed"), "DONE"));
+    EXPECT_EQ(pref("claimed", "RentAThugMission"), 1);
+    EXPECT_EQ(pref("claimed", "MissionStarted"), 0);
+    EXPECT_EQ(Progression(folder),
+              (std::vector<std::string>{"Start 100", "Start 101", "Complete 101"}));
 }
 
 }  // namespace
