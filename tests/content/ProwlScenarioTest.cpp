@@ -644,115 +644,29 @@ TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) 
         EXPECT_EQ(line.at("text").get<std::string>().find("Mission Start"), std::string::npos);
 }
 
-// A rent-a-thug job as a player does it with the controls alone, from the menu: out of the car
-// and into the bay to travel home, the computer's RENT A THUG tab, the first job accepted and
-// its briefing answered once the computer is closed; the map back to the City, in through the
-// cottage's front window with the crowbar, the radio off the kitchen counter (the second call
-// rings and is answered), out and home again, and the reward claimed. The coins rise by the
-// job's price and the board moves on to the next job; both are reported as levels after the
-// story's first mission.
-TEST(ProwlScenario, AJobIsAcceptedAtHomeItsItemTakenFromItsHouseAndTheRewardClaimed) {
+// The shipped jobs demo, a rent-a-thug job as a player does it with the controls alone from the
+// menu: home through the bay, the first job accepted on the computer and its briefing answered,
+// the map back to the City, the radio taken from the cottage (the second call rings), home again
+// and the reward claimed. The coins rise by the job's price, the board moves on to the next job,
+// and both ends of the job are reported as the level after the story's first mission.
+TEST(ProwlScenario, TheJobsDemoAcceptsAJobAtHomeTakesItsItemAndClaimsTheReward) {
     engine::test::TempFolder folder;
-    const std::string snapshotsPath = folder.File("snapshots.jsonl");
-    const std::string computer = R"({"do": "look_at", "target": "Computer"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.4}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "Computer"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "click", "target": "computerPanelBtn3"}
-{"do": "wait", "seconds": 0.5}
-)";
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
-{"do": "click", "target": "PlayBtnClick"}
-{"do": "wait", "seconds": 5.6}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 3}
-{"do": "look_at", "target": "CityLocationPicker"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 3}
-{"do": "key", "key": "w", "down": false}
-{"do": "click", "target": "destinationBtn01"}
-{"do": "wait", "seconds": 8}
-)" + computer + R"({"do": "snapshot", "label": "the board"}
-{"do": "click", "target": "claimAcceptBtn"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "accepted"}
-{"do": "click", "target": "computerPanelHandler/closeBtn"}
-{"do": "wait", "seconds": 0.5}
-{"do": "click", "target": "pickCallButton"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "briefed"}
-{"do": "look_at", "target": "HomeLocationPicker"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.0}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "HomeLocationPicker"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "click", "target": "destinationBtn02"}
-{"do": "wait", "seconds": 8}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 3}
-{"do": "look_at", "target": "Window1/pos1"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 5.2}
-{"do": "look_at", "target": "Window1/pos1"}
-{"do": "wait", "seconds": 0.6}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "Window1"}
-{"do": "wait", "seconds": 0.5}
-{"do": "click", "target": "handInventoryImg"}
-{"do": "wait", "seconds": 0.3}
-{"do": "click", "target": "slot0"}
-{"do": "wait", "seconds": 0.3}
-{"do": "click", "target": "inHandInventoryCloseBtn"}
-{"do": "wait", "seconds": 0.5}
-{"do": "click", "target": "selectedToolBtnObj"}
-{"do": "wait", "seconds": 1}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 1.5}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 1.5}
-{"do": "look_at", "target": "ItemPlace4"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "radio taken"}
-{"do": "click", "target": "pickCallButton"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "second call"}
-{"do": "look_at", "target": "Window1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 1.5}
-{"do": "look_at", "target": "CarInventory"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 4}
-{"do": "look_at", "target": "CarInventory"}
-{"do": "wait", "seconds": 3}
-{"do": "look_at", "target": "CityLocationPicker"}
-{"do": "wait", "seconds": 3}
-{"do": "key", "key": "w", "down": false}
-{"do": "click", "target": "destinationBtn01"}
-{"do": "wait", "seconds": 8}
-)" + computer + R"({"do": "snapshot", "label": "ready to claim"}
-{"do": "click", "target": "claimAcceptBtn"}
-{"do": "wait", "seconds": 2}
-{"do": "snapshot", "label": "claimed"}
-{"do": "quit"}
-)",
-                       snapshotsPath),
-              0);
-    std::map<std::string, json> shots;
-    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
-    ASSERT_EQ(shots.size(), 7u);
+    const DemoRun demo = PlayDemo(folder, "jobs");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(demo.printed,
+                  {"First job: A radio for Uncle Sal", "Accepted; the button now says Claim",
+                   "Briefing: Mick here. The cream cottage by your parking spot, house one. "
+                   "There's a radio on the kitchen counter. Bring it in.",
+                   "Radio taken: Got the radio? Sweet. Get home and claim your cash on the "
+                   "computer.",
+                   "Reward claimed; coin total: 150", "Next job: Toast of the town"});
+
+    const std::map<std::string, json>& shots = demo.shots;
+    ASSERT_EQ(shots.size(), 8u);
     const auto pref = [&](const std::string& label, const char* key) {
         return shots.at(label).at("prefs").value(key, 0);
     };
+    // Whether the first job's button can be pressed.
     const auto claimable = [&](const std::string& label) {
         for (const json& button : shots.at(label).at("buttons")) {
             const std::string path = button.at("path");
@@ -761,31 +675,22 @@ TEST(ProwlScenario, AJobIsAcceptedAtHomeItsItemTakenFromItsHouseAndTheRewardClai
         }
         return false;
     };
-
-    const json& board = shots.at("the board");
-    EXPECT_TRUE(Shows(board, "A radio for Uncle Sal")) << board.at("ui");
-    EXPECT_TRUE(Shows(board, "$150"));
-    EXPECT_TRUE(Shows(board, "Accept"));
-    EXPECT_TRUE(Shows(shots.at("accepted"), "Claim"));
+    EXPECT_TRUE(Shows(shots.at("the board"), "$150")) << shots.at("the board").at("ui");
+    EXPECT_TRUE(Shows(shots.at("the board"), "Accept"));
     EXPECT_FALSE(claimable("accepted")) << "nothing to claim before the radio is taken";
     EXPECT_EQ(pref("accepted", "MissionStarted"), 1);
-    EXPECT_TRUE(Shows(shots.at("briefed"),
-                      "Mick here. The cream cottage by your parking spot, house one. There's a "
-                      "radio on the kitchen counter. Bring it in."));
     EXPECT_EQ(SavedBag(shots.at("radio taken"))["Radio"], 1);
     EXPECT_TRUE(Shows(shots.at("radio taken"), "ANSWER"));
-    EXPECT_TRUE(Shows(shots.at("second call"),
-                      "Got the radio? Sweet. Get home and claim your cash on the computer."));
-
     EXPECT_TRUE(claimable("ready to claim")) << shots.at("ready to claim").at("buttons");
+
     const int before = shots.at("ready to claim").at("save").at("totalCoins");
     EXPECT_EQ(shots.at("claimed").at("save").at("totalCoins"), before + 150);
-    EXPECT_EQ(pref("claimed", "Coins"), before + 150);
     EXPECT_TRUE(Shows(shots.at("claimed"), "$" + std::to_string(before + 150)))
         << "the board's counter once the coins have landed";
     EXPECT_TRUE(Shows(shots.at("claimed"), "DONE"));
     EXPECT_EQ(pref("claimed", "RentAThugMission"), 1);
     EXPECT_EQ(pref("claimed", "MissionStarted"), 0);
+    EXPECT_FALSE(Shows(shots.at("next job"), "A radio for Uncle Sal"));
     EXPECT_EQ(Progression(folder),
               (std::vector<std::string>{"Start 100", "Start 101", "Complete 101"}));
 }
