@@ -23,6 +23,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/ListRows.h"
 #include "game/world/HouseManager.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void RentAThugPnl::ShowCoins() {
 
 void RentAThugPnl::EnablePanel() {
     // Rows left over from an opening that was never closed would show twice.
-    DestroyRows();
+    ListRows::DestroyAll(iniItems);
     const auto* prefs = GetEngine().Systems().Get<engine::Preferences>();
     isMissionAccepted = prefs && prefs->GetInt(MissionStartedKey, 0) != 0;
     ShowCoins();
@@ -98,7 +99,7 @@ void RentAThugPnl::EnablePanel() {
 }
 
 void RentAThugPnl::ClosePanel() {
-    DestroyRows();
+    ListRows::DestroyAll(iniItems);
     Owner().SetActive(false);
 }
 
@@ -202,15 +203,6 @@ void RentAThugPnl::RingCall(std::shared_ptr<const engine::AudioClip> clip,
         if (canvas) canvas->EnableCallPnl(clip, description);
         button->onClick.RemoveAllListeners();
     });
-}
-
-void RentAThugPnl::DestroyRows() {
-    for (const auto& row : iniItems) {
-        if (!row) continue;
-        row->Owner().SetActive(false);
-        GetEngine().Destroy(row->Owner());
-    }
-    iniItems.clear();
 }
 
 }  // namespace game

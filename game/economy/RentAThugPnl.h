@@ -89,7 +89,6 @@ private:
     // reacts when `interactable` or once the item is taken.
     void StyleAsCurrent(RentAThugMissionItemHandler& row, bool interactable) const;
     void OnMissionItemPicked(int current);
-    void DestroyRows();
 };
 
 }  // namespace game
