@@ -8,12 +8,12 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Window.h"
-#include "engine/render/ComponentRoster.h"
 #include "engine/render/DevOverlay.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Light.h"
