@@ -195,6 +195,13 @@ bool Renderer::InitGraphics() {
     return true;
 }
 
+bool Renderer::EnsureGraphics() {
+    if (ready_ || !graphicsSource_) return ready_;
+    const std::function<bool()> start = std::move(graphicsSource_);
+    graphicsSource_ = nullptr;
+    return start() && ready_;
+}
+
 void Renderer::RequestScreenshot(const std::string& path) {
     if (std::find(pendingCaptures_.begin(), pendingCaptures_.end(), path) == pendingCaptures_.end())
         pendingCaptures_.push_back(path);
@@ -218,6 +225,7 @@ void Renderer::Present() {
         else
             Log::Warning("Renderer: no data folder to save the screenshot in");
     }
+    if (!pendingCaptures_.empty()) EnsureGraphics();
     if (!ready_) {
         for (const std::string& path : pendingCaptures_) {
             Log::Error("Renderer: cannot take the screenshot {}: nothing can be drawn", path);

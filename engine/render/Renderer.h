@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ struct RenderStats {
 // Cameras with a target texture draw into it first, the others onto the screen; then the screen
 // overlays on top, the developer overlay, and shows the frame. With a window it
 // draws every frame; without one it draws only when a screenshot is waiting (headless runs),
-// into an offscreen target at the Screen's size. F12 saves a screenshot into the data folder.
+// into an offscreen target at the Screen's size, starting its graphics from the graphics source
+// the first time. F12 saves a screenshot into the data folder.
 // Registers itself and its RenderSettings in engine.Systems(). Main thread only; the GL context
 // must be current from InitGraphics until the renderer is destroyed.
 class Renderer {
@@ -51,6 +53,12 @@ public:
     // succeeds nothing is drawn and screenshots fail.
     bool InitGraphics();
     [[nodiscard]] bool HasGraphics() const { return ready_; }
+    // How to get graphics when none were started: headless runs make their offscreen context
+    // only once something has to be drawn. `start` makes a context current and calls
+    // InitGraphics; it is tried once.
+    void SetGraphicsSource(std::function<bool()> start) { graphicsSource_ = std::move(start); }
+    // True once graphics are up, starting them from the source if need be.
+    bool EnsureGraphics();
 
     // Present every frame into this window (null: headless, draw only for screenshots).
     void SetWindow(Window* window) { window_ = window; }
@@ -83,6 +91,7 @@ private:
     Window* window_ = nullptr;
     Engine::HookId presentHook_ = 0;
     bool ready_ = false;
+    std::function<bool()> graphicsSource_;
     std::uint64_t frame_ = 0;
     RenderStats stats_;
     std::unique_ptr<GpuCache> cache_;

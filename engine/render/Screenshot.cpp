@@ -70,7 +70,7 @@ void Screenshot::RegisterStep(StepTable& steps) {
         "screenshot", StepSchema({{"file", FieldType::Text, true}}), [](StepContext& context) {
             Engine& engine = context.GetEngine();
             Renderer* renderer = engine.Systems().Get<Renderer>();
-            if (!renderer || !renderer->HasGraphics())
+            if (!renderer || !renderer->EnsureGraphics())
                 return context.Fail("there is no renderer that can draw in this run");
             const DataFolder* folder = engine.Systems().Get<DataFolder>();
             if (!folder) return context.Fail("there is no data folder to write the picture to");

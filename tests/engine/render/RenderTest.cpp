@@ -39,6 +39,36 @@ glm::u8vec3 Bytes(const glm::vec4& color) {
     return glm::u8vec3(glm::round(glm::vec3(color) * 255.0f));
 }
 
+TEST(RendererGraphicsSourceTest, GraphicsStartOnceAtTheFirstScreenshot) {
+    test::TempFolder folder;
+    Window window;
+    Engine engine;
+    auto renderer = std::make_unique<Renderer>(engine);
+    int starts = 0;
+    renderer->SetGraphicsSource([&] {
+        ++starts;
+        WindowSettings settings;
+        settings.width = kSize;
+        settings.height = kSize;
+        settings.offscreen = true;
+        return window.Open(settings) && renderer->InitGraphics();
+    });
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts, 0) << "nothing had to be drawn";
+    renderer->RequestScreenshot(folder.File("first.png"));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts, 1);
+    if (!renderer->HasGraphics()) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    EXPECT_EQ(renderer->ScreenshotStatus(folder.File("first.png")),
+              Renderer::CaptureStatus::Written);
+    renderer->RequestScreenshot(folder.File("second.png"));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(renderer->ScreenshotStatus(folder.File("second.png")),
+              Renderer::CaptureStatus::Written);
+    renderer.reset();  // its GL objects go while the context exists
+}
+
 // Renders into a small offscreen framebuffer through SDL's offscreen driver (EGL, no display).
 class RenderTest : public ::testing::Test {
 protected:
