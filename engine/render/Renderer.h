@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ViewCulling.h"
 
 namespace engine {
 
@@ -18,10 +19,13 @@ class Camera;
 class Canvas;
 class DevOverlay;
 class GpuCache;
+class InstanceBatcher;
+class LitShaders;
 class RenderTarget;
 class ShaderProgram;
 class UiRenderer;
 class Window;
+struct DrawItem;
 
 // What the last frame cost.
 struct RenderStats {
@@ -30,11 +34,14 @@ struct RenderStats {
     int triangles = 0;
     int renderersDrawn = 0;
     int renderersCulled = 0;  // outside every camera's view
+    int batches = 0;          // instanced world draws, each of renderers sharing mesh and material
 };
 
 // The forward renderer. In each frame's present phase it draws every enabled camera by depth:
 // clear (sky colour, solid colour or depth only), opaque meshes lit by the sun, the ambient
 // colour and fog, then see-through meshes back to front, outlines and world-space canvases.
+// The world pass culls by the camera's view (ViewCulling), draws the opaque meshes nearest first
+// and draws repeats of a mesh and material as one instanced draw (InstanceBatcher).
 // Cameras with a target texture draw into it first, the others onto the screen; then the screen
 // overlays on top, the developer overlay, and shows the frame. With a window it
 // draws every frame; without one it draws only when a screenshot is waiting (headless runs),
@@ -77,11 +84,11 @@ public:
     [[nodiscard]] CaptureStatus ScreenshotStatus(const std::string& path) const;
 
 private:
-    struct Draw;
     void Present();
     void DrawCamera(const Camera& camera, const glm::ivec2& size,
                     const std::vector<Canvas*>& worldCanvases);
-    void DrawMeshes(const std::vector<Draw>& draws);
+    // With the lit shaders' view set; `merge` batches repeats (opaque draws only).
+    void DrawMeshes(const std::vector<DrawItem>& draws, bool merge);
     void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection,
                       const glm::ivec2& viewport);
     void FinishCaptures(unsigned int framebuffer, const glm::ivec2& size);
@@ -95,8 +102,11 @@ private:
     std::uint64_t frame_ = 0;
     RenderStats stats_;
     std::unique_ptr<GpuCache> cache_;
-    std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<LitShaders> lit_;
     std::unique_ptr<ShaderProgram> flat_;
+    std::unique_ptr<InstanceBatcher> batcher_;
+    unsigned int instanceBuffer_ = 0;
+    ViewCulling::View view_;  // the camera being drawn
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<DevOverlay> overlay_;
     std::unique_ptr<RenderTarget> offscreen_;
