@@ -93,12 +93,13 @@ void BenchGame::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
-void BenchGame::WalkIntoHouse1() {
+void BenchGame::WalkIntoHouse1(std::optional<float> yaw) {
     game::SingletonManager& registry = *game::SingletonManager::Instance;
     registry.canvasManager->SwitchToPlayer();
     game::PlayerScriptsContainer& player = *registry.mainPlayer;
     player.characterController->SetEnabled(false);
     player.GetTransform().SetPosition(kInsideHouse1);
+    if (yaw) player.GetTransform().SetEulerAngles({0.0f, *yaw, 0.0f});
     player.characterController->SetEnabled(true);
     Frames(30);
 }

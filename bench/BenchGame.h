@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -55,9 +56,10 @@ public:
     void Frame();
     void Frames(int count);
 
-    // Out of the car and into House1's living room, behind its front door; its items are made on
-    // this first entry.
-    void WalkIntoHouse1();
+    // Out of the car and into House1's living room, behind its front door, facing `yaw` degrees
+    // when given (0 looks into the room, 180 at the front door); its items are made on this
+    // first entry.
+    void WalkIntoHouse1(std::optional<float> yaw = std::nullopt);
     // Out of the car, on the sidewalk in front of House1, walking west along the street.
     void StartWalk();
     // The own car back at its parking place, at rest, engine running, the throttle key held.

@@ -63,12 +63,14 @@ void BM_RenderBoxesIntoAFramebuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBoxesIntoAFramebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-enum class CityView { Parked, OnFoot, Indoors };
+enum class CityView { Parked, OnFoot, Indoors, Door };
 
 // Whole frames of the game as a window shows it, at 1280x720 on SDL's offscreen driver: the game's
 // frame, the world with its interface canvases, and the swap; a read-back of one pixel waits for
 // each frame to finish. view:0 sits in the parked car, view:1 walks the sidewalk, view:2 stands
-// in House1's living room.
+// in House1's living room looking into it, view:3 faces its front door from close by, the door
+// outlined. Run with LP_NUM_THREADS=0 the software renderer draws on the timed thread, so the
+// CPU time is the whole drawing work whatever else the machine runs.
 void BM_RenderCityView(benchmark::State& state) {
     const auto view = static_cast<CityView>(state.range(0));
     bench::BenchGame game(bench::FreshFolder("render"), bench::BenchGame::Drawing::OffscreenWindow);
@@ -81,8 +83,8 @@ void BM_RenderCityView(benchmark::State& state) {
     if (view == CityView::OnFoot) {
         game.StartWalk();
         game.Frames(60);
-    } else if (view == CityView::Indoors) {
-        game.WalkIntoHouse1();
+    } else if (view != CityView::Parked) {
+        game.WalkIntoHouse1(view == CityView::Door ? 180.0f : 0.0f);
     }
     for (auto _ : state) {
         game.Frame();
@@ -99,6 +101,7 @@ BENCHMARK(BM_RenderCityView)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

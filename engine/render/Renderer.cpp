@@ -14,6 +14,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ClosedMeshes.h"
 #include "engine/render/DevOverlay.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/GpuCache.h"
@@ -34,14 +35,17 @@ namespace engine {
 
 namespace {
 
-// Positions only, pushed sideways in clip space by a pixel offset (outlines).
+// How many shifted copies draw an outline's rim, one instance each.
+constexpr int kOutlineDirections = 8;
+
+// Positions only, pushed sideways in clip space by the instance's offset (outlines).
 constexpr const char* kFlatVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModelViewProjection;
-uniform vec2 uOffset;
+uniform vec2 uOffsets[8];
 void main() {
     vec4 clip = uModelViewProjection * vec4(aPosition, 1.0);
-    clip.xy += uOffset * clip.w;
+    clip.xy += uOffsets[gl_InstanceID] * clip.w;
     gl_Position = clip;
 }
 )";
@@ -108,6 +112,7 @@ Renderer::Renderer(Engine& engine)
       lit_(std::make_unique<LitShaders>()),
       flat_(std::make_unique<ShaderProgram>()),
       batcher_(std::make_unique<InstanceBatcher>()),
+      closedMeshes_(std::make_unique<ClosedMeshes>()),
       ui_(std::make_unique<UiRenderer>()),
       overlay_(std::make_unique<DevOverlay>()),
       offscreen_(std::make_unique<RenderTarget>()) {
@@ -196,6 +201,7 @@ void Renderer::Present() {
         FinishCaptures(offscreen_->Valid() ? offscreen_->Framebuffer() : 0, size);
     }
     cache_->Evict(frame_, kEvictAfterFrames);
+    closedMeshes_->Evict(frame_, kEvictAfterFrames);
 }
 
 void Renderer::FinishCaptures(unsigned int framebuffer, const glm::ivec2& size) {
@@ -363,24 +369,48 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
     bool begun = false;
     for (const Outline* outline : ComponentRoster<Outline>::All()) {
         if (&outline->GetEngine() != &engine_ || outline->color.a <= 0.0f) continue;
-        std::vector<std::pair<const GpuCache::MeshBuffers*, glm::mat4>> parts;
+        struct Part {
+            const GpuCache::MeshBuffers* buffers;
+            glm::mat4 modelViewProjection;
+            // A closed mesh covers its pixels with its front faces alone, nearest first: its
+            // back faces are skipped. Others draw both sides.
+            bool closed;
+            bool mirrored;
+        };
+        std::vector<Part> parts;
         for (const MeshRenderer* renderer :
              outline->Owner().GetComponentsInChildren<MeshRenderer>()) {
             if (!renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
             const std::uint32_t layer = 1u << static_cast<unsigned>(renderer->Owner().Layer());
             if (!(camera.cullingMask & layer)) continue;
-            if (const auto* buffers = cache_->Get(*renderer->mesh, frame_))
-                parts.emplace_back(buffers,
-                                   viewProjection * renderer->GetTransform().LocalToWorldMatrix());
+            if (const auto* buffers = cache_->Get(*renderer->mesh, frame_)) {
+                const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+                parts.push_back({buffers, viewProjection * model,
+                                 closedMeshes_->IsClosed(*renderer->mesh, frame_),
+                                 glm::determinant(glm::mat3(model)) < 0.0f});
+            }
         }
         if (parts.empty()) continue;
         if (!begun) {
             flat_->Use();
-            glDisable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
             glEnable(GL_STENCIL_TEST);
             glDepthMask(GL_FALSE);
             begun = true;
         }
+        const auto drawPart = [this](const Part& part, int copies) {
+            if (part.closed) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(part.mirrored ? GL_CCW : GL_CW);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            flat_->Set("uModelViewProjection", part.modelViewProjection);
+            glBindVertexArray(part.buffers->vertexArray);
+            glDrawElementsInstanced(GL_TRIANGLES, part.buffers->indexCount, GL_UNSIGNED_INT,
+                                    nullptr, copies);
+            ++stats_.drawCalls;
+        };
         // Mark the whole object (depth-tested marks would miss pixels where this shader's depth
         // differs from the lit one's in the last bit), then draw copies shifted around it where
         // it is not marked: only the rim beyond its silhouette shows, and only where nothing
@@ -390,13 +420,8 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        flat_->Set("uOffset", glm::vec2(0.0f));
-        for (const auto& [buffers, mvp] : parts) {
-            flat_->Set("uModelViewProjection", mvp);
-            glBindVertexArray(buffers->vertexArray);
-            glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats_.drawCalls;
-        }
+        flat_->Set("uOffsets", std::array<glm::vec2, kOutlineDirections>{});
+        for (const Part& part : parts) drawPart(part, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glEnable(GL_DEPTH_TEST);
         // Each rim pixel is drawn once, so a see-through colour does not build up.
@@ -408,23 +433,23 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         flat_->Set("uColor", outline->color);
+        // The copies all draw the same colour once per pixel, so which copy reaches a pixel
+        // first does not matter: each part draws all of them at once.
         const glm::vec2 pixel = 2.0f / glm::vec2(viewport);
-        constexpr int kDirections = 8;
-        for (int d = 0; d < kDirections; ++d) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(d) / kDirections;
-            flat_->Set("uOffset",
-                       glm::vec2(std::cos(angle), std::sin(angle)) * outline->width * pixel);
-            for (const auto& [buffers, mvp] : parts) {
-                flat_->Set("uModelViewProjection", mvp);
-                glBindVertexArray(buffers->vertexArray);
-                glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
-                ++stats_.drawCalls;
-            }
+        std::array<glm::vec2, kOutlineDirections> offsets;
+        for (int d = 0; d < kOutlineDirections; ++d) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(d) / kOutlineDirections;
+            offsets[static_cast<std::size_t>(d)] =
+                glm::vec2(std::cos(angle), std::sin(angle)) * outline->width * pixel;
         }
+        flat_->Set("uOffsets", offsets);
+        for (const Part& part : parts) drawPart(part, kOutlineDirections);
         if (blend) glDisable(GL_BLEND);
     }
     if (begun) {
         glDisable(GL_STENCIL_TEST);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
         glDepthMask(GL_TRUE);
     }
 }

@@ -17,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class ClosedMeshes;
 class DevOverlay;
 class GpuCache;
 class InstanceBatcher;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<LitShaders> lit_;
     std::unique_ptr<ShaderProgram> flat_;
     std::unique_ptr<InstanceBatcher> batcher_;
+    std::unique_ptr<ClosedMeshes> closedMeshes_;
     unsigned int instanceBuffer_ = 0;
     ViewCulling::View view_;  // the camera being drawn
     std::unique_ptr<UiRenderer> ui_;
