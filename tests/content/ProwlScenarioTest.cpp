@@ -529,6 +529,7 @@ TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectan
 {"do": "wait", "seconds": 5.5}
 {"do": "click", "target": "settingBtn"}
 {"do": "wait", "seconds": 2}
+{"do": "wait", "until": "AdsPackageGroup/rectBannerPnl", "seconds": 30}
 {"do": "snapshot", "label": "settings"}
 {"do": "click", "target": "settingPnl/Sheet/closeBtn"}
 {"do": "wait", "seconds": 0.5}

@@ -29,7 +29,7 @@ TEST_F(AdPacingTest, TheFirstCloseShowsAnAdvertAndTheCoolTimeRunsFromTheAttempt)
     AdRequests::InterstitialWhenCool("Close_Pawn_Shop_Panel");
     EXPECT_FALSE(CardShown());
     // The next advert loads on the network's thread meanwhile.
-    ASSERT_TRUE(WaitWithoutFrames([this] {
+    ASSERT_TRUE(SettleUntil([this] {
         return ads_->PrimaryNetwork()->IsReady(engine::AdFormat::Interstitial,
                                                ads_->interstitialUnitId);
     }));

@@ -91,12 +91,13 @@ protected:
                    ads_->SecondaryNetwork() && ads_->SecondaryNetwork()->IsInitialized();
         }));
     }
-    // Waits, without running frames (so game time stands still), for up to twenty seconds of
-    // real time for what a network's own thread brings.
-    static bool WaitWithoutFrames(const std::function<bool()>& done) {
+    // Runs frames that take no time, so the game's clock stands still, for up to twenty seconds
+    // of real time, until `done`: for what a network's own thread brings meanwhile.
+    bool SettleUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
+            engine_.RunFrame(0.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
