@@ -39,7 +39,10 @@ void PoliceAI::PrepareAgent() {
     own->stoppingDistance = stoppingDistance;
     roatAreaMask =
         static_cast<int>(engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("Road")));
-    own->areaMask = static_cast<std::uint32_t>(roatAreaMask);
+    // The crossings, where walking and driving meet, cut the roads into pieces: the car drives
+    // over them too. Incidents are still looked for on the road alone.
+    own->areaMask = static_cast<std::uint32_t>(roatAreaMask) |
+                    engine::NavAreas::Bit(engine::NavAreas::GetAreaFromName("WalkAndRoad"));
     agent = own;
 }
 
@@ -89,6 +92,8 @@ engine::Routine PoliceAI::Chase() {
             const SingletonManager* registry = SingletonManager::Instance.Get();
             const GameManager* game = registry ? registry->gameManager.Get() : nullptr;
             if (engine::TimelineDirector* cutscene = game ? game->policeCutScene.Get() : nullptr) {
+                // Staged where the player was caught.
+                cutscene->GetTransform().SetPosition(player->GetTransform().Position());
                 cutscene->Owner().SetActive(true);
                 cutscene->SetCurrentTime(0.0f);
                 cutscene->Evaluate();

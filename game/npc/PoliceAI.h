@@ -36,7 +36,8 @@ public:
     float stoppingDistance = 2.0f;
     // The player is caught this near the officer, metres, in three dimensions.
     float investigationRange = 30.0f;
-    // The bit of the "Road" area; the officer drives on it alone.
+    // The bit of the "Road" area, where incidents are met; the officer drives on it and over the
+    // crossings.
     int roatAreaMask = 0;
     engine::Ref<engine::NavAgent> agent;
     // The incident's point on the road network.
