@@ -33,6 +33,7 @@
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
 #include "game/missions/MissionTypes.h"
+#include "game/npc/NpcTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/DisablAppOpenNative.h"
@@ -349,6 +350,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);
     RegisterMissionTypes(types);
+    RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
 }
