@@ -13,8 +13,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/GroundLevels.h"
-#include "content/HouseBuilder.h"
 #include "content/SceneBlocks.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -25,6 +25,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/SceneReader.h"
 #include "game/items/TempItemInitilizer.h"
 #include "game/ui/CityLocationChangerHandler.h"
 #include "game/world/DoorHandler.h"
@@ -491,12 +492,34 @@ void PlaceStart(engine::Scene& scene, engine::Transform& root, const Lot& house1
     }
 }
 
+// The City's house designs, one template file each, taken in turn along the lots.
+constexpr std::array kHouseFiles{
+    "templates/houses/Cottage.json",   "templates/houses/Townhouse.json",
+    "templates/houses/Ranch.json",     "templates/houses/Modern.json",
+    "templates/houses/Farmhouse.json", "templates/houses/BrickHouse.json"};
+
+// House `houseNum` of a design, as "House<houseNum>" on its lot; null (logged) when the design's
+// file cannot be used.
+game::HouseHandler* PlaceHouse(engine::SceneReader& designs, engine::Transform& lot, int houseNum) {
+    const char* file = kHouseFiles[static_cast<std::size_t>(houseNum - 1) % kHouseFiles.size()];
+    engine::Result<engine::Template> design = designs.TemplateOf(file);
+    if (!design) {
+        engine::Log::Error("House {} is not built: {}", houseNum, design.Error());
+        return nullptr;
+    }
+    engine::SceneObject& house = lot.Owner().GetEngine().Instantiate(*design, &lot);
+    house.SetName("House" + std::to_string(houseNum));
+    // Set before the house is created, which numbers its doors and windows.
+    auto* handler = house.GetComponent<game::HouseHandler>();
+    if (handler) handler->houseNum = houseNum;
+    return handler;
+}
+
 // The lots, north side west to east and south side east to west, each with its house, fences
 // on three sides and a mailbox by the sidewalk.
 std::vector<Lot> BuildLots(CityParts& city, engine::Transform& houses) {
     std::vector<Lot> lots;
-    const std::vector<HouseLayout>& layouts = CityHouseLayouts();
-    if (layouts.empty()) engine::Log::Error("There are no house layouts; the City has no houses");
+    engine::SceneReader designs(city.scene.GetEngine());
     std::map<float, std::shared_ptr<Mesh>> fences;
     const std::shared_ptr<Mesh> mailbox = MailboxMesh();
     const std::shared_ptr<Mesh> post = PostMesh();
@@ -511,12 +534,7 @@ std::vector<Lot> BuildLots(CityParts& city, engine::Transform& houses) {
         const float back = z + (north ? kLotDepth : -kLotDepth);
         city.taken.push_back(
             {{x - kLotHalfWidth, std::min(z, back)}, {x + kLotHalfWidth, std::max(z, back)}});
-        game::HouseHandler* house = nullptr;
-        if (!layouts.empty()) {
-            house = &BuildHouse(city.scene, lot.GetTransform(),
-                                layouts[static_cast<std::size_t>(houseNum - 1) % layouts.size()],
-                                houseNum);
-        }
+        game::HouseHandler* house = PlaceHouse(designs, lot.GetTransform(), houseNum);
 
         // Posts at the front, so every door and window stays in reach on foot but not by car.
         FrontPosts(city, lot.GetTransform(), kLotHalfWidth, post);

@@ -3,12 +3,18 @@
 #include <string>
 
 #include "content/AdsPackage.h"
+#include "content/BuildingBlocks.h"
+#include "content/FurnitureMeshes.h"
+#include "content/HouseGenerators.h"
 #include "content/SoundCatalogue.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace content {
 
 void RegisterContentTypes(engine::TypeRegistry& types) {
+    RegisterBuildingBlocks(types);
+    RegisterHouseGenerators(types);
+    RegisterFurnitureMeshes(types);
     // The sound catalogue and its object per sound, from a sound list.
     types.AddObjectGenerator("SoundCatalogue",
                              {engine::MakeParam("file", std::string("data/sounds.json"))},
@@ -16,11 +22,11 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
                                  return ReadSoundCatalogue(engine, args.Get<std::string>("file"));
                              });
     // The advertising, remote-settings and analytics managers with the advert cards.
-    types.AddObjectGenerator(
-        "AdsPackageGroup", {}, [](const engine::GeneratorArgs&, engine::Engine&) {
-            return engine::Result<engine::GeneratorInfo::ObjectFiller>(
-                engine::GeneratorInfo::ObjectFiller(FillAdsPackageGroup));
-        });
+    types.AddObjectGenerator("AdsPackageGroup", {},
+                             [](const engine::GeneratorArgs&, engine::Engine&) {
+                                 return engine::Result<engine::GeneratorInfo::ObjectFiller>(
+                                     engine::GeneratorInfo::ObjectFiller(FillAdsPackageGroup));
+                             });
 }
 
 }  // namespace content

@@ -1,5 +1,9 @@
 #include "game/frame/GameTypes.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +22,7 @@
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SplashHandler.h"
 #include "game/items/CarMobileControls.h"
+#include "game/items/HouseItemType.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/InventoryItemLayer.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
@@ -33,8 +38,16 @@
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/PauseMenuHandler.h"
 #include "game/ui/SettingPanelHandler.h"
+#include "game/world/BrokableWallsHandler.h"
 #include "game/world/DoorHandler.h"
+#include "game/world/HouseDoorPlayerStatusHandler.h"
+#include "game/world/HouseHandler.h"
+#include "game/world/HouseInteriorTriggerHandler.h"
+#include "game/world/HouseWindowPlayerStatusHandler.h"
+#include "game/world/InOutInteractable.h"
+#include "game/world/InteractableFields.h"
 #include "game/world/InteractionLayer.h"
+#include "game/world/WindowHandler.h"
 
 namespace game {
 namespace {
@@ -133,13 +146,78 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
+    using ProwlmereZo::InteractableFields;
+    types.AddBase<InteractableFields>("InteractableFields")
+        .Field("intrectionDistance", &InteractableFields::intrectionDistance)
+        .Field("isUseTrigger", &InteractableFields::isUseTrigger)
+        .Field("isHover", &InteractableFields::isHover);
     // Scene events (the lockpicking panel's success, scripted scenes) swing and reset doors.
-    types.Add<DoorHandler>("DoorHandler")
+    types.Add<DoorHandler, InteractableFields>("DoorHandler")
+        .Field("isLocked", &DoorHandler::isLocked)
+        .Field("unlockingLvlRequire", &DoorHandler::unlockingLvlRequire)
+        .Field("anim", &DoorHandler::anim)
+        .Field("outline", &DoorHandler::outline)
         .Methods({{"DoorStatusChange", &DoorHandler::DoorStatusChange},
                   {"DoorDataReset", &DoorHandler::DoorDataReset}});
+    types.Add<WindowHandler, InteractableFields>("WindowHandler")
+        .Field("isLocked", &WindowHandler::isLocked)
+        .Field("anim", &WindowHandler::anim)
+        .Field("mirrorObjs", &WindowHandler::mirrorObjs)
+        .Field("breakedMirrorObjs", &WindowHandler::breakedMirrorObjs)
+        .Field("pos1", &WindowHandler::pos1)
+        .Field("windowCenter", &WindowHandler::windowCenter)
+        .Field("pos2", &WindowHandler::pos2)
+        .Field("detailsOffset", &WindowHandler::detailsOffset)
+        .Field("detailsLift", &WindowHandler::detailsLift)
+        .Field("outlines", &WindowHandler::outlines);
+    types.Add<HouseDoorPlayerStatusHandler>("HouseDoorPlayerStatusHandler")
+        .Field("doorHandler", &HouseDoorPlayerStatusHandler::doorHandler);
+    types.Add<HouseWindowPlayerStatusHandler>("HouseWindowPlayerStatusHandler")
+        .Field("windowHandler", &HouseWindowPlayerStatusHandler::windowHandler);
+    types.Add<BrokableWallsHandler>("BrokableWallsHandler")
+        .Field("mainCollider", &BrokableWallsHandler::mainCollider)
+        .Field("breakedPartsRigi", &BrokableWallsHandler::breakedPartsRigi)
+        .Field("breakedPartsCol", &BrokableWallsHandler::breakedPartsCol);
+    types.Add<InOutInteractable, InteractableFields>("InOutInteractable")
+        .Field("anim", &InOutInteractable::anim)
+        .Field("outline", &InOutInteractable::outline);
+    types.Add<HouseInteriorTriggerHandler>("HouseInteriorTriggerHandler")
+        .Field("currentHouse", &HouseInteriorTriggerHandler::currentHouse);
+    types.AddRecord<HousePickableItemsPos>("HousePickableItemsPos")
+        .Field("type", &HousePickableItemsPos::type)
+        .Field("trans", &HousePickableItemsPos::trans)
+        .Field("parentTrans", &HousePickableItemsPos::parentTrans);
+    types.AddRecord<HouseAIActivationData>("HouseAIActivationData")
+        .Field("isBoy", &HouseAIActivationData::isBoy)
+        .Field("isMoveOnHouse", &HouseAIActivationData::isMoveOnHouse)
+        .Field("isSitOnPlace", &HouseAIActivationData::isSitOnPlace)
+        .Field("isStandOnPlace", &HouseAIActivationData::isStandOnPlace)
+        .Field("playerDetectRange", &HouseAIActivationData::playerDetectRange)
+        .Field("playerDetectHeight", &HouseAIActivationData::playerDetectHeight)
+        .Field("sitingPlaceTrans", &HouseAIActivationData::sitingPlaceTrans)
+        .Field("standingPlaceTras", &HouseAIActivationData::standingPlaceTras)
+        .Field("allStandingPoses", &HouseAIActivationData::allStandingPoses);
+    types.Add<HouseHandler>("HouseHandler")
+        .Field("houseNum", &HouseHandler::houseNum)
+        .Field("houseInteriorsObj", &HouseHandler::houseInteriorsObj)
+        .Field("windows", &HouseHandler::windows)
+        .Field("doors", &HouseHandler::doors)
+        .Field("pickableItemsPoses", &HouseHandler::pickableItemsPoses)
+        .Field("houseAIActivationData", &HouseHandler::houseAIActivationData)
+        .Field("houseOutPos", &HouseHandler::houseOutPos)
+        .Field("aiWindowsPoses", &HouseHandler::aiWindowsPoses)
+        .Field("aiSitingPoses", &HouseHandler::aiSitingPoses)
+        .Field("aiLaydownPoses", &HouseHandler::aiLaydownPoses);
 }
 
 void RegisterItemTypes(engine::TypeRegistry& types) {
+    // Every item by its name, in the enumeration's own order.
+    std::vector<std::pair<std::string_view, HouseItemType>> items;
+    for (int value = 0; !HouseItemTypeName(static_cast<HouseItemType>(value)).empty(); ++value) {
+        const auto type = static_cast<HouseItemType>(value);
+        items.emplace_back(HouseItemTypeName(type), type);
+    }
+    types.AddEnum<HouseItemType>("HouseItemType", items);
     // The mode buttons of the car panel are bound to these in the scene.
     types.Add<CarMobileControls>("CarMobileControls")
         .Methods(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -8,11 +10,13 @@
 
 #include <glm/glm.hpp>
 
+#include "content/ContentTypes.h"
 #include "content/GroundLevels.h"
-#include "content/HouseBuilder.h"
 #include "content/ItemCatalogue.h"
 #include "engine/anim/Animator.h"
+#include "engine/automation/ObjectPath.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +24,12 @@
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReader.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/ItemCatalogueReader.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -32,6 +40,7 @@
 #include "game/world/HouseWindowPlayerStatusHandler.h"
 #include "game/world/InOutInteractable.h"
 #include "game/world/InteractionLayer.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace content {
 namespace {
@@ -42,16 +51,68 @@ using glm::vec3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-const std::vector<HouseLayout>& Layouts() {
-    return CityHouseLayouts();
+// What a house file says that its built objects do not show: the footprint of its shell (the lot
+// x and z of the outer faces) and the doorways of its inner walls.
+struct HouseFile {
+    std::string file;
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    struct InnerWall {
+        glm::vec2 from;
+        glm::vec2 to;
+        std::vector<float> doorways;
+    };
+    std::vector<InnerWall> innerWalls;
+    std::string shape;  // footprint, height and roof, to tell the houses apart
+};
+
+glm::vec2 Vec2(const nlohmann::ordered_json& value) {
+    return {value.at(0).get<float>(), value.at(1).get<float>()};
 }
 
-// Every house on its own lot, turned a quarter turn and moved away from the origin, so lot space
-// and world space differ; a ground whose top is at y = 0 as in the City; a registry with a house
-// manager and a player capsule (2 m tall, radius 0.4, tagged "Player", its root at its middle).
-class HouseBuilderTest : public ::testing::Test {
+HouseFile ReadHouseFile(const std::string& file) {
+    HouseFile house;
+    house.file = file;
+    const engine::Result<std::string> text = engine::ContentFolder::Current().Read(file);
+    if (!text) return house;
+    const auto json = engine::JsonReader::Parse(*text, file);
+    if (!json) return house;
+    for (const auto& child : json->at("object").at("children")) {
+        if (child.value("name", "") != "Shell") continue;
+        const auto& shell = child.at("generate");
+        house.min = Vec2(shell.at("min"));
+        house.max = Vec2(shell.at("max"));
+        for (const auto& wall : shell.at("innerWalls"))
+            house.innerWalls.push_back({Vec2(wall.at("from")), Vec2(wall.at("to")),
+                                        wall.at("doorways").get<std::vector<float>>()});
+        house.shape = shell.at("min").dump() + shell.at("max").dump() +
+                      shell.at("wallHeight").dump() + shell.at("roof").dump();
+    }
+    return house;
+}
+
+// The City's house designs, one template file each.
+const std::vector<HouseFile>& Houses() {
+    static const std::vector<HouseFile> houses = [] {
+        std::vector<HouseFile> files;
+        for (const char* name :
+             {"Cottage", "Townhouse", "Ranch", "Modern", "Farmhouse", "BrickHouse"})
+            files.push_back(ReadHouseFile(std::string("templates/houses/") + name + ".json"));
+        return files;
+    }();
+    return houses;
+}
+
+// Every house file built on its own lot, turned a quarter turn and moved away from the origin,
+// so lot space and world space differ; a ground whose top is at y = 0 as in the City; a
+// registry with a house manager and a player capsule (2 m tall, radius 0.4, tagged "Player",
+// its root at its middle).
+class HouseFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::RegisterEngineTypes(engine.Types());
+        game::RegisterGameTypes(engine.Types());
+        RegisterContentTypes(engine.Types());
         engine::Scene& scene = engine.Scenes().ActiveScene();
         SceneObject& ground = scene.CreateObject("Ground");
         ground.GetTransform().SetPosition({150.0f, -0.5f, 0.0f});
@@ -61,13 +122,22 @@ protected:
         houseManager = &scene.CreateObject("houseManager").AddComponent<game::HouseManager>();
         registry->houseManager = houseManager;
 
-        for (std::size_t i = 0; i < Layouts().size(); ++i) {
+        for (std::size_t i = 0; i < Houses().size(); ++i) {
             SceneObject& lot = scene.CreateObject("Lot" + std::to_string(i + 1));
             lot.GetTransform().SetPosition({60.0f * static_cast<float>(i), 0.0f, 0.0f});
             lot.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
             lots.push_back(&lot.GetTransform());
-            houses.push_back(
-                &BuildHouse(scene, lot.GetTransform(), Layouts()[i], static_cast<int>(i) + 1));
+            const engine::Result<engine::Template> house =
+                engine::SceneReader::TemplateFile(engine, Houses()[i].file);
+            ASSERT_TRUE(house) << house.Error();
+            // The house number is set as the City sets it, before the house is created.
+            engine.GetLifecycle().BeginBatch();
+            SceneObject& root = engine.Instantiate(*house, &lot.GetTransform());
+            root.SetName("House" + std::to_string(i + 1));
+            houses.push_back(root.GetComponent<game::HouseHandler>());
+            ASSERT_NE(houses.back(), nullptr) << Houses()[i].file;
+            houses.back()->houseNum = static_cast<int>(i) + 1;
+            engine.GetLifecycle().EndBatch();
             houseManager->houses.push_back(houses.back());
         }
 
@@ -157,7 +227,7 @@ protected:
     SceneObject* eye = nullptr;
 };
 
-TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRules) {
+TEST_F(HouseFilesTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRules) {
     const engine::Result<game::ItemCatalogueReader::Catalogue> catalogue =
         game::ItemCatalogueReader::ReadFile(ItemCatalogueFile());
     ASSERT_TRUE(catalogue) << catalogue.Error();
@@ -165,16 +235,16 @@ TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRule
     for (const auto& record : catalogue->items)
         inBag[record->houseItemType] = record->isInventoryItem;
 
-    ASSERT_GE(Layouts().size(), 6u);
+    ASSERT_GE(Houses().size(), 6u);
     std::set<int> levels;
     int housesWithLevelOne = 0;
-    std::set<std::string> names;
+    std::set<std::string> shapes;
     int inDrawers = 0;
     int onShelves = 0;
-    for (std::size_t i = 0; i < Layouts().size(); ++i) {
-        const HouseLayout& layout = Layouts()[i];
-        SCOPED_TRACE(layout.name);
-        names.insert(layout.name);
+    for (std::size_t i = 0; i < Houses().size(); ++i) {
+        const HouseFile& layout = Houses()[i];
+        SCOPED_TRACE(layout.file);
+        shapes.insert(layout.shape);
         const int number = static_cast<int>(i) + 1;
         game::HouseHandler& house = *houses[i];
         SceneObject& root = house.Owner();
@@ -250,7 +320,10 @@ TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRule
             const game::HousePickableItemsPos& place = house.pickableItemsPoses[p];
             ASSERT_TRUE(place.trans);
             EXPECT_EQ(place.trans->Name(), "ItemPlace" + std::to_string(p + 1));
-            EXPECT_TRUE(place.trans->ActiveInHierarchy());
+            // Loot on furniture waits hidden with it; a picture hangs on a wall of the shell.
+            EXPECT_TRUE(place.trans->GetTransform().IsChildOf(root.GetTransform()));
+            EXPECT_EQ(place.trans->ActiveInHierarchy(),
+                      place.trans->GetTransform().Parent() == &root.GetTransform());
             ASSERT_TRUE(inBag.contains(place.type))
                 << game::HouseItemTypeName(place.type) << " is not loot";
             bagItem = bagItem || inBag[place.type];
@@ -344,7 +417,7 @@ TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRule
             }
         }
     }
-    EXPECT_EQ(names.size(), Layouts().size());
+    EXPECT_EQ(shapes.size(), Houses().size()) << "every design is a house of its own";
     EXPECT_EQ(levels, (std::set<int>{1, 2}));
     EXPECT_GE(housesWithLevelOne, 4);
     EXPECT_GT(inDrawers, 0);
@@ -354,11 +427,11 @@ TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRule
 // The player can walk through every outer door once it is open, and only then; the leaf swings
 // away from whoever opens it, shuts again, and the status triggers report the side the player
 // stepped to.
-TEST_F(HouseBuilderTest, EveryDoorOpensAwayFromThePlayerAndLetsThemThrough) {
-    for (std::size_t i = 0; i < Layouts().size(); ++i) {
+TEST_F(HouseFilesTest, EveryDoorOpensAwayFromThePlayerAndLetsThemThrough) {
+    for (std::size_t i = 0; i < Houses().size(); ++i) {
         game::HouseHandler& house = *houses[i];
         for (std::size_t d = 0; d < house.doors.size(); ++d) {
-            SCOPED_TRACE(Layouts()[i].name + " door " + std::to_string(d + 1));
+            SCOPED_TRACE(Houses()[i].file + " Door" + std::to_string(d + 1));
             game::DoorHandler& door = *house.doors[d];
             const Side side = SideOf(door.GetTransform());
             const vec3 outside = side.point + side.out * 2.0f;
@@ -406,15 +479,15 @@ TEST_F(HouseBuilderTest, EveryDoorOpensAwayFromThePlayerAndLetsThemThrough) {
     }
 }
 
-TEST_F(HouseBuilderTest, EveryDoorwayInsideLetsThePlayerThrough) {
-    for (std::size_t i = 0; i < Layouts().size(); ++i) {
+TEST_F(HouseFilesTest, EveryDoorwayInsideLetsThePlayerThrough) {
+    for (std::size_t i = 0; i < Houses().size(); ++i) {
         ShowInterior(*houses[i]);
         const Transform& lot = *lots[i];
-        for (const InteriorWallPlan& wall : Layouts()[i].interiorWalls) {
+        for (const HouseFile::InnerWall& wall : Houses()[i].innerWalls) {
             const bool alongX =
                 std::abs(wall.to.x - wall.from.x) > std::abs(wall.to.y - wall.from.y);
             for (const float doorway : wall.doorways) {
-                SCOPED_TRACE(Layouts()[i].name + " doorway at " + std::to_string(doorway));
+                SCOPED_TRACE(Houses()[i].file + " doorway at " + std::to_string(doorway));
                 const vec3 middle =
                     alongX ? vec3(doorway, 0.0f, wall.from.y) : vec3(wall.from.x, 0.0f, doorway);
                 const vec3 across = alongX ? vec3(0.0f, 0.0f, 1.0f) : vec3(1.0f, 0.0f, 0.0f);
@@ -433,17 +506,15 @@ TEST_F(HouseBuilderTest, EveryDoorwayInsideLetsThePlayerThrough) {
 // A casing face in the plane of a wall face around its opening would flicker against it; every
 // casing reaches past the opening's edges instead. Openings are read off the colliders filling
 // them: a window's own box, a door's status volume.
-TEST_F(HouseBuilderTest, NoCasingFaceSharesAPlaneWithTheWallAroundItsOpening) {
-    for (std::size_t i = 0; i < Layouts().size(); ++i) {
+TEST_F(HouseFilesTest, NoCasingFaceSharesAPlaneWithTheWallAroundItsOpening) {
+    for (std::size_t i = 0; i < Houses().size(); ++i) {
         const Transform& house = houses[i]->GetTransform();
         for (const Transform* child : house.Children()) {
             const std::string& name = child->Owner().Name();
             const bool door = name.ends_with("Frame");
             if (!door && !name.starts_with("Window")) continue;
-            if (!door && name.ends_with("Status")) continue;
-            SCOPED_TRACE(Layouts()[i].name + " " + name);
-            const Transform* volume =
-                door ? house.Find(name.substr(0, name.size() - 5) + "Status") : child;
+            SCOPED_TRACE(Houses()[i].file + " " + name);
+            const Transform* volume = door ? child->Find("Status") : child;
             ASSERT_NE(volume, nullptr);
             const auto* box = volume->Owner().GetComponent<engine::BoxCollider>();
             const auto* casing = child->Find("Casing");
@@ -470,12 +541,12 @@ TEST_F(HouseBuilderTest, NoCasingFaceSharesAPlaneWithTheWallAroundItsOpening) {
     }
 }
 
-TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
-    for (std::size_t i = 0; i < Layouts().size(); ++i) {
+TEST_F(HouseFilesTest, EveryWindowOpensAndCanBeClimbedThrough) {
+    for (std::size_t i = 0; i < Houses().size(); ++i) {
         game::HouseHandler& house = *houses[i];
         ShowInterior(house);
         for (std::size_t w = 0; w < house.windows.size(); ++w) {
-            SCOPED_TRACE(Layouts()[i].name + " window " + std::to_string(w + 1));
+            SCOPED_TRACE(Houses()[i].file + " Window" + std::to_string(w + 1));
             game::WindowHandler& window = *house.windows[w];
             const Transform& opening = window.GetTransform();
             const Side side = SideOf(opening);
@@ -534,27 +605,33 @@ TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
     }
 }
 
-// Loot lies on something (or hangs against a wall), inside the house, with room around it; and
-// no piece of furniture stands in another or in a wall.
-TEST_F(HouseBuilderTest, FurnitureAndLootAreWhereTheyCanBe) {
-    for (std::size_t i = 0; i < Layouts().size(); ++i) {
-        SCOPED_TRACE(Layouts()[i].name);
+// Loot lies on the furniture it is written under (or hangs against a wall), inside the house,
+// with room around it; and no piece of furniture stands in another or in a wall.
+TEST_F(HouseFilesTest, FurnitureAndLootAreWhereTheyCanBe) {
+    for (std::size_t i = 0; i < Houses().size(); ++i) {
+        SCOPED_TRACE(Houses()[i].file);
         game::HouseHandler& house = *houses[i];
-        const HouseLayout& layout = Layouts()[i];
+        const HouseFile& layout = Houses()[i];
         ShowInterior(house);
         world.SyncTransforms();
-        ASSERT_EQ(house.pickableItemsPoses.size(), layout.items.size());
-        for (std::size_t p = 0; p < layout.items.size(); ++p) {
-            const game::HousePickableItemsPos& place = house.pickableItemsPoses[p];
-            SCOPED_TRACE(place.trans->Name());
+        const Transform& interior = house.houseInteriorsObj.front()->GetTransform();
+        for (const game::HousePickableItemsPos& place : house.pickableItemsPoses) {
+            ASSERT_TRUE(place.trans);
+            SCOPED_TRACE(engine::ObjectPath::Of(*place.trans));
             const Transform& t = place.trans->GetTransform();
             const vec3 local = lots[i]->InverseTransformPoint(t.Position());
             EXPECT_GT(local.x, layout.min.x + 0.2f);
             EXPECT_LT(local.x, layout.max.x - 0.2f);
             EXPECT_GT(local.z, layout.min.y + 0.2f);
             EXPECT_LT(local.z, layout.max.y - 0.2f);
+            // A picture hangs in the house itself; other loot is written under its furniture.
+            const Transform* furniture = &t;
+            while (furniture->Parent() && furniture->Parent() != &interior)
+                furniture = furniture->Parent();
+            const bool onWall = t.Parent() == &house.GetTransform();
+            EXPECT_TRUE(onWall || furniture->Parent() == &interior)
+                << "lies neither on furniture nor on the wall";
             engine::RaycastHit hit;
-            const bool onWall = layout.items[p].furniture < 0;
             // A picture's back faces +z; anything else lies on a surface right below it.
             const vec3 from = onWall ? t.Position() + t.Up() * 0.3f : t.Position() + t.Up() * 0.03f;
             const vec3 towards = onWall ? t.Forward() : -t.Up();
@@ -562,6 +639,11 @@ TEST_F(HouseBuilderTest, FurnitureAndLootAreWhereTheyCanBe) {
                                             engine::PhysicsWorld::kDefaultRaycastLayers,
                                             engine::TriggerQuery::Ignore);
             EXPECT_TRUE(lies);
+            if (lies && !onWall) {
+                EXPECT_TRUE(hit.collider->GetTransform().IsChildOf(*furniture))
+                    << "lies on " << engine::ObjectPath::Of(hit.collider->Owner()) << ", not on "
+                    << furniture->Owner().Name();
+            }
             // In a drawer it lies on the drawer's own tray, which carries it out and back.
             if (lies && place.parentTrans &&
                 place.parentTrans->GetComponent<game::InOutInteractable>()) {
@@ -574,7 +656,6 @@ TEST_F(HouseBuilderTest, FurnitureAndLootAreWhereTheyCanBe) {
                             .empty());
         }
 
-        const Transform& interior = house.houseInteriorsObj.front()->GetTransform();
         for (const Transform* piece : interior.Children()) {
             for (auto* box : piece->Owner().GetComponentsInChildren<engine::BoxCollider>()) {
                 for (engine::Collider* other : Touching(*box)) {
@@ -613,38 +694,31 @@ TEST_F(HouseBuilderTest, FurnitureAndLootAreWhereTheyCanBe) {
     }
 }
 
-TEST_F(HouseBuilderTest, FurnitureTheLayoutLacksIsLoggedAndLeftOut) {
-    HouseLayout layout = Layouts().front();
-    const std::size_t places = layout.items.size();
-    layout.items.push_back({.type = game::HouseItemType::Radio,
-                            .furniture = static_cast<int>(layout.furniture.size()),
-                            .carrier = 0,
-                            .offset = vec3(0.0f),
-                            .yaw = 0.0f,
-                            .attach = false});
-    layout.items.push_back({.type = game::HouseItemType::Radio,
-                            .furniture = 0,
-                            .carrier = 7,
-                            .offset = vec3(0.0f),
-                            .yaw = 0.0f,
-                            .attach = false});
-    ResidentPlan sitter;
-    sitter.mode = ResidentMode::Sit;
-    sitter.stand = layout.residents.front().stand;
-    sitter.seat = static_cast<int>(layout.furniture.size());
-    layout.residents.push_back(sitter);
-    engine::LogCapture log;
-    SceneObject& lot = engine.Scenes().ActiveScene().CreateObject("SpareLot");
-    lot.GetTransform().SetPosition({0.0f, 0.0f, 200.0f});
-    game::HouseHandler& house =
-        BuildHouse(engine.Scenes().ActiveScene(), lot.GetTransform(), layout, 9);
-    EXPECT_EQ(house.pickableItemsPoses.size(), places);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Radio names furniture " + std::to_string(layout.furniture.size())));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Radio names furniture 0 carrier 7"));
-    ASSERT_EQ(house.houseAIActivationData.size(), layout.residents.size());
-    EXPECT_FALSE(house.houseAIActivationData.back().sitingPlaceTrans);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "which is no seat"));
+// A loot point written under furniture the house lacks, or a resident sitting on a seat that is
+// not there, stops the file with its line and the field.
+TEST(HouseFileErrors, ALootPointOrASeatTheHouseLacksIsRefusedWithItsLine) {
+    const engine::ContentFolder game = engine::ContentFolder::Current();
+    const engine::test::TempFolder folder;
+    std::filesystem::create_directories(folder.File("templates/houses"));
+    std::ofstream(folder.File("templates/houses/Lost.json")) << R"({"object": {"name": "Lost",
+  "components": [{"HouseHandler": {
+    "pickableItemsPoses": [{"type": "Radio", "trans": "Interior/LivingRoomSofa/ItemPlace1"}],
+    "houseAIActivationData": [{"isSitOnPlace": true, "sitingPlaceTrans": "LivingRoomSofa/SitPlace"}]}}],
+  "children": [{"name": "Interior"}]}})";
+    engine::ContentFolder::SetCurrent(engine::ContentFolder::Locate(folder.Path()).Value());
+    engine::Engine engine;
+    engine::RegisterEngineTypes(engine.Types());
+    game::RegisterGameTypes(engine.Types());
+    const engine::Result<engine::Template> house =
+        engine::SceneReader::TemplateFile(engine, "templates/houses/Lost.json");
+    engine::ContentFolder::SetCurrent(game);
+    ASSERT_FALSE(house);
+    EXPECT_NE(house.Error().find("Lost.json:3: Lost: HouseHandler.pickableItemsPoses[0].trans: "
+                                 "no object of templates/houses/Lost.json matches "
+                                 "\"Interior/LivingRoomSofa/ItemPlace1\""),
+              std::string::npos)
+        << house.Error();
+    engine.Shutdown();
 }
 
 }  // namespace
