@@ -4,6 +4,7 @@
 
 #include "content/AdsPackage.h"
 #include "content/BuildingBlocks.h"
+#include "content/CityMeshes.h"
 #include "content/FurnitureMeshes.h"
 #include "content/HouseGenerators.h"
 #include "content/SoundCatalogue.h"
@@ -15,6 +16,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     RegisterBuildingBlocks(types);
     RegisterHouseGenerators(types);
     RegisterFurnitureMeshes(types);
+    RegisterCityMeshes(types);
     // The sound catalogue and its object per sound, from a sound list.
     types.AddObjectGenerator("SoundCatalogue",
                              {engine::MakeParam("file", std::string("data/sounds.json"))},

@@ -8,7 +8,6 @@
 
 #include "content/AdsPackage.h"
 #include "content/CarTemplates.h"
-#include "content/CityBuilder.h"
 #include "content/CityNavigation.h"
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
@@ -31,6 +30,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/economy/PawnShopInteractionHandler.h"
@@ -82,6 +82,16 @@ void ProvideIcons(engine::Engine& engine) {
     if (hudMissing) AddHudSprites(atlas);
     if (placesMissing) AddLocationIcons(atlas);
     if (itemsMissing || typesMissing || hudMissing || placesMissing) atlas.Pack();
+}
+
+// The City from its file; an empty City (logged) when the file cannot be used.
+engine::SceneObject& PlaceCity(engine::Scene& scene) {
+    engine::Engine& engine = scene.GetEngine();
+    const engine::Result<engine::Template> city =
+        engine::SceneReader::TemplateFile(engine, "templates/places/City.json");
+    if (city) return engine.Instantiate(*city);
+    engine::Log::Error("The City cannot be built: {}", city.Error());
+    return scene.CreateObject("FullCity");
 }
 
 // A place a location builder names as a direct child of its root.
@@ -156,7 +166,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 
-    engine::SceneObject& city = BuildCity(scene);
+    engine::SceneObject& city = PlaceCity(scene);
     BuildCityNavigation(scene, city, registry);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
     engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);

@@ -27,6 +27,7 @@
 #include "game/items/InventoryItemLayer.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
+#include "game/items/TempItemInitilizer.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSControllerNewInputs.h"
@@ -35,6 +36,7 @@
 #include "game/services/OnEventAd.h"
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/CityLocationChangerHandler.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/PauseMenuHandler.h"
 #include "game/ui/SettingPanelHandler.h"
@@ -218,6 +220,9 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
         items.emplace_back(HouseItemTypeName(type), type);
     }
     types.AddEnum<HouseItemType>("HouseItemType", items);
+    types.Add<TempItemInitilizer>("TempItemInitilizer")
+        .Field("poses", &TempItemInitilizer::poses)
+        .Field("itemsName", &TempItemInitilizer::itemsName);
     // The mode buttons of the car panel are bound to these in the scene.
     types.Add<CarMobileControls>("CarMobileControls")
         .Methods(
@@ -295,6 +300,7 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
+    types.Add<CityLocationChangerHandler>("CityLocationChangerHandler");
     types.Add<CanvasManager>("CanvasManager")
         .Methods(
             {{"SwitchToCar", &CanvasManager::SwitchToCar},
