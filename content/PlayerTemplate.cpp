@@ -13,7 +13,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCollider.h"
@@ -30,6 +29,7 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/player/ToolCrowbar.h"
 #include "game/player/ToolFlashLight.h"
+#include "game/player/ToolLockPick.h"
 #include "game/world/InteractableManager.h"
 #include "game/world/InteractionLayer.h"
 
@@ -188,8 +188,7 @@ void BuildPlayer(engine::SceneObject& root,
 
     auto& interaction = root.AddComponent<game::InteractableManager>();
     interaction.rayPointObj = &rayPoint;
-    // Walls and furniture stop the aim too, so nothing is used through a wall or a shut drawer.
-    interaction.intrectionLayer = (1u << engine::Layers::kDefault) | game::InteractionLayer::Mask();
+    interaction.intrectionLayer = game::InteractionLayer::AimMask();
 
     auto& controller = root.AddComponent<game::FPSControllerNewInputs>();
     controller.lookSpeedX = kLookSpeed;
@@ -285,6 +284,7 @@ engine::Template HandToolModel(game::HouseItemType type) {
         HoldInTheFist(root, type == game::HouseItemType::Crowbar);
         if (type == game::HouseItemType::Crowbar) AddCrowbarTool(root);
         if (type == game::HouseItemType::FlashLight) AddFlashLightTool(root);
+        if (type == game::HouseItemType::SimpleLockPick) root.AddComponent<game::ToolLockPick>();
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/automation/ObjectPath.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
@@ -27,13 +28,21 @@ T* SystemOf(StepContext& context) {
 
 StepOutcome Wait(StepContext& context) {
     const nlohmann::json& fields = context.Fields();
+    bool over = false;
     if (const auto frames = fields.find("frames"); frames != fields.end()) {
-        return context.FramesRunning() >= frames->get<int>() ? StepOutcome::Done
-                                                             : StepOutcome::Wait;
+        over = context.FramesRunning() >= frames->get<int>();
+    } else {
+        over =
+            context.RealSecondsRunning() + kSecondsTolerance >= fields.at("seconds").get<double>();
     }
-    const double seconds = fields.at("seconds").get<double>();
-    return context.RealSecondsRunning() + kSecondsTolerance >= seconds ? StepOutcome::Done
-                                                                       : StepOutcome::Wait;
+    // With `until`, the time is the longest wait for an object to be there: what other threads
+    // bring (an advert, a download) takes as long as they take.
+    const auto until = fields.find("until");
+    if (until == fields.end()) return over ? StepOutcome::Done : StepOutcome::Wait;
+    const std::string& path = until->get_ref<const std::string&>();
+    if (ObjectPath::Find(context.GetEngine(), path)) return StepOutcome::Done;
+    if (!over) return StepOutcome::Wait;
+    return context.Fail(fmt::format("\"{}\" was not there in time", path));
 }
 
 StepOutcome Key(StepContext& context) {
@@ -87,23 +96,10 @@ StepOutcome SetPref(StepContext& context) {
     return StepOutcome::Done;
 }
 
-// Writes `text` to standard output, followed by the preference `pref`'s value when one is named
-// ("none" when it is not set): how a script reports a result to whoever runs it.
 StepOutcome Print(StepContext& context) {
-    const nlohmann::json& fields = context.Fields();
-    std::string line = fields.at("text").get<std::string>();
-    if (const auto pref = fields.find("pref"); pref != fields.end()) {
-        const Preferences* prefs = SystemOf<Preferences>(context);
-        if (!prefs) return context.Fail("there are no preferences");
-        const nlohmann::json values = prefs->ToJson();
-        const auto value = values.find(pref->get<std::string>());
-        line += value == values.end() ? std::string("none")
-                : value->is_string()  ? value->get<std::string>()
-                                      : value->dump();
-    }
-    fmt::print("{}\n", line);
-    std::fflush(stdout);
-    return StepOutcome::Done;
+    if (context.Fields().contains("ui"))
+        return context.Fail("needs the UI, which this build does not have");
+    return PrintLine(context, {});
 }
 
 StepOutcome Snapshot(StepContext& context) {
@@ -127,12 +123,31 @@ StepTable::Handler NotInThisBuild(std::string_view needs) {
 
 }  // namespace
 
+// How a script reports a result to whoever runs it.
+StepOutcome PrintLine(StepContext& context, std::string_view shown) {
+    const nlohmann::json& fields = context.Fields();
+    std::string line = fields.at("text").get<std::string>();
+    line += shown;
+    if (const auto pref = fields.find("pref"); pref != fields.end()) {
+        const Preferences* prefs = SystemOf<Preferences>(context);
+        if (!prefs) return context.Fail("there are no preferences");
+        const nlohmann::json values = prefs->ToJson();
+        const auto value = values.find(pref->get<std::string>());
+        line += value == values.end() ? std::string("none")
+                : value->is_string()  ? value->get<std::string>()
+                                      : value->dump();
+    }
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+    return StepOutcome::Done;
+}
+
 void RegisterBuiltInSteps(StepTable& steps) {
     using T = FieldType;
-    steps.Register(
-        "wait",
-        StepSchema({{"seconds", T::Duration}, {"frames", T::Count}}, {{"seconds", "frames"}}),
-        Wait);
+    steps.Register("wait",
+                   StepSchema({{"seconds", T::Duration}, {"frames", T::Count}, {"until", T::Text}},
+                              {{"seconds", "frames"}}),
+                   Wait);
     steps.Register("key", StepSchema({{"key", T::Text, true}, {"down", T::Bool}}), Key);
     steps.Register("pointer",
                    StepSchema({{"x", T::Number, true},
@@ -146,7 +161,9 @@ void RegisterBuiltInSteps(StepTable& steps) {
             {{"key", T::Text, true}, {"int", T::Int}, {"float", T::Number}, {"string", T::String}},
             {{"int", "float", "string"}}),
         SetPref);
-    steps.Register("print", StepSchema({{"text", T::String, true}, {"pref", T::Text}}), Print);
+    steps.Register("print",
+                   StepSchema({{"text", T::String, true}, {"ui", T::Text}, {"pref", T::Text}}),
+                   Print);
     steps.Register("snapshot", StepSchema({{"label", T::Text, true}}), Snapshot);
     steps.Register("quit", StepSchema(), Quit);
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <streambuf>
 #include <vector>
 
 #include <fmt/format.h>
@@ -36,11 +37,11 @@
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/HttpRemoteSettings.h"
-#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/scene/ComponentReference.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneReload.h"
+#include "engine/services/HttpRemoteSettings.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSystem.h"
@@ -75,6 +76,13 @@ Result<void> CheckLogFile(const std::string& path, const DataFolder& data) {
     }
     return {};
 }
+
+// Takes everything written and keeps none of it: where dropped snapshots go.
+class DiscardBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
 }  // namespace
 
@@ -148,7 +156,11 @@ int GameHost::Run() {
             return ExitBadInput;
         }
     }
-    std::ostream& snapshotOut = options_.snapshotsPath.empty() ? std::cout : snapshotFile;
+    DiscardBuffer discard;
+    std::ostream nowhere(&discard);
+    std::ostream& snapshotOut = !options_.snapshotsPath.empty() ? snapshotFile
+                                : options_.snapshotsOnlyToFile  ? nowhere
+                                                                : std::cout;
 
     Engine engine(EngineSettings{options_.seed});
     // First, so the first snapshot's log holds everything from start-up on.
@@ -202,8 +214,6 @@ int GameHost::Run() {
     VehicleSystem vehicles(engine);  // the driven car and its shared input record
     if (registerAutomation_) registerAutomation_(engine, steps, snapshots);
 
-    // Headless runs still get an offscreen context when one can be made, so screenshots work
-    // without a display; the renderer then draws only when a screenshot is asked for.
     Window window;  // outlives the renderer, which owns GL objects of its context
     WindowSettings windowSettings;
     windowSettings.width = options_.width;
@@ -211,15 +221,23 @@ int GameHost::Run() {
     windowSettings.offscreen = options_.headless;
     Renderer renderer(engine);
     NavMeshOverlay::AddTo(renderer.Overlay(), engine);
-    const bool windowOpen = window.Open(windowSettings);
-    if (windowOpen) {
-        renderer.InitGraphics();
-        if (!options_.headless) {
+    bool windowOpen = false;
+    if (options_.headless) {
+        // Headless runs get an offscreen context when one can be made, so screenshots work
+        // without a display; most runs never draw, so it is made at the first screenshot. The
+        // renderer then draws only when a screenshot is asked for.
+        renderer.SetGraphicsSource([&window, &renderer, windowSettings] {
+            return window.Open(windowSettings) && renderer.InitGraphics();
+        });
+    } else {
+        windowOpen = window.Open(windowSettings);
+        if (windowOpen) {
+            renderer.InitGraphics();
             window.Attach(engine);
             renderer.SetWindow(&window);
+        } else {
+            Log::Error("The window could not be opened; running without one");
         }
-    } else if (!options_.headless) {
-        Log::Error("The window could not be opened; running without one");
     }
     SessionRecorder recorder;
     if (!options_.recordPath.empty() && !recorder.Open(engine, options_.recordPath)) {

@@ -41,6 +41,7 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
 
 void Scene::MoveSubtreeTo(SceneObject& object, Scene& target) {
     if (&target == this) return;
+    Transform::HierarchyChanged();
     if (!object.GetTransform().Parent()) {
         std::erase(roots_, &object.GetTransform());
         target.roots_.push_back(&object.GetTransform());
@@ -81,6 +82,26 @@ SceneObject* Scene::Find(std::string_view name) const {
         if (object.Name() == name) found = &object;
         return found == nullptr;
     });
+    return found;
+}
+
+SceneObject* Scene::FindPath(std::string_view path, bool includeInactive) const {
+    if (path.empty()) return nullptr;
+    const std::vector<std::string_view> names = Transform::PathNames(path);
+    const auto endsWithPath = [&names](const SceneObject& object) {
+        const Transform* t = &object.GetTransform();
+        for (auto name = names.rbegin(); name != names.rend(); ++name, t = t->Parent()) {
+            if (!t || t->Owner().Name() != *name) return false;
+        }
+        return true;
+    };
+    SceneObject* found = nullptr;
+    ForEachObject(
+        [&](SceneObject& object) {
+            if (endsWithPath(object)) found = &object;
+            return found == nullptr;
+        },
+        includeInactive);
     return found;
 }
 

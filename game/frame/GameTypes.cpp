@@ -30,6 +30,7 @@
 #include "game/items/TempItemInitilizer.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/missions/MissionTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/DisablAppOpenNative.h"
@@ -39,6 +40,7 @@
 #include "game/ui/CityLocationChangerHandler.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/PauseMenuHandler.h"
+#include "game/ui/PlayerType.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/BrokableWallsHandler.h"
 #include "game/world/DoorHandler.h"
@@ -129,7 +131,9 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
     types.Add<MainMenuController>("MainMenuController")
         .Field("totalCoinsTxt", &MainMenuController::totalCoinsTxt)
         .Field("privacyPolicyUrl", &MainMenuController::privacyPolicyUrl)
+        .Field("settingPnlHandler", &MainMenuController::settingPnlHandler)
         .Methods({{"PlayBtnClick", &MainMenuController::PlayBtnClick},
+                  {"OpenSettingPnl", &MainMenuController::OpenSettingPnl},
                   {"QuitApplicationBtnClic", &MainMenuController::QuitApplicationBtnClic},
                   {"PrivacyPolicyBtnClick", &MainMenuController::PrivacyPolicyBtnClick},
                   {"UpdateCoinTxt", &MainMenuController::UpdateCoinTxt}});
@@ -300,6 +304,8 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
+    types.AddEnum<PlayerType>("PlayerType",
+                              {{"Human", PlayerType::Human}, {"Car", PlayerType::Car}});
     types.Add<CityLocationChangerHandler>("CityLocationChangerHandler");
     types.Add<CanvasManager>("CanvasManager")
         .Methods(
@@ -342,6 +348,11 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"GotoPawnShop", &LocationChangerPanelHandler::GotoPawnShop},
                   {"CloseLocationPnl", &LocationChangerPanelHandler::CloseLocationPnl}});
     types.Add<SettingPanelHandler>("SettingPanelHandler")
+        .Field("soundSlider", &SettingPanelHandler::soundSlider)
+        .Field("musicSlider", &SettingPanelHandler::musicSlider)
+        .Field("voicesSlider", &SettingPanelHandler::voicesSlider)
+        .Field("lookSensitivitySlider", &SettingPanelHandler::lookSensitivitySlider)
+        .Field("invertYTxt", &SettingPanelHandler::invertYTxt)
         .Methods(
             {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
              {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
@@ -371,6 +382,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterItemTypes(types);
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);
+    RegisterMissionTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
 }

@@ -17,6 +17,7 @@ class GameManager;
 class HouseManager;
 class InventoryManager;
 class ItemsManager;
+class MissionManager;
 class PawnShopManager;
 class PlayerScriptsContainer;
 class VehicleComponentsContainer;
@@ -37,6 +38,8 @@ public:
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     engine::Ref<PawnShopManager> pawnShopManager;
+    // The story's missions and the player's progress through them.
+    engine::Ref<MissionManager> missionManager;
     engine::Ref<AIManager> aiManager;
     // The characters of the City.
     engine::Ref<AISpawner> aiSpawner;

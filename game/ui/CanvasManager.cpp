@@ -29,7 +29,9 @@
 #include "game/frame/LoadingController.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/CarInventory.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/Item.h"
 #include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
@@ -45,6 +47,7 @@
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
 #include "game/world/InteractableManager.h"
+#include "game/world/InteractableZo.h"
 
 namespace game {
 namespace {
@@ -94,27 +97,25 @@ void StopEffect(SoundId id) {
     }
 }
 
-// Leaves the gameplay scene for `scene` under the loading bar, halfway through it; at once
-// when the scene was started without the bar.
-void LoadUnderBar(engine::Engine& engine, std::string scene) {
-    engine::Engine* running = &engine;
-    LoadingController::StagedStep step = [running, scene = std::move(scene)] {
-        running->Scenes().LoadScene(scene);
-        StopEffect(SoundId::PoliceSciren);
-    };
-    if (LoadingController* loading = LoadingController::Instance.Get()) {
-        loading->LoadingValuesHandling(CanvasManager::ReloadDuration, {std::move(step)});
-    } else {
-        step();
-    }
-}
-
 int CurrentMission(engine::Engine& engine) {
     const engine::Preferences* prefs = engine.Systems().Get<engine::Preferences>();
     return prefs ? prefs->GetInt("CurrentMission", 0) : 0;
 }
 
 }  // namespace
+
+void CanvasManager::LoadSceneUnderBar(engine::Engine& engine, std::string scene) {
+    engine::Engine* running = &engine;
+    LoadingController::StagedStep step = [running, scene = std::move(scene)] {
+        running->Scenes().LoadScene(scene);
+        StopEffect(SoundId::PoliceSciren);
+    };
+    if (LoadingController* loading = LoadingController::Instance.Get()) {
+        loading->LoadingValuesHandling(ReloadDuration, {std::move(step)});
+    } else {
+        step();
+    }
+}
 
 void CanvasManager::OnCreate() {
     AdsHandler::SetCurrentScene(CurrentSceneEnum::GamePlay);
@@ -320,9 +321,16 @@ void CanvasManager::DropBtnStatus(bool shown) {
 
 void CanvasManager::OnDropBtnPressed() {
     SoundCollection::PlayEffect(SoundId::DropItem);
-    if (FPSControllerNewInputs* controller = PlayerLookup::Controller()) {
-        controller->DropItem(true);
+    // Put down at the pickup's open bed (aiming at it or at what lies in it), the carried item
+    // goes into the bed as the use button would put it; what the bed refuses drops to the ground.
+    const GameManager* manager = ProwlmereZo::InteractableZo::Manager();
+    ProwlmereZo::InteractableZo* focus = manager ? manager->intractable.Get() : nullptr;
+    const auto* aimedItem = dynamic_cast<const Item*>(focus);
+    if (dynamic_cast<CarInventory*>(focus) || (aimedItem && aimedItem->itemStoreOnCar)) {
+        focus->OnIntraction();
     }
+    FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (controller && controller->pickedItem) controller->DropItem(true);
     DropBtnStatus(false);
 }
 
@@ -395,13 +403,13 @@ void CanvasManager::CloseCheckPointPnl() {
 
 void CanvasManager::OpenCheckPointPnlAfterArrested() {
     engine::Engine* engine = &GetEngine();
-    OpenCheckPointPnl([engine] { LoadUnderBar(*engine, "GamePlay"); });
+    OpenCheckPointPnl([engine] { LoadSceneUnderBar(*engine, "GamePlay"); });
 }
 
 void CanvasManager::GotoMainMenu() {
     SoundCollection::PlayEffect(SoundId::Click);
     AdRequests::InterstitialWhenCool("Goto_MainMenu_On_Level_Fail_Panel");
-    LoadUnderBar(GetEngine(), "MainMenu");
+    LoadSceneUnderBar(GetEngine(), "MainMenu");
 }
 
 void CanvasManager::HideControlsForScreen() {
@@ -570,8 +578,12 @@ void CanvasManager::EndLockpicking() {
 }
 
 void CanvasManager::HoldPlayer(bool held) {
-    if (FPSControllerNewInputs* controller = PlayerLookup::Controller())
-        controller->SetScriptedMove(held);
+    FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (!controller) return;
+    controller->SetScriptedMove(held);
+    // A key still held from the lock (A turns the cylinder and walks left) walks only once it
+    // is pressed again: the player must not stride off as the lock gives.
+    if (!held) controller->movementInput = glm::vec2(0.0f);
 }
 
 void CanvasManager::OpenLocationChangerPnl() {
@@ -588,13 +600,7 @@ void CanvasManager::CloseLocationChangerPnl() {
 }
 
 void CanvasManager::OpenSettingPnl() {
-    SoundCollection::PlayEffect(SoundId::Click);
-    if (!settingPnlHandler) {
-        engine::Log::Warning("No settings panel to open");
-        return;
-    }
-    settingPnlHandler->Owner().SetActive(true);
-    settingPnlHandler->EnableSettingPnl();
+    SettingPanelHandler::Open(settingPnlHandler.Get());
 }
 
 CanvasManager* CanvasManager::Current() {

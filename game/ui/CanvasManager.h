@@ -171,7 +171,8 @@ public:
     void SetSprintBtnState(bool pressed);
     // Shows or hides the drop button.
     void DropBtnStatus(bool shown);
-    // Drops the carried item where the player stands, saved, and hides the drop button.
+    // Puts the carried item down: into the pickup's bed when the bed is aimed at, else where the
+    // player stands, saved; hides the drop button.
     void OnDropBtnPressed();
 
     // Shows the call panel playing `clip`; it hides itself when the clip has played. A new call
@@ -193,6 +194,9 @@ public:
     void OpenCheckPointPnlAfterArrested();
     // Back to the main menu under the loading bar.
     void GotoMainMenu();
+    // Leaves the gameplay scene for `scene` under the loading bar, halfway through it, stopping
+    // the siren; at once when the scene was started without the bar.
+    static void LoadSceneUnderBar(engine::Engine& engine, std::string scene);
 
     // The bag screen.
     void OpenPlayerInventory();

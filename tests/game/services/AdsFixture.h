@@ -64,10 +64,11 @@ protected:
     }
     ~AdsFixture() override { engine_.Shutdown(); }
 
-    // Runs frames until `done` or about ten seconds of game time; the networks answer from
-    // their own threads in between.
+    // Runs frames until `done`, for up to twenty seconds of real time: the networks answer from
+    // their own threads, which a busy machine may keep waiting.
     bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 600; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
             engine_.RunFrame(Delta);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -86,8 +87,19 @@ protected:
                    ads_->PrimaryNetwork()->IsReady(engine::AdFormat::Interstitial,
                                                    ads_->interstitialUnitId) &&
                    ads_->PrimaryNetwork()->IsReady(engine::AdFormat::Rewarded,
-                                                   ads_->rewardedUnitId);
+                                                   ads_->rewardedUnitId) &&
+                   ads_->SecondaryNetwork() && ads_->SecondaryNetwork()->IsInitialized();
         }));
+    }
+    // Waits, without running frames (so game time stands still), for up to twenty seconds of
+    // real time for what a network's own thread brings.
+    static bool WaitWithoutFrames(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     [[nodiscard]] bool CardShown() const { return cards_->ShownCard().has_value(); }
     // A tap on the centre of `object`, as a finger gives it, in this frame.
