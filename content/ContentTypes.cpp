@@ -7,6 +7,7 @@
 #include "content/CityMeshes.h"
 #include "content/FurnitureMeshes.h"
 #include "content/HouseGenerators.h"
+#include "content/PawnShopMeshes.h"
 #include "content/SoundCatalogue.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -17,6 +18,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     RegisterHouseGenerators(types);
     RegisterFurnitureMeshes(types);
     RegisterCityMeshes(types);
+    RegisterPawnShopMeshes(types);
     // The sound catalogue and its object per sound, from a sound list.
     types.AddObjectGenerator("SoundCatalogue",
                              {engine::MakeParam("file", std::string("data/sounds.json"))},

@@ -10,12 +10,10 @@
 #include "content/CarTemplates.h"
 #include "content/CityNavigation.h"
 #include "content/DetailCards.h"
-#include "content/HomeBuilder.h"
 #include "content/ItemCatalogue.h"
 #include "content/ItemIcons.h"
 #include "content/LocationIcons.h"
 #include "content/LocationPickerPanel.h"
-#include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
 #include "content/TypeIcons.h"
@@ -88,14 +86,16 @@ void ProvideIcons(engine::Engine& engine) {
     if (itemsMissing || typesMissing || hudMissing || placesMissing) atlas.Pack();
 }
 
-// The City from its file; an empty City (logged) when the file cannot be used.
-engine::SceneObject& PlaceCity(engine::Scene& scene) {
+// A location from its template file at `origin`; an empty root of that name (logged) when the
+// file cannot be used.
+engine::SceneObject& PlaceLocation(engine::Scene& scene, const char* file, const char* name,
+                                   const glm::vec3& origin) {
     engine::Engine& engine = scene.GetEngine();
-    const engine::Result<engine::Template> city =
-        engine::SceneReader::TemplateFile(engine, "templates/places/City.json");
-    if (city) return engine.Instantiate(*city);
-    engine::Log::Error("The City cannot be built: {}", city.Error());
-    return scene.CreateObject("FullCity");
+    const engine::Result<engine::Template> location =
+        engine::SceneReader::TemplateFile(engine, file);
+    if (location) return engine.Instantiate(*location, nullptr, origin, glm::quat(1, 0, 0, 0));
+    engine::Log::Error("{} cannot be built: {}", name, location.Error());
+    return scene.CreateObject(name);
 }
 
 // A place a location builder names as a direct child of its root.
@@ -170,10 +170,13 @@ void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) 
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
 
-    engine::SceneObject& city = PlaceCity(scene);
+    engine::SceneObject& city =
+        PlaceLocation(scene, "templates/places/City.json", "FullCity", glm::vec3(0.0f));
     BuildCityNavigation(scene, city, registry);
-    engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
-    engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);
+    engine::SceneObject& home =
+        PlaceLocation(scene, "templates/places/Home.json", "MainHouse", kHomeOrigin);
+    engine::SceneObject& pawnShop =
+        PlaceLocation(scene, "templates/places/PawnShop.json", "PawnShop", kPawnShopOrigin);
     // The game always starts in the City.
     home.SetActive(false);
     pawnShop.SetActive(false);

@@ -9,11 +9,15 @@
 #include "engine/ui/Text.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/economy/ComputerInteractionHandler.h"
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
+#include "game/economy/PawnShopDialougesData.h"
 #include "game/economy/PawnShopDoorHandler.h"
+#include "game/economy/PawnShopInteractionHandler.h"
 #include "game/economy/PawnShopItemUIHandler.h"
+#include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalDataHandler.h"
@@ -38,6 +42,7 @@
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/CityLocationChangerHandler.h"
+#include "game/ui/LocationChangerInteractable.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/PauseMenuHandler.h"
 #include "game/ui/PlayerType.h"
@@ -52,6 +57,7 @@
 #include "game/world/InteractableFields.h"
 #include "game/world/InteractionLayer.h"
 #include "game/world/WindowHandler.h"
+#include "game/world/WorldCardView.h"
 
 namespace game {
 namespace {
@@ -203,6 +209,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("sitingPlaceTrans", &HouseAIActivationData::sitingPlaceTrans)
         .Field("standingPlaceTras", &HouseAIActivationData::standingPlaceTras)
         .Field("allStandingPoses", &HouseAIActivationData::allStandingPoses);
+    types.Add<WorldCardView>("WorldCardView");
     types.Add<HouseHandler>("HouseHandler")
         .Field("houseNum", &HouseHandler::houseNum)
         .Field("houseInteriorsObj", &HouseHandler::houseInteriorsObj)
@@ -261,6 +268,18 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterEconomyTypes(engine::TypeRegistry& types) {
+    using ProwlmereZo::InteractableFields;
+    types.Add<ComputerInteractionHandler, InteractableFields>("ComputerInteractionHandler")
+        .Field("outline", &ComputerInteractionHandler::outline);
+    types.AddRecord<PawnShopDialougesData>("PawnShopDialougesData")
+        .Field("dialouge", &PawnShopDialougesData::dialouge)
+        .Field("dialougeClip", &PawnShopDialougesData::dialougeClip, engine::ValueKind::Clip);
+    types.Add<PawnShopInteractionHandler, InteractableFields>("PawnShopInteractionHandler")
+        .Field("source", &PawnShopInteractionHandler::source)
+        .Field("LookPawnShopSaler", &PawnShopInteractionHandler::LookPawnShopSaler)
+        .Field("SaleAnyting", &PawnShopInteractionHandler::SaleAnyting)
+        .Field("NotSaleAnything", &PawnShopInteractionHandler::NotSaleAnything);
+    types.Add<PawnShopManager>("PawnShopManager");
     types.Add<ComputerPanelHandler>("ComputerPanelHandler")
         .Methods({{"ClickOnPanelBtn", &ComputerPanelHandler::ClickOnPanelBtn},
                   {"RentAThugPnlEnableBtn", &ComputerPanelHandler::RentAThugPnlEnableBtn},
@@ -271,7 +290,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Methods(
             {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
              {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
-    types.Add<PawnShopDoorHandler>("PawnShopDoorHandler")
+    types.Add<PawnShopDoorHandler, InteractableFields>("PawnShopDoorHandler")
+        .Field("anim", &PawnShopDoorHandler::anim)
+        .Field("outline", &PawnShopDoorHandler::outline)
         .Methods({{"DoorStatusChange", &PawnShopDoorHandler::DoorStatusChange},
                   {"DoorDataReset", &PawnShopDoorHandler::DoorDataReset}});
     types.Add<PawnShopItemUIHandler>("PawnShopItemUIHandler")
@@ -304,6 +325,10 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
+    types
+        .Add<LocationChangerInteractable, ProwlmereZo::InteractableFields>(
+            "LocationChangerInteractable")
+        .Field("outline", &LocationChangerInteractable::outline);
     types.AddEnum<PlayerType>("PlayerType",
                               {{"Human", PlayerType::Human}, {"Car", PlayerType::Car}});
     types.Add<CityLocationChangerHandler>("CityLocationChangerHandler");
