@@ -1,7 +1,6 @@
 #include "content/ContentScenes.h"
 
 #include "content/GamePlayScene.h"
-#include "content/TerrainDemoScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneReader.h"
 #include "game/player/PlayerControlls.h"
@@ -16,8 +15,9 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     scenes.RegisterSceneReader("MainMenu", engine::SceneReader::FileScene("scenes/MainMenu.json"));
     // "GamePlay": the world built in code with the mission list read from its file.
     scenes.RegisterSceneReader("GamePlay", GamePlaySceneReader());
-    scenes.RegisterScene("DigDemo", BuildDigDemoScene);
-    scenes.RegisterScene("DentDemo", BuildDentDemoScene);
+    // The two terrain scenes that stand on their own: digging holes and pressing dents.
+    scenes.RegisterSceneReader("DigDemo", engine::SceneReader::FileScene("scenes/DigDemo.json"));
+    scenes.RegisterSceneReader("DentDemo", engine::SceneReader::FileScene("scenes/DentDemo.json"));
     // Nothing but a clock and a camera position: the harness and engine benchmarks run here.
     scenes.RegisterScene("Empty", [](engine::Scene& scene) { scene.CreateObject("Main Camera"); });
     // The player's input actions are read when the game scene's player appears; a broken file

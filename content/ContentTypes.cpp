@@ -6,6 +6,7 @@
 #include "content/BuildingBlocks.h"
 #include "content/CityMeshes.h"
 #include "content/FurnitureMeshes.h"
+#include "content/GridTexture.h"
 #include "content/HouseGenerators.h"
 #include "content/PawnShopMeshes.h"
 #include "content/SoundCatalogue.h"
@@ -19,6 +20,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     RegisterFurnitureMeshes(types);
     RegisterCityMeshes(types);
     RegisterPawnShopMeshes(types);
+    RegisterGridTexture(types);
     // The sound catalogue and its object per sound, from a sound list.
     types.AddObjectGenerator("SoundCatalogue",
                              {engine::MakeParam("file", std::string("data/sounds.json"))},

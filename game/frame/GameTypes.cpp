@@ -33,7 +33,10 @@
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/TempItemInitilizer.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/minigames/DiggingMaster.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/minigames/MeshDeformerDynamic.h"
+#include "game/minigames/TerrainEditor.h"
 #include "game/missions/MissionTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
@@ -304,6 +307,24 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterMinigameTypes(engine::TypeRegistry& types) {
+    // The grid texture is a generated picture the scene file names through a generator.
+    types.AddBase<TerrainEditor>("TerrainEditor")
+        .Field("moveSpeed", &TerrainEditor::moveSpeed)
+        .Field("lookSpeed", &TerrainEditor::lookSpeed)
+        .Field("rotationX", &TerrainEditor::rotationX)
+        .Field("rotationY", &TerrainEditor::rotationY)
+        .Field("surfaceColor", &TerrainEditor::surfaceColor, engine::ValueKind::Colour)
+        .Field("deepColor", &TerrainEditor::deepColor, engine::ValueKind::Colour)
+        .Field("shadeDepth", &TerrainEditor::shadeDepth);
+    types.Add<DiggingMaster, TerrainEditor>("DiggingMaster")
+        .Field("terrainSize", &DiggingMaster::terrainSize)
+        .Field("meshDetail", &DiggingMaster::meshDetail)
+        .Field("holeRadius", &DiggingMaster::holeRadius)
+        .Field("holeResolution", &DiggingMaster::holeResolution);
+    types.Add<MeshDeformerDynamic, TerrainEditor>("MeshDeformerDynamic")
+        .Field("gridSize", &MeshDeformerDynamic::gridSize)
+        .Field("deformRadius", &MeshDeformerDynamic::deformRadius)
+        .Field("deformStrength", &MeshDeformerDynamic::deformStrength);
     types.Add<LPLockpicking>("LPLockpicking")
         .Methods({{"StartRotate", &LPLockpicking::StartRotate},
                   {"StopRotate", &LPLockpicking::StopRotate},
