@@ -13,7 +13,7 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     scenes.RegisterSceneReader("Splash", engine::SceneReader::FileScene("scenes/Splash.json"));
     // "MainMenu": the coin total and the play, quit and privacy-policy buttons.
     scenes.RegisterSceneReader("MainMenu", engine::SceneReader::FileScene("scenes/MainMenu.json"));
-    // "GamePlay": the world built in code with the mission list read from its file.
+    // "GamePlay": the world, its managers and the mission list.
     scenes.RegisterSceneReader("GamePlay", GamePlaySceneReader());
     // The two terrain scenes that stand on their own: digging holes and pressing dents.
     scenes.RegisterSceneReader("DigDemo", engine::SceneReader::FileScene("scenes/DigDemo.json"));

@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/TimelineDirector.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/CarCamera.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerInteractionHandler.h"
@@ -19,27 +22,45 @@
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalDataHandler.h"
 #include "game/frame/LoadingController.h"
 #include "game/frame/MainMenuController.h"
 #include "game/frame/MainThreadQueue.h"
+#include "game/frame/SingletonManager.h"
 #include "game/frame/SplashHandler.h"
+#include "game/frame/StorageManager.h"
+#include "game/items/CarInteraction.h"
+#include "game/items/CarInventory.h"
 #include "game/items/CarMobileControls.h"
+#include "game/items/CarStoreItemPos.h"
 #include "game/items/HouseItemType.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/InventoryItemLayer.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/Item.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
+#include "game/items/RewardedCarInteraction.h"
 #include "game/items/TempItemInitilizer.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/DiggingMaster.h"
 #include "game/minigames/LPLockpicking.h"
 #include "game/minigames/MeshDeformerDynamic.h"
 #include "game/minigames/TerrainEditor.h"
+#include "game/missions/MissionManager.h"
 #include "game/missions/MissionTypes.h"
+#include "game/npc/AIBase.h"
+#include "game/npc/AIManager.h"
+#include "game/npc/AIPoolConfig.h"
+#include "game/npc/AISpawner.h"
+#include "game/npc/OutdoorAI.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
+#include "game/services/AdTimerScript.h"
+#include "game/services/BillboardAdsHandler.h"
 #include "game/services/DisablAppOpenNative.h"
 #include "game/services/OnEventAd.h"
 #include "game/services/UnlockCharacterPanel.h"
@@ -55,6 +76,7 @@
 #include "game/world/HouseDoorPlayerStatusHandler.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseInteriorTriggerHandler.h"
+#include "game/world/HouseManager.h"
 #include "game/world/HouseWindowPlayerStatusHandler.h"
 #include "game/world/InOutInteractable.h"
 #include "game/world/InteractableFields.h"
@@ -118,7 +140,52 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("tipTxt", &LoadingController::tipTxt);
     types.Add<MainThreadQueue>("MainThreadQueue");
     types.Add<SplashHandler>("SplashHandler");
+    types.Add<SingletonManager>("SingletonManager")
+        .Field("gameManager", &SingletonManager::gameManager)
+        .Field("canvasManager", &SingletonManager::canvasManager)
+        .Field("storageManager", &SingletonManager::storageManager)
+        .Field("inventoryManager", &SingletonManager::inventoryManager)
+        .Field("itemsManager", &SingletonManager::itemsManager)
+        .Field("houseManager", &SingletonManager::houseManager)
+        .Field("pawnShopManager", &SingletonManager::pawnShopManager)
+        .Field("missionManager", &SingletonManager::missionManager)
+        .Field("aiManager", &SingletonManager::aiManager)
+        .Field("aiSpawner", &SingletonManager::aiSpawner)
+        .Field("adTimerScript", &SingletonManager::adTimerScript)
+        .Field("vehicleCam", &SingletonManager::vehicleCam)
+        .Field("mainVehicle", &SingletonManager::mainVehicle)
+        .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
+        .Field("mainCamBrain", &SingletonManager::mainCamBrain);
+    types.Add<StorageManager>("StorageManager")
+        .Field("newGameTools", &StorageManager::newGameTools)
+        .Field("newGameHandItems", &StorageManager::newGameHandItems);
+    types.Add<CameraBlendEventHandler>("CameraBlendEventHandler")
+        .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
     types.Add<GameManager>("GameManager")
+        .Field("mainCamObj", &GameManager::mainCamObj)
+        .Field("playerTemplate", &GameManager::playerTemplate)
+        .Field("playerStartingTrans", &GameManager::playerStartingTrans)
+        .Field("mainHouseObj", &GameManager::mainHouseObj)
+        .Field("pawnShopObj", &GameManager::pawnShopObj)
+        .Field("fullCityObj", &GameManager::fullCityObj)
+        .Field("playerHousePos", &GameManager::playerHousePos)
+        .Field("playerPawnShopPos", &GameManager::playerPawnShopPos)
+        .Field("carHousePos", &GameManager::carHousePos)
+        .Field("carPawnShopPos", &GameManager::carPawnShopPos)
+        .Field("carCityPos", &GameManager::carCityPos)
+        .Field("itemDetailsCanvasTemplate", &GameManager::itemDetailsCanvasTemplate)
+        .Field("houseItemDetailsCanvasTemplate", &GameManager::houseItemDetailsCanvasTemplate)
+        .Field("itemsTypeSP", &GameManager::itemsTypeSP, engine::ValueKind::Sprite)
+        .Field("policeCutScene", &GameManager::policeCutScene)
+        .Field("HomeLocatoinChangerInteractable", &GameManager::HomeLocatoinChangerInteractable)
+        .Field("PawnShopLocatoinChangerInteractable",
+               &GameManager::PawnShopLocatoinChangerInteractable)
+        .Field("pawnShopInteractionHandler", &GameManager::pawnShopInteractionHandler)
+        .Field("pawnShopManDialougeCanvasObj", &GameManager::pawnShopManDialougeCanvasObj)
+        .Field("pawnShopManDialougeTxt", &GameManager::pawnShopManDialougeTxt)
+        .Field("billboardAdsObj", &GameManager::billboardAdsObj)
+        .Field("offerAdsObj", &GameManager::offerAdsObj)
+        .Field("rewardedVehicles", &GameManager::rewardedVehicles)
         .Methods({{"OnIntrectionBtnPress", &GameManager::OnIntrectionBtnPress},
                   {"CrouchBtnAction", &GameManager::CrouchBtnAction},
                   {"InteractionBtnAction", &GameManager::InteractionBtnAction},
@@ -213,6 +280,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("standingPlaceTras", &HouseAIActivationData::standingPlaceTras)
         .Field("allStandingPoses", &HouseAIActivationData::allStandingPoses);
     types.Add<WorldCardView>("WorldCardView");
+    types.Add<HouseManager>("HouseManager").Field("houses", &HouseManager::houses);
     types.Add<HouseHandler>("HouseHandler")
         .Field("houseNum", &HouseHandler::houseNum)
         .Field("houseInteriorsObj", &HouseHandler::houseInteriorsObj)
@@ -226,6 +294,35 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("aiLaydownPoses", &HouseHandler::aiLaydownPoses);
 }
 
+void RegisterNpcTypes(engine::TypeRegistry& types) {
+    types.AddEnum<AIType>(
+        "AIType", {{"Police", AIType::Police}, {"House", AIType::House}, {"Road", AIType::Road}});
+    types.AddRecord<AIPoolConfig>("AIPoolConfig")
+        .Field("type", &AIPoolConfig::type)
+        .Field("template", &AIPoolConfig::template_)
+        .Field("minCount", &AIPoolConfig::minCount)
+        .Field("maxCount", &AIPoolConfig::maxCount)
+        .Field("maxActive", &AIPoolConfig::maxActive);
+    types.Add<AIManager>("AIManager");
+    types.Add<AISpawner>("AISpawner")
+        .Field("poolConfigs", &AISpawner::poolConfigs)
+        .Field("roadAIActivationRange", &AISpawner::roadAIActivationRange)
+        .Field("roadAIMinSpawnDistance", &AISpawner::roadAIMinSpawnDistance)
+        .Field("minDistanceBetweenAIs", &AISpawner::minDistanceBetweenAIs)
+        .Field("houseAITemplate", &AISpawner::houseAITemplate)
+        .Field("policeSpawnPoints", &AISpawner::policeSpawnPoints);
+    types.AddBase<AIBase>("AIBase")
+        .Field("isBoy", &AIBase::isBoy)
+        .Field("isGenderRendomize", &AIBase::isGenderRendomize)
+        .Field("boysModelTemplates", &AIBase::boysModelTemplates)
+        .Field("girlsModelTemplates", &AIBase::girlsModelTemplates)
+        .Field("behaviorUpdateInterval", &AIBase::behaviorUpdateInterval);
+    types.Add<OutdoorAI, AIBase>("OutdoorAI")
+        .Field("moveSpeed", &OutdoorAI::moveSpeed)
+        .Field("pathCheckDistance", &OutdoorAI::pathCheckDistance)
+        .Field("waitTime", &OutdoorAI::waitTime);
+}
+
 void RegisterItemTypes(engine::TypeRegistry& types) {
     // Every item by its name, in the enumeration's own order.
     std::vector<std::pair<std::string_view, HouseItemType>> items;
@@ -234,6 +331,14 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
         items.emplace_back(HouseItemTypeName(type), type);
     }
     types.AddEnum<HouseItemType>("HouseItemType", items);
+    types.Add<Item, ProwlmereZo::InteractableFields>("Item")
+        .Field("objCollider", &Item::objCollider)
+        .Field("rigi", &Item::rigi);
+    // The catalogue's records come from the item file through a generator.
+    types.Add<ItemsManager>("ItemsManager")
+        .Field("itemTemplate", &ItemsManager::itemTemplate)
+        .Field("inventoryItemsMeshContainer", &ItemsManager::inventoryItemsMeshContainer);
+    types.Add<InventoryManager>("InventoryManager");
     types.Add<TempItemInitilizer>("TempItemInitilizer")
         .Field("poses", &TempItemInitilizer::poses)
         .Field("itemsName", &TempItemInitilizer::itemsName);
@@ -262,8 +367,27 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
                   {"InventoryItemBtnPressed", &PlayerInventoryUIHandler::InventoryItemBtnPressed},
                   {"DropSelectedItem", &PlayerInventoryUIHandler::DropSelectedItem},
                   {"QuickSlotBtnPressed", &PlayerInventoryUIHandler::QuickSlotBtnPressed}});
+    using ProwlmereZo::InteractableFields;
+    types.AddRecord<CarStoreItemPos>("CarStoreItemPos").Field("pos", &CarStoreItemPos::pos);
+    types.Add<CarInventory, InteractableFields>("CarInventory")
+        .Field("maxWeight", &CarInventory::maxWeight)
+        .Field("carStoreItemsContainer", &CarInventory::carStoreItemsContainer)
+        .Field("carStorageItemPoses", &CarInventory::carStorageItemPoses)
+        .Field("detailsCanvasObj", &CarInventory::detailsCanvasObj)
+        .Field("totalFillImg", &CarInventory::totalFillImg)
+        .Field("currentWeightTxt", &CarInventory::currentWeightTxt)
+        .Field("totalWeightTxt", &CarInventory::totalWeightTxt);
+    types.Add<CarInteraction, InteractableFields>("CarInteraction");
+    types.Add<RewardedCarInteraction, InteractableFields>("RewardedCarInteraction")
+        .Field("mainVehicle", &RewardedCarInteraction::mainVehicle);
     // Scene events of the car (entering a trigger, a mission step) call these by name.
     types.Add<VehicleComponentsContainer>("VehicleComponentsContainer")
+        .Field("vehicleController", &VehicleComponentsContainer::vehicleController)
+        .Field("carInventory", &VehicleComponentsContainer::carInventory)
+        .Field("distance", &VehicleComponentsContainer::distance)
+        .Field("height", &VehicleComponentsContainer::height)
+        .Field("pitchAngle", &VehicleComponentsContainer::pitchAngle)
+        .Field("playerExitTrans", &VehicleComponentsContainer::playerExitTrans)
         .Methods({{"OnTransformCar", &VehicleComponentsContainer::OnTransformCar},
                   {"OnTransformPlayer", &VehicleComponentsContainer::OnTransformPlayer},
                   {"SetCameraValues", &VehicleComponentsContainer::SetCameraValues},
@@ -341,6 +465,7 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
         "AdType", {{"RectBanner", OnEventAd::AdType::RectBanner}, {"Int", OnEventAd::AdType::Int}});
     types.Add<OnEventAd>("OnEventAd").Field("type", &OnEventAd::type);
     types.Add<DisablAppOpenNative>("DisablAppOpenNative");
+    types.Add<BillboardAdsHandler>("BillboardAdsHandler");
     types.Add<UnlockCharacterPanel>("UnlockCharacterPanel")
         .Methods({{"Nothanks", &UnlockCharacterPanel::Nothanks}});
 }
@@ -353,7 +478,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.AddEnum<PlayerType>("PlayerType",
                               {{"Human", PlayerType::Human}, {"Car", PlayerType::Car}});
     types.Add<CityLocationChangerHandler>("CityLocationChangerHandler");
+    // The display's parts come from the display's builder.
     types.Add<CanvasManager>("CanvasManager")
+        .Field("inventoryCam", &CanvasManager::inventoryCam)
         .Methods(
             {{"SwitchToCar", &CanvasManager::SwitchToCar},
              {"SwitchToCarAfterRewarded", &CanvasManager::SwitchToCarAfterRewarded},
@@ -425,6 +552,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFrameTypes(types);
     RegisterPlayerTypes(types);
     RegisterWorldTypes(types);
+    RegisterNpcTypes(types);
     RegisterItemTypes(types);
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);

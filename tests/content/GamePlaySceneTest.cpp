@@ -32,9 +32,11 @@ class GamePlaySceneTest : public ContentFixture {};
 TEST_F(GamePlaySceneTest, TheRegistryIsCreatedFirstAndNamesTheSceneManagers) {
     // The probe is built before the registry: only the scene's execution order puts the
     // registry's creation step first.
-    engine_.Scenes().RegisterScene("ProbedGamePlay", [](engine::Scene& scene) {
+    engine::Result<engine::SceneManager::Builder> gamePlay = GamePlaySceneReader()(engine_);
+    ASSERT_TRUE(gamePlay) << gamePlay.Error();
+    engine_.Scenes().RegisterScene("ProbedGamePlay", [gamePlay = *gamePlay](engine::Scene& scene) {
         scene.CreateObject("probe").AddComponent<RegistryProbe>();
-        BuildGamePlayScene(scene);
+        gamePlay(scene);
     });
     engine_.Scenes().LoadSceneNow("ProbedGamePlay");
     EXPECT_TRUE(engine_.FindObjectOfType<RegistryProbe>()->sawRegistry);

@@ -388,7 +388,6 @@ TEST_F(ComputerTest, ThePanelsButtonsAndTheHomesComputerAreWired) {
     close->Owner().GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(panel_->Owner().ActiveSelf());
 
-    content::RegisterContentTypes(engine_.Types());
     const engine::Result<engine::Template> file =
         engine::SceneReader::TemplateFile(engine_, "templates/places/Home.json");
     ASSERT_TRUE(file) << file.Error();

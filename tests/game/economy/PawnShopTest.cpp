@@ -456,7 +456,6 @@ TEST_F(PawnShopTest, UnderTheLoadingBarTheGreetingWaitsForItToGo) {
 // The game's pawn shop: the shopkeeper speaks for himself, and the door swings away from the
 // main camera.
 TEST_F(PawnShopTest, TheShopsDoorSwingsAwayFromTheCameraAndItsKeeperHasHisLines) {
-    content::RegisterContentTypes(engine_.Types());
     const engine::Result<engine::Template> file =
         engine::SceneReader::TemplateFile(engine_, "templates/places/PawnShop.json");
     ASSERT_TRUE(file) << file.Error();
