@@ -33,6 +33,10 @@ constexpr float kHalfWidth = 0.9f;
 constexpr float kAxleZ = 1.3f;
 constexpr float kWheelRadius = 0.35f;
 constexpr float kTyreWidth = 0.26f;
+// The wheels' centres and the ground below the origin on a settled car.
+constexpr float kWheelX = 0.8f;
+constexpr float kWheelY = -0.22f;
+constexpr float kGroundY = -0.57f;
 // The lower body: sills between the wheels, the body above the wheel tops.
 constexpr float kSillBottom = -0.3f;
 constexpr float kBodyBottom = -0.1f;
@@ -185,6 +189,27 @@ Mesh WheelMesh(const vec4& tyre, const vec4& rim, const vec4& hub) {
     return mesh;
 }
 
+// A patrol car's upper body: a saloon's with black doors and bonnet over the paint, a dark base
+// on the roof for the light bar, and the lamps painted in.
+void PatrolBody(Mesh& mesh, const Paint& look, const vec4& panel, const vec4& headlight,
+                const vec4& taillight) {
+    constexpr float belt = 0.4f;
+    constexpr float roof = 0.95f;
+    Block(mesh, {2.0f * kHalfWidth, belt - kBodyBottom, 2.0f * kHalfLength},
+          {0.0f, (belt + kBodyBottom) * 0.5f, 0.0f}, look.body);
+    for (const float side : {-1.0f, 1.0f})
+        Block(mesh, {0.02f, belt - kBodyBottom - 0.06f, 1.8f},
+              {side * (kHalfWidth + 0.005f), (belt + kBodyBottom) * 0.5f, -0.1f}, panel);
+    Block(mesh, {2.0f * kHalfWidth - 0.1f, 0.01f, 1.1f}, {0.0f, belt + 0.005f, 1.5f}, panel);
+    Cabin(mesh, look, -1.0f, 0.85f, belt, roof, 1.62f);
+    Doors(mesh, look.trim, {0.85f, -0.1f, -0.95f}, belt);
+    Block(mesh, {1.2f, 0.06f, 0.34f}, {0.0f, roof + 0.03f, -0.05f}, look.trim);
+    for (const float side : {-1.0f, 1.0f}) {
+        Block(mesh, {0.3f, 0.12f, 0.03f}, {side * 0.62f, 0.22f, kHalfLength + 0.01f}, headlight);
+        Block(mesh, {0.3f, 0.12f, 0.03f}, {side * 0.66f, 0.24f, -kHalfLength - 0.01f}, taillight);
+    }
+}
+
 }  // namespace
 
 void RegisterCarMeshes(engine::TypeRegistry& types) {
@@ -221,6 +246,36 @@ void RegisterCarMeshes(engine::TypeRegistry& types) {
         [](const GeneratorArgs& args) -> MeshResult {
             return std::make_shared<Mesh>(
                 WheelMesh(args.Get<vec4>("tyre"), args.Get<vec4>("rim"), args.Get<vec4>("trim")));
+        });
+    // The police's patrol car: the chassis with its wheels in one mesh, standing on its origin
+    // (the ground) facing +z, the base of its light bar on the roof 1.57 m up. It carries no
+    // physics: the officer's agent moves it.
+    types.AddMeshGenerator(
+        "PoliceCar",
+        {MakeParam("paint", vec4(0.94f, 0.95f, 0.96f, 1.0f), kColour),
+         MakeParam("panel", vec4(0.06f, 0.07f, 0.09f, 1.0f), kColour),
+         MakeParam("trim", vec4(0.16f, 0.16f, 0.18f, 1.0f), kColour),
+         MakeParam("glass", vec4(0.16f, 0.24f, 0.32f, 1.0f), kColour),
+         MakeParam("plate", vec4(0.92f, 0.92f, 0.86f, 1.0f), kColour),
+         MakeParam("headlight", vec4(1.0f, 0.96f, 0.82f, 1.0f), kColour),
+         MakeParam("taillight", vec4(0.85f, 0.06f, 0.05f, 1.0f), kColour),
+         MakeParam("tyre", vec4(0.07f, 0.07f, 0.08f, 1.0f), kColour),
+         MakeParam("rim", vec4(0.62f, 0.64f, 0.67f, 1.0f), kColour)},
+        [](const GeneratorArgs& args) -> MeshResult {
+            const Paint look{args.Get<vec4>("paint"), args.Get<vec4>("trim"),
+                             args.Get<vec4>("glass"), args.Get<vec4>("plate")};
+            Mesh body;
+            LowerBody(body, look);
+            PatrolBody(body, look, args.Get<vec4>("panel"), args.Get<vec4>("headlight"),
+                       args.Get<vec4>("taillight"));
+            const Mesh wheel = WheelMesh(args.Get<vec4>("tyre"), args.Get<vec4>("rim"), look.trim);
+            for (const float x : {-kWheelX, kWheelX}) {
+                for (const float z : {-kAxleZ, kAxleZ})
+                    body.Append(wheel, glm::translate(glm::mat4(1.0f), {x, kWheelY, z}));
+            }
+            auto standing = std::make_shared<Mesh>();
+            standing->Append(body, glm::translate(glm::mat4(1.0f), {0.0f, -kGroundY, 0.0f}));
+            return standing;
         });
     // Two lamps `size` across, `halfSpacing` either side of the middle, at height `y` and `z`
     // along the car.

@@ -13,7 +13,7 @@
 #include "content/HouseGenerators.h"
 #include "content/ItemCatalogue.h"
 #include "content/PawnShopMeshes.h"
-#include "content/PersonGenerator.h"
+#include "content/PeopleGenerators.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
@@ -69,7 +69,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     RegisterCityMeshes(types);
     RegisterCarMeshes(types);
     RegisterPawnShopMeshes(types);
-    RegisterPersonGenerator(types);
+    RegisterPeopleGenerators(types);
     RegisterGridTexture(types);
     // The sound catalogue and its object per sound, from a sound list.
     types.AddObjectGenerator("SoundCatalogue",

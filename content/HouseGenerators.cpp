@@ -8,12 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavAreas.h"
+#include "engine/nav/NavModifierVolume.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -121,6 +124,9 @@ struct ShellPlan {
     float doorwayWidth = 1.2f;
     float doorwayHeight = 2.2f;
     float pathStart = 3.0f;
+    // The navigation area of the floor, which the residents walk.
+    std::string floorArea = "HouseAI";
+    int floorAreaIndex = engine::NavAreas::kHouseAI;
     std::vector<InnerWall> innerWalls;
     vec4 wall{1.0f};
     vec4 innerWall{1.0f};
@@ -205,7 +211,12 @@ private:
         const float margin = plan_.plinthMargin;
         Block("Plinth", Middle(plan_.plinthTop - 0.1f),
               {size.x + 2.0f * margin, 0.2f, size.y + 2.0f * margin}, plan_.stone, true);
-        Block("Floor", Middle(plan_.floorTop - 0.1f), {size.x, 0.2f, size.y}, plan_.floor, true);
+        SceneObject& floor = Block("Floor", Middle(plan_.floorTop - 0.1f), {size.x, 0.2f, size.y},
+                                   plan_.floor, true);
+        auto& walked = floor.AddComponent<engine::NavModifierVolume>();
+        walked.area = plan_.floorAreaIndex;
+        walked.size = {size.x, 0.4f, size.y};
+        walked.centre = {0.0f, 0.1f, 0.0f};
         // A path from the front of the lot to the front door: the first door of the front wall.
         const float front = plan_.min.y + plan_.wallThickness * 0.5f;
         const float pathEnd = plan_.min.y - margin;
@@ -380,6 +391,11 @@ engine::Result<Filler> MakeShell(const GeneratorArgs& args) {
     plan.doorwayWidth = args.Get<float>("doorwayWidth");
     plan.doorwayHeight = args.Get<float>("doorwayHeight");
     plan.pathStart = args.Get<float>("pathStart");
+    plan.floorArea = args.Get<std::string>("floorArea");
+    plan.floorAreaIndex = engine::NavAreas::GetAreaFromName(plan.floorArea);
+    if (plan.floorAreaIndex < 0)
+        return engine::Result<Filler>::Fail(
+            fmt::format("there is no navigation area \"{}\"", plan.floorArea));
     plan.innerWalls = args.Get<std::vector<InnerWall>>("innerWalls");
     plan.wall = args.Get<vec4>("wall");
     plan.innerWall = args.Get<vec4>("innerWall");
@@ -429,6 +445,7 @@ void RegisterShell(engine::TypeRegistry& types) {
          MakeParam("doorwayWidth", defaults.doorwayWidth),
          MakeParam("doorwayHeight", defaults.doorwayHeight),
          MakeParam("pathStart", defaults.pathStart),
+         MakeParam("floorArea", defaults.floorArea),
          MakeParam("innerWalls", defaults.innerWalls),
          MakeParam("wall", defaults.wall, kColour),
          MakeParam("innerWall", defaults.innerWall, kColour),

@@ -364,6 +364,7 @@ void RegisterCameraAudioAnimation(TypeRegistry& types) {
                 }
             },
             std::vector<TimelineSignal>{})
+        .Event("onStopped", &TimelineDirector::onStopped)
         .Methods({{"Play", &TimelineDirector::Play},
                   {"Pause", &TimelineDirector::Pause},
                   {"Stop", &TimelineDirector::Stop}});

@@ -52,11 +52,9 @@
 #include "game/minigames/TerrainEditor.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/MissionTypes.h"
-#include "game/npc/AIBase.h"
 #include "game/npc/AIManager.h"
-#include "game/npc/AIPoolConfig.h"
 #include "game/npc/AISpawner.h"
-#include "game/npc/OutdoorAI.h"
+#include "game/npc/NpcTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
@@ -269,16 +267,6 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("type", &HousePickableItemsPos::type)
         .Field("trans", &HousePickableItemsPos::trans)
         .Field("parentTrans", &HousePickableItemsPos::parentTrans);
-    types.AddRecord<HouseAIActivationData>("HouseAIActivationData")
-        .Field("isBoy", &HouseAIActivationData::isBoy)
-        .Field("isMoveOnHouse", &HouseAIActivationData::isMoveOnHouse)
-        .Field("isSitOnPlace", &HouseAIActivationData::isSitOnPlace)
-        .Field("isStandOnPlace", &HouseAIActivationData::isStandOnPlace)
-        .Field("playerDetectRange", &HouseAIActivationData::playerDetectRange)
-        .Field("playerDetectHeight", &HouseAIActivationData::playerDetectHeight)
-        .Field("sitingPlaceTrans", &HouseAIActivationData::sitingPlaceTrans)
-        .Field("standingPlaceTras", &HouseAIActivationData::standingPlaceTras)
-        .Field("allStandingPoses", &HouseAIActivationData::allStandingPoses);
     types.Add<WorldCardView>("WorldCardView");
     types.Add<HouseManager>("HouseManager").Field("houses", &HouseManager::houses);
     types.Add<HouseHandler>("HouseHandler")
@@ -292,35 +280,6 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("aiWindowsPoses", &HouseHandler::aiWindowsPoses)
         .Field("aiSitingPoses", &HouseHandler::aiSitingPoses)
         .Field("aiLaydownPoses", &HouseHandler::aiLaydownPoses);
-}
-
-void RegisterNpcTypes(engine::TypeRegistry& types) {
-    types.AddEnum<AIType>(
-        "AIType", {{"Police", AIType::Police}, {"House", AIType::House}, {"Road", AIType::Road}});
-    types.AddRecord<AIPoolConfig>("AIPoolConfig")
-        .Field("type", &AIPoolConfig::type)
-        .Field("template", &AIPoolConfig::template_)
-        .Field("minCount", &AIPoolConfig::minCount)
-        .Field("maxCount", &AIPoolConfig::maxCount)
-        .Field("maxActive", &AIPoolConfig::maxActive);
-    types.Add<AIManager>("AIManager");
-    types.Add<AISpawner>("AISpawner")
-        .Field("poolConfigs", &AISpawner::poolConfigs)
-        .Field("roadAIActivationRange", &AISpawner::roadAIActivationRange)
-        .Field("roadAIMinSpawnDistance", &AISpawner::roadAIMinSpawnDistance)
-        .Field("minDistanceBetweenAIs", &AISpawner::minDistanceBetweenAIs)
-        .Field("houseAITemplate", &AISpawner::houseAITemplate)
-        .Field("policeSpawnPoints", &AISpawner::policeSpawnPoints);
-    types.AddBase<AIBase>("AIBase")
-        .Field("isBoy", &AIBase::isBoy)
-        .Field("isGenderRendomize", &AIBase::isGenderRendomize)
-        .Field("boysModelTemplates", &AIBase::boysModelTemplates)
-        .Field("girlsModelTemplates", &AIBase::girlsModelTemplates)
-        .Field("behaviorUpdateInterval", &AIBase::behaviorUpdateInterval);
-    types.Add<OutdoorAI, AIBase>("OutdoorAI")
-        .Field("moveSpeed", &OutdoorAI::moveSpeed)
-        .Field("pathCheckDistance", &OutdoorAI::pathCheckDistance)
-        .Field("waitTime", &OutdoorAI::waitTime);
 }
 
 void RegisterItemTypes(engine::TypeRegistry& types) {
@@ -552,11 +511,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFrameTypes(types);
     RegisterPlayerTypes(types);
     RegisterWorldTypes(types);
-    RegisterNpcTypes(types);
     RegisterItemTypes(types);
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);
     RegisterMissionTypes(types);
+    RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
 }

@@ -37,6 +37,7 @@
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/npc/AISpawner.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/IToolAction.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -402,6 +403,8 @@ void CanvasManager::CloseCheckPointPnl() {
 }
 
 void CanvasManager::OpenCheckPointPnlAfterArrested() {
+    if (SingletonManager::Instance && SingletonManager::Instance->aiSpawner)
+        SingletonManager::Instance->aiSpawner->AllAIDeactivation();
     engine::Engine* engine = &GetEngine();
     OpenCheckPointPnl([engine] { LoadSceneUnderBar(*engine, "GamePlay"); });
 }

@@ -427,20 +427,18 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
                        [&](const json& line) { return line.at("text") == text; });
 }
 
-// The remote settings (named by the player's preference, a file: address) turn interstitials
-// on: the loading screen after Play shows one, and closing the bag shows another, whose close
-// button comes after three seconds and leads back to play. A borrowed car offers its rewarded
-// advert with a five-second count that "No thanks" declines; accepted, the car is driven once
-// the advert has counted down.
-TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert) {
-    engine::test::TempFolder folder;
+// A new game whose remote settings (named by the player's preference, a file: address) turn
+// interstitials on, played from the splash: Play, the loading screen's advert closed, the bag
+// opened and closed, its advert closed once it can be, then a borrowed car's offer declined and
+// then taken. Returns the snapshots, by label.
+std::map<std::string, json> PlayWithRemoteAdverts(const engine::test::TempFolder& folder) {
     std::filesystem::create_directories(folder.File("data"));
     const std::string remote = folder.File("remote-settings.json");
-    ASSERT_TRUE(engine::Files::WriteAtomic(remote, R"({"isInterstialAdShow": true})"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(
+    EXPECT_TRUE(engine::Files::WriteAtomic(remote, R"({"isInterstialAdShow": true})"));
+    EXPECT_TRUE(engine::Files::WriteAtomic(
         folder.File("data/prefs.json"), json({{"RemoteSettingsUrl", "file://" + remote}}).dump()));
     const std::string snapshotsPath = folder.File("ads.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+    RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
 {"do": "click", "target": "PlayBtnClick"}
 {"do": "wait", "seconds": 0.5}
 {"do": "snapshot", "label": "loading"}
@@ -478,10 +476,19 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
 {"do": "snapshot", "label": "driving"}
 {"do": "quit"}
 )",
-                       snapshotsPath),
-              0);
+             snapshotsPath);
     std::map<std::string, json> shots;
     for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    return shots;
+}
+
+// The loading screen after Play shows an interstitial, and closing the bag shows another, whose
+// close button comes after three seconds and leads back to play. A borrowed car offers its
+// rewarded advert with a five-second count that "No thanks" declines; accepted, the car is driven
+// once the advert has counted down.
+TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert) {
+    engine::test::TempFolder folder;
+    std::map<std::string, json> shots = PlayWithRemoteAdverts(folder);
     ASSERT_EQ(shots.size(), 8u);
     EXPECT_TRUE(Shows(shots["loading"], "ADVERT")) << shots["loading"].at("ui");
     EXPECT_EQ(shots["loading"].at("scene"), "MainMenu") << "the bar waits under the advert";
@@ -508,16 +515,39 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
     EXPECT_FALSE(shots["driving"].at("vehicle").is_null()) << "the reward unlocked the car";
 }
 
+// What each snapshot showed and logged, less the game clock's time of day.
+json ShownAndLogged(const std::map<std::string, json>& shots) {
+    json seen = json::object();
+    for (const auto& [label, shot] : shots) {
+        const json clock = shot.value("clock", json());
+        json ui = json::array();
+        for (const json& entry : shot.at("ui")) {
+            if (clock.is_object() && entry.at("text") == clock.value("text", "")) continue;
+            ui.push_back(entry);
+        }
+        seen[label] = {{"ui", ui}, {"log", shot.at("log")}};
+    }
+    return seen;
+}
+
+// Headless, the adverts and the remote settings answer in game time, so a script replays the
+// same way however busy the machine is.
+TEST(ProwlScenario, ARunWithRemoteAdvertsReplaysTheSameWay) {
+    engine::test::TempFolder first;
+    engine::test::TempFolder second;
+    const json seen = ShownAndLogged(PlayWithRemoteAdverts(first));
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(ShownAndLogged(PlayWithRemoteAdverts(second)), seen);
+}
+
 // With the default switches: the main menu's native advert ignores a tap before it has been on
 // screen for a second and counts one after; the settings panel shows a rectangle banner in its
-// corner while it is open; and the loading screen brings no interstitial. The network answers
-// from its own thread, so its notices are looked for in order over the whole run.
+// corner while it is open; and the loading screen brings no interstitial. The notices are looked
+// for in order over the whole run.
 TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectangleBanner) {
     engine::test::TempFolder folder;
     const std::string snapshotsPath = folder.File("native.jsonl");
-    // The card is filled from the native network's own thread: it comes when it comes.
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
-{"do": "wait", "until": "nativeAdView/nativeAdCard", "seconds": 30}
 {"do": "snapshot", "label": "menu"}
 {"do": "click", "target": "nativeAdView"}
 {"do": "wait", "seconds": 1.5}

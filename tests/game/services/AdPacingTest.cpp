@@ -28,11 +28,6 @@ TEST_F(AdPacingTest, TheFirstCloseShowsAnAdvertAndTheCoolTimeRunsFromTheAttempt)
     Seconds(19.0f);
     AdRequests::InterstitialWhenCool("Close_Pawn_Shop_Panel");
     EXPECT_FALSE(CardShown());
-    // The next advert loads on the network's thread meanwhile.
-    ASSERT_TRUE(WaitWithoutFrames([this] {
-        return ads_->PrimaryNetwork()->IsReady(engine::AdFormat::Interstitial,
-                                               ads_->interstitialUnitId);
-    }));
     Seconds(1.5f);
     AdRequests::InterstitialWhenCool("Close_Pawn_Shop_Panel");
     EXPECT_TRUE(CardShown()) << "thirty seconds after the first attempt";

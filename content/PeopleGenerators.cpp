@@ -1,4 +1,4 @@
-#include "content/PersonGenerator.h"
+#include "content/PeopleGenerators.h"
 
 #include <memory>
 #include <string>
@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/SceneReader.h"
 
 namespace content {
 namespace {
@@ -119,12 +122,12 @@ void BuildPerson(engine::SceneObject& root, const Person& p,
 
 }  // namespace
 
-void RegisterPersonGenerator(engine::TypeRegistry& types) {
+void RegisterPeopleGenerators(engine::TypeRegistry& types) {
     using Filler = engine::GeneratorInfo::ObjectFiller;
     constexpr engine::ValueKind kColour = engine::ValueKind::Colour;
     const vec4 white(1.0f);
     types.AddObjectGenerator(
-        "Person",
+        "Figure",
         {MakeParam("height", 1.75f), MakeParam("shoulders", 0.46f), MakeParam("girth", 0.26f),
          MakeParam("skin", white, kColour), MakeParam("hair", white, kColour),
          MakeParam("top", white, kColour), MakeParam("bottom", white, kColour),
@@ -143,6 +146,20 @@ void RegisterPersonGenerator(engine::TypeRegistry& types) {
             auto painted = std::make_shared<engine::Material>(vec4(1.0f));
             return Filler([person, painted](engine::SceneObject& root) {
                 BuildPerson(root, person, painted);
+            });
+        });
+    types.AddObjectGenerator(
+        "Person", {MakeParam("model", std::string()), MakeParam("sitting", false)},
+        [](const engine::GeneratorArgs& args, engine::Engine& engine) -> engine::Result<Filler> {
+            engine::Result<engine::Template> model =
+                engine::SceneReader::TemplateFile(engine, args.Get<std::string>("model"));
+            if (!model) return engine::Result<Filler>::Fail(model.Error());
+            const bool sitting = args.Get<bool>("sitting");
+            return Filler([model = *model, sitting](engine::SceneObject& object) {
+                engine::SceneObject& person =
+                    object.GetEngine().Instantiate(model, &object.GetTransform());
+                if (auto* animator = person.GetComponentInChildren<engine::Animator>(true))
+                    animator->SetBool("Sit", sitting);
             });
         });
 }
