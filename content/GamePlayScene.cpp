@@ -4,6 +4,7 @@
 #include "content/LocationIcons.h"
 #include "content/LocationPickerPanel.h"
 #include "content/PlayerHud.h"
+#include "content/RentAThugPanel.h"
 #include "content/TypeIcons.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteAtlas.h"
@@ -33,9 +34,18 @@ void ProvideIcons(engine::Engine& engine) {
 }  // namespace
 
 engine::SceneManager::Reader GamePlaySceneReader() {
-    return [read = engine::SceneReader::FileScene("scenes/GamePlay.json")](engine::Engine& engine) {
-        ProvideIcons(engine);
-        return read(engine);
+    return [read = engine::SceneReader::FileScene("scenes/GamePlay.json")](
+               engine::Engine& engine) -> engine::Result<engine::SceneManager::Builder> {
+        engine::Result<engine::SceneManager::Builder> scene = read(engine);
+        if (!scene) return scene;
+        // The computer's job board reads its file as the scene is built; a broken one is found
+        // here all the same.
+        if (const auto jobs = engine::SceneReader::TemplateFile(engine, kRentAThugJobsFile); !jobs)
+            return engine::Result<engine::SceneManager::Builder>::Fail(jobs.Error());
+        return engine::SceneManager::Builder([build = std::move(*scene)](engine::Scene& built) {
+            ProvideIcons(built.GetEngine());
+            build(built);
+        });
     };
 }
 

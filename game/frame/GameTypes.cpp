@@ -22,6 +22,9 @@
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/economy/RentAThugMission.h"
+#include "game/economy/RentAThugMissionItemHandler.h"
+#include "game/economy/RentAThugPnl.h"
 #include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalDataHandler.h"
@@ -376,6 +379,41 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Methods(
             {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
              {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
+    types.AddRecord<RentAThugMission>("RentAThugMission")
+        .Field("houseSP", &RentAThugMission::houseSP, engine::ValueKind::Sprite)
+        .Field("missionTitle", &RentAThugMission::missionTitle)
+        .Field("houseItemType", &RentAThugMission::houseItemType)
+        .Field("missionPrice", &RentAThugMission::missionPrice)
+        .Field("houseNum", &RentAThugMission::houseNum)
+        .Field("onMissionStartTxt", &RentAThugMission::onMissionStartTxt)
+        .Field("onItemPickTxt", &RentAThugMission::onItemPickTxt)
+        .Field("onMissionStartClip", &RentAThugMission::onMissionStartClip, engine::ValueKind::Clip)
+        .Field("onItemPickCallClip", &RentAThugMission::onItemPickCallClip,
+               engine::ValueKind::Clip);
+    types.Add<RentAThugPnl>("RentAThugPnl")
+        .Field("rentAThugMissions", &RentAThugPnl::rentAThugMissions)
+        .Field("coinsTxt", &RentAThugPnl::coinsTxt)
+        .Field("coinsPos", &RentAThugPnl::coinsPos)
+        .Field("currentMissionSP", &RentAThugPnl::currentMissionSP, engine::ValueKind::Sprite)
+        .Field("claimBtnSP", &RentAThugPnl::claimBtnSP, engine::ValueKind::Sprite)
+        .Field("itemUITemplate", &RentAThugPnl::itemUITemplate)
+        .Field("itemsContainerTrans", &RentAThugPnl::itemsContainerTrans)
+        .Field("allMissionsDoneObj", &RentAThugPnl::allMissionsDoneObj)
+        .Methods({{"EnablePanel", &RentAThugPnl::EnablePanel},
+                  {"ClosePanel", &RentAThugPnl::ClosePanel}});
+    types.Add<RentAThugMissionItemHandler>("RentAThugMissionItemHandler")
+        .Field("missionPriceRect", &RentAThugMissionItemHandler::missionPriceRect)
+        .Field("thisBGImg", &RentAThugMissionItemHandler::thisBGImg)
+        .Field("houseImg", &RentAThugMissionItemHandler::houseImg)
+        .Field("missionCompletedImg", &RentAThugMissionItemHandler::missionCompletedImg)
+        .Field("claimAcceptBtnImg", &RentAThugMissionItemHandler::claimAcceptBtnImg)
+        .Field("missionItemImg", &RentAThugMissionItemHandler::missionItemImg)
+        .Field("claimAcceptBtn", &RentAThugMissionItemHandler::claimAcceptBtn)
+        .Field("houseNameTxt", &RentAThugMissionItemHandler::houseNameTxt)
+        .Field("claimAcceptBtnTxt", &RentAThugMissionItemHandler::claimAcceptBtnTxt)
+        .Field("missionTitleTxt", &RentAThugMissionItemHandler::missionTitleTxt)
+        .Field("missionPriceTxt", &RentAThugMissionItemHandler::missionPriceTxt)
+        .Methods({{"ClaimAcceptBtnAction", &RentAThugMissionItemHandler::ClaimAcceptBtnAction}});
     types.Add<PawnShopDoorHandler, InteractableFields>("PawnShopDoorHandler")
         .Field("anim", &PawnShopDoorHandler::anim)
         .Field("outline", &PawnShopDoorHandler::outline)
