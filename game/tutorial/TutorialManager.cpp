@@ -103,6 +103,11 @@ void TutorialManager::Show(engine::Button* targetButton, Undo undo, Action act) 
     MakeTutorialButton();
     if (!tutorialButton) return;
     blackTransparentImage->SetActive(true);
+    // In front of every panel, even one that brought itself forward since.
+    for (engine::Transform* at = &blackTransparentImage->GetTransform(); at->Parent();
+         at = at->Parent()) {
+        at->SetAsLastSibling();
+    }
     SaveButtonListeners(targetButton);
     Remember(*targetButton);
     PlaceCopy(*targetButton, *blackTransparentImage);
