@@ -189,7 +189,12 @@ game::ComputerPanelHandler& BuildComputerPanel(engine::Scene& scene,
             ui.Panel("computerPanelBtn" + std::to_string(i), strip.Owner(),
                      Layout::At({0.5f, 0.5f}, {x, 0.0f}, {kTabWidth, 110.0f}), kBlack);
         auto& button = face.Owner().AddComponent<engine::Button>();
-        button.onClick.AddSceneListener(target, "ClickOnPanelBtn", i);
+        // The rent-a-thug tab's own method takes no argument, so a lesson's copy of the tab
+        // opens the board too.
+        if (i == static_cast<int>(game::ComputerPanelType::rentAThugPanel))
+            button.onClick.AddSceneListener(target, "RentAThugPnlEnableBtn");
+        else
+            button.onClick.AddSceneListener(target, "ClickOnPanelBtn", i);
         engine::Text& label = ui.Label("Caption", face.Owner(), Layout::Fill(), kTabLabels[i],
                                        kCaptionSize, engine::FontStyle::Bold);
         label.wrap = false;
