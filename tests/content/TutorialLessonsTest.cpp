@@ -6,14 +6,23 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/PawnShopItemUIHandler.h"
+#include "game/economy/PawnShopUIHandler.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/PlayerInventory.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/tutorial/Task_BreakWindowBtnTutorial.h"
 #include "game/tutorial/Task_CrouchBtnTutorialEnable.h"
+#include "game/tutorial/Task_GotoPawnShopBtnTutorial.h"
+#include "game/tutorial/Task_ShowTutorialOnPawnShopPnl.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/LocationChangerInteractable.h"
+#include "game/ui/LocationChangerPanelHandler.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -83,6 +92,25 @@ protected:
         lesson.slotBtn = canvas_->inHandInventoryHandler->slotsBtn[0];
         lesson.inventoryCloseBtn = ButtonOf(Named("inHandInventoryCloseBtn"));
         return lesson;
+    }
+
+    game::Task_ShowTutorialOnPawnShopPnl& SellingLesson() {
+        auto& lesson = Lesson<game::Task_ShowTutorialOnPawnShopPnl>();
+        lesson.backBtn = ButtonOf(Named("backBtn"));
+        lesson.sellItemBtn = canvas_->pawnShopUIHandler->sellBtn;
+        return lesson;
+    }
+    // The shop's sell screen with the first `rows` stacks of the bag (a new game has two).
+    void OpenShop(std::size_t rows) {
+        std::vector<std::shared_ptr<game::InventoryItem>> items =
+            game::PlayerLookup::Bag()->Items();
+        ASSERT_GE(items.size(), rows);
+        items.resize(rows);
+        canvas_->pawnShopUIHandler->EnablePlayerInventory(items);
+        RunFrame();
+    }
+    [[nodiscard]] bool ShopOpen() const {
+        return canvas_->pawnShopUIHandler->Owner().ActiveInHierarchy();
     }
 
     engine::EventSystem events_{engine_};
@@ -170,6 +198,82 @@ TEST_F(TutorialLessonsTest, TheWindowLessonWithTheAttackButtonShownGoesStraightT
     RunFrame();
     EXPECT_FALSE(Running());
     EXPECT_TRUE(lesson.IsTaskComplete);
+}
+
+TEST_F(TutorialLessonsTest, TheSellingLessonPointsAtTheSecondRowThenSellsThenGoesBack) {
+    OpenShop(2);
+    engine::SceneObject& row = canvas_->pawnShopUIHandler->iniItems[1]->Owner();
+    const engine::SceneObject& sell = canvas_->pawnShopUIHandler->sellBtn->Owner();
+    const int coins = prefs_.GetInt("Coins", 0);
+    auto& lesson = SellingLesson();
+    Begin(lesson);
+    RunFrame();
+    ExpectCopyOver(row);
+    Tap(row);
+    EXPECT_EQ(canvas_->pawnShopUIHandler->selectedItem.Get(),
+              canvas_->pawnShopUIHandler->iniItems[1].Get());
+    ExpectCopyOver(sell);
+    Tap(sell);
+    EXPECT_GT(prefs_.GetInt("Coins", 0), coins);
+    // A while to see the sale, then the way out.
+    EXPECT_FALSE(Dark());
+    RunUntil(engine_.GetTime().ScaledTime() + 3.0);
+    RunFrame();
+    EXPECT_TRUE(Dark());
+    ExpectCopyOver(lesson.backBtn->Owner());
+    Tap(lesson.backBtn->Owner());
+    EXPECT_FALSE(ShopOpen());
+    RunFrame();
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(TutorialLessonsTest, TheSellingLessonWithOneRowPointsOnlyAtTheBackButtonAfterHalfASecond) {
+    OpenShop(1);
+    auto& lesson = SellingLesson();
+    Begin(lesson);
+    RunFrame();
+    EXPECT_FALSE(Dark()) << "not before half a second";
+    RunFrame();
+    RunFrame();
+    EXPECT_TRUE(Dark());
+    ExpectCopyOver(lesson.backBtn->Owner());
+    Tap(lesson.backBtn->Owner());
+    RunFrame();
+    EXPECT_FALSE(ShopOpen());
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(TutorialLessonsTest, TheSellingLessonEndsWithoutPointingWhenTheShopClosedMeanwhile) {
+    OpenShop(1);
+    auto& lesson = SellingLesson();
+    Begin(lesson);
+    Tap(lesson.backBtn->Owner());
+    for (int frame = 0; frame < 4; ++frame) RunFrame();
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(Dark());
+}
+
+TEST_F(TutorialLessonsTest, TheTravelLessonWaitsForTheMapThenItsCopyTravels) {
+    game::GameManager& game = *game::SingletonManager::Instance->gameManager;
+    game::LocationChangerPanelHandler& picker = *canvas_->locationChangerPanelHandler;
+    auto& lesson = Lesson<game::Task_GotoPawnShopBtnTutorial>();
+    // Used from the City, the map offers Home first and the Pawn Shop second.
+    lesson.gotoPawnShopBtn = picker.destinationBtn02;
+    Begin(lesson);
+    RunFrame();
+    EXPECT_FALSE(Dark());
+    game.HomeLocatoinChangerInteractable->OnIntraction();
+    RunFrame();
+    EXPECT_TRUE(Dark());
+    ExpectCopyOver(picker.destinationBtn02->Owner());
+    Tap(picker.destinationBtn02->Owner());
+    RunFrame();
+    EXPECT_FALSE(Running());
+    for (int frame = 0; frame < 60 && game.playerDestination != game::PlayerDestination::PawnShop;
+         ++frame) {
+        RunFrame();
+    }
+    EXPECT_EQ(game.playerDestination, game::PlayerDestination::PawnShop);
 }
 
 }  // namespace
