@@ -1,5 +1,7 @@
 #include "content/PlayerHud.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,12 +18,14 @@
 #include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/ControllerReader.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -311,6 +315,21 @@ void InstantiateTutorialOverlay(engine::Scene& scene, engine::SceneObject& canva
         registry->tutorialManager = root.GetComponent<game::TutorialManager>();
 }
 
+// The buttons a lesson may set pulsing until pressed; each rests until then.
+void AddLessonPulses(engine::SceneObject& canvas) {
+    const auto pulse = engine::ControllerReader::Read("anim/ButtonPulse.json");
+    if (!pulse) {
+        engine::Log::Error("{}", pulse.Error());
+        return;
+    }
+    constexpr std::array kPulsing{"CarExitBtn",         "interactBtnImg",   "crouchBtnImg",
+                                  "playerInventoryBtn", "handInventoryImg", "settingBtn"};
+    for (engine::Button* button : canvas.GetComponentsInChildren<engine::Button>(true)) {
+        if (std::find(kPulsing.begin(), kPulsing.end(), button->Owner().Name()) != kPulsing.end())
+            button->Owner().AddComponent<engine::Animator>(*pulse);
+    }
+}
+
 }  // namespace
 
 void AddHudSprites(engine::SpriteAtlas& atlas) {
@@ -364,6 +383,7 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.coinsPartilce = &burst;
     canvasManager.coinsPartilceRect = burstObject.GetComponent<engine::RectTransform>();
 
+    AddLessonPulses(canvas);
     // Over every panel, so a lesson can point at a button of any of them.
     InstantiateTutorialOverlay(scene, canvas, engine::Ref<engine::Component>(gameManager));
 
