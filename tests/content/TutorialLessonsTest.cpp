@@ -6,19 +6,26 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/economy/RentAThugMissionItemHandler.h"
+#include "game/economy/RentAThugPnl.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/PlayerInventoryUIHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/tutorial/Task_BreakWindowBtnTutorial.h"
 #include "game/tutorial/Task_CrouchBtnTutorialEnable.h"
 #include "game/tutorial/Task_GotoPawnShopBtnTutorial.h"
+#include "game/tutorial/Task_ShowTutorialOnButton.h"
 #include "game/tutorial/Task_ShowTutorialOnPawnShopPnl.h"
+#include "game/tutorial/Task_ShowTutorialOnSelectMissionPnl.h"
+#include "game/tutorial/Task_WaitUntilButtonPressed.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerInteractable.h"
@@ -274,6 +281,57 @@ TEST_F(TutorialLessonsTest, TheTravelLessonWaitsForTheMapThenItsCopyTravels) {
         RunFrame();
     }
     EXPECT_EQ(game.playerDestination, game::PlayerDestination::PawnShop);
+}
+
+TEST_F(TutorialLessonsTest, TheJobsLessonOpensTheBoardAcceptsTheFirstJobAndClosesTheComputer) {
+    game::ComputerPanelHandler& computer = *canvas_->computerPanelHandler;
+    computer.OpenComputerPanel(game::ComputerPanelType::thiefToolPanel);
+    RunFrame();
+    auto& lesson = Lesson<game::Task_ShowTutorialOnSelectMissionPnl>();
+    lesson.missionPnlBtn =
+        computer.computerPanelBtns[static_cast<int>(game::ComputerPanelType::rentAThugPanel)];
+    lesson.backBtn = ButtonOf(&computer.GetTransform().Find("closeBtn")->Owner());
+    Begin(lesson);
+    RunFrame();
+    ExpectCopyOver(lesson.missionPnlBtn->Owner());
+    Tap(lesson.missionPnlBtn->Owner());
+    ASSERT_TRUE(computer.rentAThugPnl->Owner().ActiveInHierarchy());
+    RunFrame();
+    RunFrame();
+    ASSERT_FALSE(computer.rentAThugPnl->iniItems.empty());
+    engine::SceneObject& accept = computer.rentAThugPnl->iniItems.front()->claimAcceptBtn->Owner();
+    ExpectCopyOver(accept);
+    Tap(accept);
+    EXPECT_TRUE(computer.rentAThugPnl->isMissionAccepted);
+    ExpectCopyOver(lesson.backBtn->Owner());
+    Tap(lesson.backBtn->Owner());
+    RunFrame();
+    EXPECT_FALSE(computer.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Running());
+}
+
+// Both simple button tasks end on a press that does the button's own job: the bag opens.
+TEST_F(TutorialLessonsTest, PointingAtTheBagDarkensTheScreenAndNoticingItDoesNot) {
+    engine::SceneObject& bag = *Named("playerInventoryBtn");
+    auto& pointed = Lesson<game::Task_ShowTutorialOnButton>();
+    pointed.btn = ButtonOf(&bag);
+    auto& noticed = Lesson<game::Task_WaitUntilButtonPressed>();
+    noticed.btn = ButtonOf(&bag);
+    for (game::MissionTask* task :
+         {static_cast<game::MissionTask*>(&pointed), static_cast<game::MissionTask*>(&noticed)}) {
+        SCOPED_TRACE(task == &pointed ? "pointed at" : "noticed");
+        Begin(*task);
+        RunFrame();
+        EXPECT_EQ(Dark(), task == &pointed);
+        ExpectCopyOver(bag);
+        Tap(bag);
+        RunFrame();
+        EXPECT_FALSE(Running());
+        EXPECT_TRUE(canvas_->playerInventoryUIHandler->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(bag.ActiveSelf());
+        canvas_->playerInventoryUIHandler->ClosePlayerInventory();
+        RunFrame();
+    }
 }
 
 }  // namespace
