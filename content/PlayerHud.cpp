@@ -307,8 +307,10 @@ void InstantiateTutorialOverlay(engine::Scene& scene, engine::SceneObject& canva
     }
     const engine::SceneObject& root = engine.Instantiate(*overlay, &canvas.GetTransform());
     // The look-alike crouches as the real button does.
-    for (auto* dummy : root.GetComponentsInChildren<engine::Button>(true))
-        dummy->onClick.AddSceneListener(manager, "CrouchBtnAction");
+    if (engine::Transform* dummy = root.GetTransform().Find("crouchDummyBtn")) {
+        if (auto* button = dummy->Owner().GetComponent<engine::Button>())
+            button->onClick.AddSceneListener(manager, "CrouchBtnAction");
+    }
     // The display is made after the scene's references were set, so the registry learns of
     // the overlay here.
     if (auto* registry = scene.FindObjectOfType<game::SingletonManager>(true))
