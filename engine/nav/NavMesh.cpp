@@ -162,8 +162,9 @@ Result<NavMesh::Grid> NavMesh::GridOf(const NavMeshSource& source,
     grid.tilesZ = std::max(1, static_cast<int>(std::ceil((grid.max.z - grid.min.z) / tileWorld)));
     const int tileBits = Log2(NextPow2(static_cast<unsigned int>(grid.tilesX * grid.tilesZ)));
     if (tileBits > 14) {
-        return Failed::Fail(fmt::format("The navigation mesh needs {} x {} tiles; make its tiles larger",
-                                        grid.tilesX, grid.tilesZ));
+        return Failed::Fail(
+            fmt::format("The navigation mesh needs {} x {} tiles; make its tiles larger",
+                        grid.tilesX, grid.tilesZ));
     }
     dtNavMeshParams params{};
     params.orig[0] = grid.min.x;

@@ -43,7 +43,8 @@ public:
     }
     template <class T>
     void Add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T>);
+        static_assert(std::is_trivially_copyable_v<T> &&
+                      std::has_unique_object_representations_v<T>);
         Add(&value, sizeof(T));
     }
     void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
@@ -99,8 +100,8 @@ std::size_t Padded(std::size_t size) {
 // Where each part of a tile starts, as Detour lays a tile out (dtCreateNavMeshData writes it,
 // dtNavMesh::addTile reads it back by these same sums).
 struct TileLayout {
-    std::size_t verts = 0, polys = 0, links = 0, detailMeshes = 0, detailVerts = 0,
-                detailTris = 0, bvTree = 0, offMeshCons = 0, end = 0;
+    std::size_t verts = 0, polys = 0, links = 0, detailMeshes = 0, detailVerts = 0, detailTris = 0,
+                bvTree = 0, offMeshCons = 0, end = 0;
 };
 
 template <class T>
@@ -207,8 +208,9 @@ std::string NavMeshBake::TileProblem(const std::vector<std::uint8_t>& data) {
         const auto poly = At<dtPoly>(data, at.polys, p);
         const bool offMesh = p >= header.offMeshBase;
         const int type = offMesh ? DT_POLYTYPE_OFFMESH_CONNECTION : DT_POLYTYPE_GROUND;
-        const bool corners = offMesh ? poly.vertCount == 2
-                                     : poly.vertCount >= 3 && poly.vertCount <= DT_VERTS_PER_POLYGON;
+        const bool corners = offMesh
+                                 ? poly.vertCount == 2
+                                 : poly.vertCount >= 3 && poly.vertCount <= DT_VERTS_PER_POLYGON;
         if (poly.getType() != type || !corners) {
             return fmt::format("has a malformed polygon {}", p);
         }
@@ -288,7 +290,8 @@ Result<NavMeshBake> NavMeshBake::Parse(std::string_view bytes) {
             return Failed::Fail("is cut short");
         }
         if (padding.find_first_not_of('\0') != std::string_view::npos) {
-            return Failed::Fail(fmt::format("has stray bytes after the tile ({}, {})", tile.x, tile.z));
+            return Failed::Fail(
+                fmt::format("has stray bytes after the tile ({}, {})", tile.x, tile.z));
         }
         tile.data.assign(data.begin(), data.end());
         if (!seen.emplace(tile.x, tile.z).second) {
