@@ -28,6 +28,15 @@ protected:
         Link({0.0f, kWalkTop, 2.6f}, {0.0f, 0.0f, 1.4f}, NavAreas::kWalkAndRoad);
     }
     NavMeshSource Source() { return NavMeshSurface::CollectSource(ActiveScene(), nullptr); }
+    // The street with its link built into `source` and baked into `bake`.
+    void BakeStreet() {
+        StreetWithLink();
+        source = Source();
+        NavMesh built;
+        ASSERT_TRUE(built.Build(source, {}));
+        bake = built.Bake();
+        ASSERT_EQ(bake.key, NavMeshBake::KeyOf(source, {}));
+    }
 
     // Every polygon as its outline and area, in the mesh's order.
     static std::vector<std::pair<std::vector<glm::vec3>, int>> Polygons(const NavMesh& mesh) {
@@ -70,6 +79,9 @@ protected:
                   b.Raycast({0.0f, kWalkTop, 3.5f}, {0.0f, kWalkTop, -1.0f}, walk, rb));
         EXPECT_EQ(ra.position, rb.position);
     }
+
+    NavMeshSource source;
+    NavMeshBake bake;
 };
 
 TEST_F(NavMeshBakeTest, ALoadedBakeIsTheMeshABuildGivesAndStillRebuildsItsTiles) {
@@ -99,12 +111,7 @@ TEST_F(NavMeshBakeTest, ALoadedBakeIsTheMeshABuildGivesAndStillRebuildsItsTiles)
 }
 
 TEST_F(NavMeshBakeTest, AnyChangeToWhatTheMeshIsBuiltFromMakesTheBakeStale) {
-    StreetWithLink();
-    const NavMeshSource source = Source();
-    NavMesh built;
-    ASSERT_TRUE(built.Build(source, {}));
-    const NavMeshBake bake = built.Bake();
-    ASSERT_EQ(bake.key, NavMeshBake::KeyOf(source, {}));
+    ASSERT_NO_FATAL_FAILURE(BakeStreet());
 
     const struct {
         const char* change;
@@ -158,11 +165,7 @@ void SetAt(std::vector<std::uint8_t>& data, std::size_t offset, const void* valu
 }
 
 TEST_F(NavMeshBakeTest, ADamagedBakeIsRefusedWholeAndTheMeshKeepsWhatItHad) {
-    StreetWithLink();
-    const NavMeshSource source = Source();
-    NavMesh built;
-    ASSERT_TRUE(built.Build(source, {}));
-    const NavMeshBake bake = built.Bake();
+    ASSERT_NO_FATAL_FAILURE(BakeStreet());
     const std::string bytes = bake.Serialise();
 
     const struct {
