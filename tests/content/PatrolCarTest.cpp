@@ -125,5 +125,35 @@ TEST_F(PatrolCarTest, TheCarDrivesUnderItsAgentAndShovesAParkedBodyAside) {
         << "the car went through it";
 }
 
+// Driven at a player standing in the road, the car pushes him ahead of its bumper and never
+// drives through him: his next move undoes the frame's drive into him. Once it has stopped he
+// walks off freely.
+TEST_F(PatrolCarTest, TheCarPushesAStandingPlayerAheadInsteadOfDrivingThroughHim) {
+    Run(10);
+    auto* agent = car_->GetComponent<engine::NavAgent>();
+    ASSERT_NE(agent, nullptr);
+    ASSERT_TRUE(agent->SetDestination({0.0f, 0.0f, -10.0f}));
+    // The car's box, from above, grown by all but a little of the capsule's radius.
+    const glm::vec2 halfCar = glm::vec2(1.84f, 4.4f) * 0.5f + (Capsule().Radius() - 0.05f);
+    float deepest = 0.0f;
+    for (int frame = 0; frame < 150; ++frame) {
+        Run(1);
+        // The capsule's axis in the car's own frame, seen from above.
+        const engine::Transform& car = car_->GetTransform();
+        const vec3 local = glm::inverse(car.Rotation()) * (Position() - car.Position());
+        const glm::vec2 inside = halfCar - glm::abs(glm::vec2(local.x, local.z));
+        if (inside.x > 0.0f && inside.y > 0.0f)
+            deepest = std::max(deepest, std::min(inside.x, inside.y));
+    }
+    EXPECT_GT(deepest, 0.0f) << "the car reached the player";
+    EXPECT_LE(deepest, agent->speed * kDelta + 0.01f) << "deeper than a frame's drive";
+    EXPECT_LT(Position().z, -8.0f) << "pushed ahead down the road";
+    const float pushedTo = Position().z;
+    keyboard_.SetKey("s", true);
+    Run(60);
+    keyboard_.SetKey("s", false);
+    EXPECT_LT(Position().z, pushedTo - 2.0f);
+}
+
 }  // namespace
 }  // namespace content::test
