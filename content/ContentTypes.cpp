@@ -15,7 +15,6 @@
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
 #include "content/PlayerHud.h"
-#include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -98,8 +97,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     AddFiller(types, "PlayerHud", FillPlayerHud);
     // The ad-break timer with its panel, given to the registry on its object.
     AddFiller(types, "AdTimer", FillAdTimer);
-    // Built by code until they are files: the player and the floating cards.
-    types.AddTemplate(PlayerTemplate());
+    // Built by code until they are files: the floating cards.
     types.AddTemplate(ItemDetailsCardTemplate());
     types.AddTemplate(HouseItemDetailsCardTemplate());
 }
