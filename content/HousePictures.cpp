@@ -71,6 +71,8 @@ std::vector<Triangle> Triangles(const game::HouseHandler& house) {
         if (!renderer->mesh || !renderer->Enabled()) continue;
         const engine::Mesh& mesh = *renderer->mesh;
         const glm::mat4 toLocal = toHouse * renderer->GetTransform().LocalToWorldMatrix();
+        // A mirroring transform turns the corners' winding round, as the renderer knows.
+        const bool mirrored = glm::determinant(glm::mat3(toLocal)) < 0.0f;
         const vec4 tint = renderer->material ? renderer->material->color : vec4(1.0f);
         const auto& vertices = mesh.Vertices();
         const auto& colors = mesh.Colors();
@@ -85,8 +87,10 @@ std::vector<Triangle> Triangles(const game::HouseHandler& house) {
             }
             vec3 normal = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
             if (glm::dot(normal, normal) < 1e-12f) continue;
-            normal = glm::normalize(normal);
-            if (glm::dot(normal, forward) > 0.0f) normal = -normal;
+            // Fronts wind to their outside normal; what faces away from the view is hidden, as
+            // the game draws it, and is left out.
+            normal = glm::normalize(mirrored ? -normal : normal);
+            if (glm::dot(normal, forward) >= 0.0f) continue;
             const float light =
                 kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kToLight));
             triangles.push_back({ToView(corner[0]), ToView(corner[1]), ToView(corner[2]),
