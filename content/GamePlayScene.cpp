@@ -9,6 +9,7 @@
 #include "content/AdsPackage.h"
 #include "content/CarTemplates.h"
 #include "content/CityBuilder.h"
+#include "content/DayNightClock.h"
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
 #include "content/ItemCatalogue.h"
@@ -43,6 +44,8 @@
 #include "game/items/ItemsManager.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/services/AdTimerScript.h"
+#include "game/time/LightingManager.h"
+#include "game/time/SleepPanelHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerInteractable.h"
 #include "game/world/HouseHandler.h"
@@ -151,9 +154,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     camera.cullingMask = ~game::InventoryItemLayer::Mask();
     registry.mainCamBrain = &cameraObject.AddComponent<engine::CameraBrain>();
 
-    engine::SceneObject& sun = scene.CreateObject("Directional Light");
-    sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun.AddComponent<engine::Light>();
+    // The clock turns it with the time of day.
+    auto& sun = scene.CreateObject("Directional Light").AddComponent<engine::Light>();
 
     engine::SceneObject& city = BuildCity(scene);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
@@ -181,6 +183,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     auto& canvasManager = scene.CreateObject("canvasManager").AddComponent<game::CanvasManager>();
     registry.canvasManager = &canvasManager;
     registry.vehicleCam = &BuildVehicleCamera(scene);
+    registry.lightingManager = &BuildDayNightClock(scene, sun, canvasManager);
     // The pose the inventory screens orbit about the selected preview.
     engine::SceneObject& inspection = scene.CreateObject("inventoryCam", &previews.GetTransform());
     inspection.GetTransform().SetLocalPosition({0.0f, 0.0f, -kPreviewCameraDistance});
@@ -231,6 +234,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     gameManager.itemDetailsCanvasTemplate = ItemDetailsCardTemplate();
     gameManager.houseItemDetailsCanvasTemplate = HouseItemDetailsCardTemplate();
     gameManager.fpsUIDrag = BuildPlayerHud(scene, &gameManager, canvasManager);
+    if (canvasManager.sleepPanelHandler)
+        canvasManager.sleepPanelHandler->cameraObj = NamedPlace(home, "bedroomCam");
     registry.gameManager = &gameManager;
     if (gameManager.carCityPos) {
         registry.mainVehicle = &SpawnOwnCar(scene, *gameManager.carCityPos);

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/BedroomSleep.h"
 #include "content/GroundLevels.h"
 #include "content/SceneBlocks.h"
 #include "engine/core/Scene.h"
@@ -119,6 +120,7 @@ void BuildBedroom(engine::Scene& scene, engine::Transform& home) {
     engine::SceneObject& bed = SolidBlock(scene, "Bed", home, {-6.8f, kFloorTop + 0.2f, 4.65f},
                                           {1.7f, 0.4f, 2.2f}, kDarkWood);
     bed.SetLayer(game::InteractionLayer::Index());
+    MakeBedSleepable(scene, bed, home);
     engine::Transform& frame = bed.GetTransform();
     VisualBlock(scene, "Mattress", frame, {0.0f, 0.3f, -0.05f}, {1.6f, 0.2f, 2.0f}, kLinen);
     VisualBlock(scene, "Blanket", frame, {0.0f, 0.41f, -0.4f}, {1.64f, 0.06f, 1.3f}, kBlanket);

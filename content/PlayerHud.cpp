@@ -12,6 +12,7 @@
 #include "content/LockpickingPanel.h"
 #include "content/PawnShopPanel.h"
 #include "content/SettingsPanel.h"
+#include "content/SleepPanel.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,7 @@
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSUIDrag.h"
+#include "game/time/SleepPanelHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
@@ -317,6 +319,7 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.pawnShopUIHandler = &BuildPawnShopPanel(scene, canvas);
     canvasManager.computerPanelHandler = &BuildComputerPanel(scene, canvas);
     canvasManager.lpLockpicking = &BuildLockpickingPanel(scene, canvas);
+    canvasManager.sleepPanelHandler = &BuildSleepPanel(scene, canvas, canvasManager);
 
     // The coins of a sale fly from the middle of the screen into the counter.
     engine::SceneObject& burstObject =

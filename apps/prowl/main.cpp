@@ -15,6 +15,7 @@
 #include "game/minigames/TerrainAutomation.h"
 #include "engine/platform/ContentFolder.h"
 #include "game/player/PlayerAutomation.h"
+#include "game/time/TimeAutomation.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
                                        engine::SnapshotWriter& snapshots) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
+        game::RegisterTimeAutomation(snapshots);
     };
     return engine::GameHost(options, content::RegisterContentScenes, registerAutomation).Run();
 }

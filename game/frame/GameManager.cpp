@@ -27,6 +27,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/services/BillboardAdsHandler.h"
 #include "game/services/FarwaterDataManager.h"
+#include "game/time/LightingManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/InteractableZo.h"
@@ -191,6 +192,7 @@ void GameManager::GotoPlayerHouse() {
     PlaceCar(carHousePos);
     PlacePlayer(playerHousePos);
     playerDestination = PlayerDestination::Home;
+    LightingManager::RaiseCurrentTimeEvent();
 }
 
 void GameManager::GotoPawnShop() {
@@ -199,6 +201,7 @@ void GameManager::GotoPawnShop() {
     PlaceCar(carPawnShopPos);
     PlacePlayer(playerPawnShopPos);
     playerDestination = PlayerDestination::PawnShop;
+    LightingManager::RaiseCurrentTimeEvent();
 }
 
 void GameManager::GotoCity() {
@@ -210,7 +213,7 @@ void GameManager::GotoCity() {
 void GameManager::GotoPlayerHouseOnPnlAction() {
     Journey({
                 [](GameManager& m) {
-                    m.SetDefaultBlend(true);
+                    SetDefaultBlend(true);
                     m.LeaveFor(PlayerDestination::Home);
                 },
                 [](GameManager& m) {
@@ -221,7 +224,8 @@ void GameManager::GotoPlayerHouseOnPnlAction() {
                     m.PlaceCar(m.carHousePos);
                     m.PlacePlayer(m.playerHousePos);
                     m.playerDestination = PlayerDestination::Home;
-                    m.SetDefaultBlend(false);
+                    SetDefaultBlend(false);
+                    LightingManager::RaiseCurrentTimeEvent();
                     m.ResetRewardedVehicles();
                 },
             },
@@ -234,7 +238,7 @@ void GameManager::GotoPlayerHouseOnPnlAction() {
 void GameManager::GotoPawnShopOnPnlAction() {
     Journey({
                 [](GameManager& m) {
-                    m.SetDefaultBlend(true);
+                    SetDefaultBlend(true);
                     m.LeaveFor(PlayerDestination::PawnShop);
                 },
                 [](GameManager& m) {
@@ -245,7 +249,8 @@ void GameManager::GotoPawnShopOnPnlAction() {
                     m.PlaceCar(m.carPawnShopPos);
                     m.PlacePlayer(m.playerPawnShopPos);
                     m.playerDestination = PlayerDestination::PawnShop;
-                    m.SetDefaultBlend(false);
+                    SetDefaultBlend(false);
+                    LightingManager::RaiseCurrentTimeEvent();
                     m.ResetRewardedVehicles();
                 },
             },
@@ -258,12 +263,12 @@ void GameManager::GotoPawnShopOnPnlAction() {
 void GameManager::GotoCityOnPnlAction() {
     Journey({
                 [](GameManager& m) {
-                    m.SetDefaultBlend(true);
+                    SetDefaultBlend(true);
                     m.LeaveFor(PlayerDestination::City);
                 },
                 [](GameManager& m) { Show(m.fullCityObj, true); },
                 [](GameManager& m) { m.ArriveInCity(); },
-                [](GameManager& m) { m.SetDefaultBlend(false); },
+                [](GameManager&) { SetDefaultBlend(false); },
             },
             [](GameManager& m) { m.GotoCity(); });
 }
@@ -334,6 +339,9 @@ void GameManager::ArriveInCity() {
     if (CanvasManager* canvas = Canvas()) canvas->SwitchToCar();
     PlaceCar(carCityPos);
     playerDestination = PlayerDestination::City;
+    // Once the City is the location, so the music picked is the City's and not that of the
+    // place just left.
+    LightingManager::RaiseCurrentTimeEvent();
     if (engine::SceneObject* items = WorldItems()) items->SetActive(true);
     StartRoutine(RestartCar());
 }

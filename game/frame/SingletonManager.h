@@ -15,6 +15,7 @@ class GameManager;
 class HouseManager;
 class InventoryManager;
 class ItemsManager;
+class LightingManager;
 class PawnShopManager;
 class PlayerScriptsContainer;
 class VehicleComponentsContainer;
@@ -35,6 +36,8 @@ public:
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     engine::Ref<PawnShopManager> pawnShopManager;
+    // The day-night clock.
+    engine::Ref<LightingManager> lightingManager;
     // Paces the scene's adverts.
     engine::Ref<AdTimerScript> adTimerScript;
     // The spawned player's components, set by the game manager.

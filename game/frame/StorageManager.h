@@ -57,8 +57,9 @@ protected:
     // rules: a time of day of 0 or less is 19 h, and the player always starts in the City.
     void OnCreate() override;
     // Restores the world from the record: the player's bag rebuilds itself from the saved list,
-    // the items manager puts the dropped items back where they lay, and the game manager places
-    // the player at the saved location (always the City, at the wheel of the own car).
+    // the items manager puts the dropped items back where they lay, the game manager places
+    // the player at the saved location (always the City, at the wheel of the own car), and the
+    // clock is set to the saved time.
     void OnFirstFrame() override;
 
 private:

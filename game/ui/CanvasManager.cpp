@@ -41,6 +41,8 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/services/AdRequests.h"
 #include "game/services/AdsHandler.h"
+#include "game/time/LightingManager.h"
+#include "game/time/SleepPanelHandler.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
@@ -80,7 +82,9 @@ namespace {
      {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
      {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
      {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
-     {"OpenSettingPnl", &CanvasManager::OpenSettingPnl}});
+     {"OpenSettingPnl", &CanvasManager::OpenSettingPnl},
+     {"OpenSleepPnl", &CanvasManager::OpenSleepPnl},
+     {"CloseSleepPnl", &CanvasManager::CloseSleepPnl}});
 
 // A hidden branch keeps its place but takes no touches; the group exists only while it is hidden,
 // so a second hide reuses it and one show brings the branch back.
@@ -128,10 +132,11 @@ void StopEffect(SoundId id) {
 }
 
 // Leaves the gameplay scene for `scene` under the loading bar, halfway through it; at once
-// when the scene was started without the bar.
+// when the scene was started without the bar. The time of day is saved as the scene goes.
 void LoadUnderBar(engine::Engine& engine, std::string scene) {
     engine::Engine* running = &engine;
     LoadingController::StagedStep step = [running, scene = std::move(scene)] {
+        if (LightingManager* clock = LightingManager::Current()) clock->SaveTimeValueOnServer();
         running->Scenes().LoadScene(scene);
         StopEffect(SoundId::PoliceSciren);
     };
@@ -296,6 +301,7 @@ void CanvasManager::SwitchToPlayer() {
         }
     }
     ForgetFocus();
+    LightingManager::RaiseCurrentTimeEvent();
     if (rewarded) registry->rewardedSelectedVehicle = nullptr;
 }
 
@@ -617,6 +623,31 @@ void CanvasManager::OpenSettingPnl() {
     }
     settingPnlHandler->Owner().SetActive(true);
     settingPnlHandler->EnableSettingPnl();
+}
+
+void CanvasManager::OpenSleepPnl() {
+    if (!sleepPanelHandler) {
+        engine::Log::Warning("No sleep panel to open");
+        return;
+    }
+    PlayerControllStatus(false);
+    HoldPlayer(true);
+    sleepPanelHandler->Owner().SetActive(true);
+    sleepPanelHandler->OpenSleepPnl();
+}
+
+void CanvasManager::CloseSleepPnl() {
+    if (sleepPanelHandler) {
+        sleepPanelHandler->CloseSleepPnl();
+        sleepPanelHandler->Owner().SetActive(false);
+    }
+    HoldPlayer(false);
+    // A copy, so an action that replaces itself still runs to its end.
+    if (const std::function<void()> action = onSleepPnlCloseAction) action();
+}
+
+void CanvasManager::AssignOnSleepPnlCloseAction(std::function<void()> action) {
+    onSleepPnlCloseAction = std::move(action);
 }
 
 CanvasManager* CanvasManager::Current() {

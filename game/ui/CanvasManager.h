@@ -42,6 +42,7 @@ class PawnShopUIHandler;
 class PlayerInventoryModelHandler;
 class PlayerInventoryUIHandler;
 class SettingPanelHandler;
+class SleepPanelHandler;
 class VehicleComponentsContainer;
 
 // The gameplay scene's heads-up display: the on-foot and driving controls, the coin counter, the
@@ -122,6 +123,9 @@ public:
     engine::Ref<InHandInventoryHandlerNew> inHandInventoryHandler;
     engine::Ref<LocationChangerPanelHandler> locationChangerPanelHandler;
     engine::Ref<SettingPanelHandler> settingPnlHandler;
+    engine::Ref<SleepPanelHandler> sleepPanelHandler;
+    // Run every time the sleep panel closes, and kept; set by a mission task.
+    std::function<void()> onSleepPnlCloseAction;
     // The lockpicking mini-game on its panel, shown while a level-one door is being unlocked.
     engine::Ref<LPLockpicking> lpLockpicking;
 
@@ -230,6 +234,11 @@ public:
     void OpenLocationChangerPnl();
     void CloseLocationChangerPnl();
     void OpenSettingPnl();
+    // The bed's sleep panel: the on-foot controls hide (and the player stands still) while it
+    // is open; they come back with the view once it has closed.
+    void OpenSleepPnl();
+    void CloseSleepPnl();
+    void AssignOnSleepPnlCloseAction(std::function<void()> action);
 
     // The gameplay display through the registry, or null.
     [[nodiscard]] static CanvasManager* Current();
