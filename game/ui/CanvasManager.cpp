@@ -602,6 +602,11 @@ void CanvasManager::HoldPlayer(bool held) {
         controller->SetScriptedMove(held);
 }
 
+void CanvasManager::ShowArms(bool shown) {
+    const FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (controller && controller->fpsModel) controller->fpsModel->SetActive(shown);
+}
+
 void CanvasManager::OpenLocationChangerPnl() {
     if (!locationChangerPanelHandler) {
         engine::Log::Warning("No location picker to open");
@@ -632,6 +637,7 @@ void CanvasManager::OpenSleepPnl() {
     }
     PlayerControllStatus(false);
     HoldPlayer(true);
+    ShowArms(false);
     sleepPanelHandler->Owner().SetActive(true);
     sleepPanelHandler->OpenSleepPnl();
 }
@@ -642,6 +648,7 @@ void CanvasManager::CloseSleepPnl() {
         sleepPanelHandler->Owner().SetActive(false);
     }
     HoldPlayer(false);
+    ShowArms(true);
     // A copy, so an action that replaces itself still runs to its end.
     if (const std::function<void()> action = onSleepPnlCloseAction) action();
 }

@@ -259,6 +259,9 @@ private:
     void EndLockpicking();
     // Holds the player still (true) or lets them walk again.
     void HoldPlayer(bool held);
+    // The first-person arms; hidden while the player is in bed, where the bedroom camera would
+    // see them hang in the air.
+    void ShowArms(bool shown);
     engine::Routine HideCallPnlAfter(float seconds);
     engine::Routine TrackLocationIcon(engine::Ref<engine::SceneObject> target);
 };
