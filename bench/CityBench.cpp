@@ -6,8 +6,10 @@
 #include <string>
 
 #include "content/ContentScenes.h"
+#include "content/ContentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Keyboard.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,9 +17,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSystem.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/VehicleComponentsContainer.h"
@@ -54,6 +58,9 @@ public:
         engine_.Systems().Add(app_);
         engine_.Systems().Add(pool_);
         keyboard_.Attach(engine_);
+        engine::RegisterEngineTypes(engine_.Types());
+        game::RegisterGameTypes(engine_.Types());
+        content::RegisterContentTypes(engine_.Types());
         content::RegisterContentScenes(engine_.Scenes());
     }
     ~HeadlessGame() {

@@ -33,6 +33,8 @@ using Layout = UiBuilder::Layout;
 constexpr int kAdCardsSortOrder = 300;
 constexpr float kCardWidth = 1240.0f;
 constexpr float kCardHeight = 760.0f;
+// Clear of the panels it shows beside, which leave the screen's corners free.
+constexpr glm::vec2 kRectBannerSize{300.0f, 250.0f};
 
 const glm::vec4 kShadeColor{0.0f, 0.0f, 0.0f, 0.82f};
 const glm::vec4 kCardColor{0.12f, 0.2f, 0.32f, 1.0f};
@@ -102,13 +104,33 @@ void BuildBanner(UiBuilder& ui, engine::SceneObject& canvas, game::AdCardsHandle
     cards.bannerRect = banner.Owner().GetComponent<engine::RectTransform>();
     cards.bannerPnl = &banner.Owner();
     banner.Owner().SetActive(false);
+
+    // A medium rectangle; the handler puts it in the corner it is shown in.
+    engine::Button& rect = ui.ButtonTo("rectBannerPnl", canvas,
+                                       Layout::At({0.0f, 0.0f}, {0.0f, 0.0f}, kRectBannerSize), "",
+                                       26.0f, kBannerColor, &cards, "ClickRectBanner");
+    engine::Text* text = rect.Owner().GetComponentInChildren<engine::Text>();
+    if (text) {
+        text->color = kBannerTextColor;
+        text->style = engine::FontStyle::Normal;
+    }
+    ui.Label("AdMark", rect.Owner(), Layout::At({0.0f, 1.0f}, {40.0f, -25.0f}, {60.0f, 36.0f}),
+             "AD", 26.0f, engine::FontStyle::Bold, kBannerTextColor);
+    cards.rectBannerTxt = text;
+    cards.rectBannerRect = rect.Owner().GetComponent<engine::RectTransform>();
+    cards.rectBannerPnl = &rect.Owner();
+    rect.Owner().SetActive(false);
 }
 
 }  // namespace
 
 void BuildAdsPackageGroup(engine::Scene& scene) {
-    UiBuilder ui(scene);
-    engine::SceneObject& root = ui.MakeCanvas("AdsPackageGroup", kAdCardsSortOrder);
+    FillAdsPackageGroup(scene.CreateObject("AdsPackageGroup"));
+}
+
+void FillAdsPackageGroup(engine::SceneObject& root) {
+    UiBuilder ui(root.GetScene());
+    ui.MakeCanvasOn(root, kAdCardsSortOrder);
     root.AddComponent<game::AdsPackageGroup>();
     root.AddComponent<game::AppAnalytics>();
     root.AddComponent<game::GameAnalyticsManager>();

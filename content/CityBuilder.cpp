@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,6 +58,12 @@ constexpr float kLotFront = kRoadHalfWidth + kWalkWidth;
 constexpr float kLotHalfWidth = 12.0f;
 constexpr float kLotDepth = 24.0f;
 constexpr std::array<float, 4> kLotX{-45.0f, -15.0f, 15.0f, 45.0f};
+// Posts along each lot's street edge keep cars off the lawns: a car is 1.8 m wide, the player
+// 0.8 m. The row stands just behind the sidewalk, in front of the mailbox.
+constexpr float kPostSpacing = 1.3f;
+constexpr float kPostRadius = 0.08f;
+constexpr float kPostHeight = 0.8f;
+constexpr float kPostRowZ = 0.12f;
 // Where the house itself may stand within its lot (x half-width); the front door is sought
 // inside it.
 constexpr float kHouseHalfWidth = 10.0f;
@@ -269,6 +276,33 @@ void Fence(CityParts& city, engine::Transform& lot, const std::string& name, con
     collider.SetCentre({0.0f, 0.5f, 0.0f});
 }
 
+// Posts along a lot's street edge, local x from -halfWidth to halfWidth: close enough together
+// that no car fits between them onto the lawn, far enough apart for a walker. Round, so someone
+// walking into one slides round it.
+void FrontPosts(CityParts& city, engine::Transform& lot, float halfWidth,
+                const std::shared_ptr<Mesh>& post) {
+    engine::SceneObject& row = Place(city.scene, "FrontPosts", lot, {0.0f, 0.0f, kPostRowZ}, 0.0f);
+    const int gaps = static_cast<int>(std::ceil(2.0f * halfWidth / kPostSpacing));
+    for (int i = 0; i <= gaps; ++i) {
+        const float x =
+            -halfWidth + 2.0f * halfWidth * static_cast<float>(i) / static_cast<float>(gaps);
+        engine::SceneObject& one =
+            Place(city.scene, "Post", row.GetTransform(), {x, 0.0f, 0.0f}, 0.0f);
+        Draw(one, post, city.painted);
+        auto& collider = one.AddComponent<engine::CapsuleCollider>();
+        collider.SetRadius(kPostRadius);
+        collider.SetHeight(kPostHeight);
+        collider.SetCentre({0.0f, kPostHeight * 0.5f, 0.0f});
+    }
+}
+
+std::shared_ptr<Mesh> PostMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Append(Primitives::Cylinder(kPostRadius, kPostHeight, 10, kFence),
+                 At({0.0f, kPostHeight * 0.5f, 0.0f}));
+    return mesh;
+}
+
 std::shared_ptr<Mesh> MailboxMesh() {
     auto mesh = std::make_shared<Mesh>();
     mesh->Append(Primitives::Box({0.08f, 1.0f, 0.08f}, kBark), At({0.0f, 0.5f, 0.0f}));
@@ -356,7 +390,8 @@ void PutUpLamps(CityParts& city) {
         Draw(light, head, glow);
     };
     const float curb = kRoadHalfWidth + 0.4f;
-    for (const float x : {-100.0f, -86.0f, -58.0f, -30.0f, 4.0f, 30.0f, 58.0f, 86.0f, 100.0f}) {
+    // None stands beside the parked car, where it would fill the chase camera's first view.
+    for (const float x : {-100.0f, -86.0f, -58.0f, -37.0f, 4.0f, 30.0f, 58.0f, 86.0f, 100.0f}) {
         lamp({x, curb}, 180.0f);
         lamp({-x, -curb}, 0.0f);
     }
@@ -464,6 +499,7 @@ std::vector<Lot> BuildLots(CityParts& city, engine::Transform& houses) {
     if (layouts.empty()) engine::Log::Error("There are no house layouts; the City has no houses");
     std::map<float, std::shared_ptr<Mesh>> fences;
     const std::shared_ptr<Mesh> mailbox = MailboxMesh();
+    const std::shared_ptr<Mesh> post = PostMesh();
     std::vector<std::pair<float, bool>> places;
     for (const float x : kLotX) places.emplace_back(x, true);
     for (auto x = kLotX.rbegin(); x != kLotX.rend(); ++x) places.emplace_back(*x, false);
@@ -482,7 +518,8 @@ std::vector<Lot> BuildLots(CityParts& city, engine::Transform& houses) {
                                 houseNum);
         }
 
-        // Open at the front, so every door and window stays in reach.
+        // Posts at the front, so every door and window stays in reach on foot but not by car.
+        FrontPosts(city, lot.GetTransform(), kLotHalfWidth, post);
         const float sideLength = kLotDepth - 1.0f;
         Fence(city, lot.GetTransform(), "FenceLeft",
               {-kLotHalfWidth, 0.0f, 1.0f + sideLength * 0.5f}, 90.0f, sideLength, fences);
@@ -578,6 +615,8 @@ engine::SceneObject& BuildCity(engine::Scene& scene) {
     }
 
     PlaceStart(scene, rootTransform, lots.front());
+    // Where the pedestrians gather: the west junction, nearest the player's street.
+    Place(scene, "aiSpawnerPos", rootTransform, {-kSideStreetX, 0.0f, 0.0f}, 0.0f);
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "content/AdsPackage.h"
 #include "content/CarTemplates.h"
 #include "content/CityBuilder.h"
+#include "content/CityNavigation.h"
 #include "content/DayNightClock.h"
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
@@ -158,6 +159,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     auto& sun = scene.CreateObject("Directional Light").AddComponent<engine::Light>();
 
     engine::SceneObject& city = BuildCity(scene);
+    BuildCityNavigation(scene, city, registry);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
     engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);
     // The game always starts in the City.

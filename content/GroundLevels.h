@@ -13,6 +13,8 @@ inline constexpr float kPaintThickness = 0.008f;
 // The player's capsule centre stands this high above the feet, with a little room so a freshly
 // placed capsule starts clear of the ground.
 inline constexpr float kStandHeight = 1.05f;
+// The player's eye above the capsule's centre.
+inline constexpr float kPlayerEyeHeight = 0.7f;
 // A parked car's pose is a little above the ground it stands on; it settles on its wheels.
 inline constexpr float kCarLift = 0.5f;
 

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/SceneBlocks.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -49,15 +50,18 @@ constexpr float kPlinthTop = 0.03f;
 constexpr float kPlinthMargin = 0.3f;
 constexpr float kEaves = 0.3f;
 constexpr float kRoofThickness = 0.12f;
-// Doorways leave a 2 m player of radius 0.4 room to pass, the door leaf swung aside included.
-// The player's capsule rises by its step height at every step it takes, so a lintel must clear
-// 2 m, the step, the capsule's skin and the raised floor.
+// Doorways leave a 2 m player of radius 0.4 room to pass, the door leaf swung aside included: a
+// lintel 2.15 m above the raised floor clears the capsule and the skin it keeps above the floor.
 constexpr float kDoorWidth = 1.2f;
-constexpr float kDoorHeight = 2.55f;
+constexpr float kDoorHeight = 2.2f;
 constexpr float kHingeInset = 0.03f;
 constexpr float kLeafWidth = kDoorWidth - kHingeInset - 0.02f;
 constexpr float kLeafHeight = kDoorHeight - 0.07f;
 constexpr float kLeafThickness = 0.05f;
+// A casing reaches this far into its opening, so none of its faces lies in the plane of the
+// wall's faces around the opening (faces sharing a plane flicker and make the frame look
+// skewed against the wall) and it hides the wall's raw edges.
+constexpr float kCasingOverlap = 0.015f;
 constexpr float kWindowHeight = 1.3f;
 constexpr float kWindowSill = 0.7f;
 constexpr float kWindowMiddle = kWindowSill + kWindowHeight * 0.5f;
@@ -66,6 +70,9 @@ constexpr float kWindowMiddle = kWindowSill + kWindowHeight * 0.5f;
 // metre above its feet, which keep the capsule's skin width above the floor.
 constexpr float kClimbReach = 0.8f;
 constexpr float kPlayerRootHeight = kFloorTop + 1.0f + 0.08f;
+// Half way the player ducks through the opening: the eye passes through the middle of the part
+// the opened sash leaves clear (the lower half), never through the frame or the wall above it.
+constexpr float kClimbEyeHeight = kWindowSill + kWindowHeight * 0.25f;
 // Status volumes stay inside the wall's thickness, so walking past outside never touches them.
 constexpr float kStatusDepth = 0.16f;
 constexpr float kDrawerTravel = 0.34f;
@@ -528,11 +535,12 @@ private:
         const float depth = kWall + 0.06f;
         for (const float side : {-1.0f, 1.0f}) {
             AddBox(casing, {post, kDoorHeight + post, depth},
-                   {side * (kDoorWidth + post) * 0.5f, (kDoorHeight + post) * 0.5f, 0.0f},
+                   {side * ((kDoorWidth + post) * 0.5f - kCasingOverlap),
+                    (kDoorHeight + post) * 0.5f - kCasingOverlap, 0.0f},
                    colors.trim);
         }
         AddBox(casing, {kDoorWidth + 2.0f * post, post, depth},
-               {0.0f, kDoorHeight + post * 0.5f, 0.0f}, colors.trim);
+               {0.0f, kDoorHeight + post * 0.5f - kCasingOverlap, 0.0f}, colors.trim);
         Draw(Child(frame.GetTransform(), "Casing"), std::move(casing));
         VisualBlock(scene_, "Mat", frame.GetTransform(), {0.0f, kPlinthTop + 0.005f, 0.75f},
                     {0.9f, 0.01f, 0.5f}, kMat);
@@ -624,12 +632,12 @@ private:
         const float depth = kWall + 0.06f;
         for (const float side : {-1.0f, 1.0f}) {
             AddBox(casing, {post, kWindowHeight + 2.0f * post, depth},
-                   {side * (width + post) * 0.5f, 0.0f, 0.0f}, colors.trim);
+                   {side * ((width + post) * 0.5f - kCasingOverlap), 0.0f, 0.0f}, colors.trim);
         }
-        AddBox(casing, {width, post, depth}, {0.0f, (kWindowHeight + post) * 0.5f, 0.0f},
-               colors.trim);
+        AddBox(casing, {width + 2.0f * (post - kCasingOverlap), post, depth},
+               {0.0f, (kWindowHeight + post) * 0.5f - kCasingOverlap, 0.0f}, colors.trim);
         AddBox(casing, {width + 0.3f, 0.06f, depth + 0.1f},
-               {0.0f, -(kWindowHeight + 0.06f) * 0.5f, 0.05f}, colors.trim);
+               {0.0f, -(kWindowHeight + 0.06f) * 0.5f + kCasingOverlap, 0.05f}, colors.trim);
         Draw(Child(frame, "Casing"), std::move(casing));
 
         auto& handler = window.AddComponent<game::WindowHandler>();
@@ -643,7 +651,9 @@ private:
         // The card clears the frame with its own half height to spare.
         handler.detailsLift = kWindowHeight * 0.5f + 0.25f;
         handler.pos1 = &Child(frame, "pos1", {0.0f, rootY, kClimbReach});
-        handler.windowCenter = &Child(frame, "windowCenter");
+        handler.windowCenter =
+            &Child(frame, "windowCenter",
+                   {0.0f, kClimbEyeHeight - kPlayerEyeHeight - kWindowMiddle, 0.0f});
         handler.pos2 = &Child(frame, "pos2", {0.0f, rootY, -kClimbReach});
         handler.outlines = {&AddOutline(window)};
         house_->windows.push_back(&handler);

@@ -15,13 +15,15 @@ std::string ItemCatalogueFile() {
     return engine::ContentFolder::Current().Resolve("data/items.json").value_or(std::string());
 }
 
-game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path) {
-    game::ItemCatalogueReader::Result catalogue = game::ItemCatalogueReader::ReadFile(path);
-    for (const auto& data : catalogue.items) {
+engine::Result<game::ItemCatalogueReader::Catalogue> LoadItemCatalogue(const std::string& path) {
+    engine::Result<game::ItemCatalogueReader::Catalogue> catalogue =
+        game::ItemCatalogueReader::ReadFile(path);
+    if (!catalogue) return catalogue;
+    for (const auto& data : catalogue->items) {
         data->itemModelObj = ItemModel(data->houseItemType);
         data->itemIcon = ItemIconName(data->houseItemType);
     }
-    for (const auto& tool : catalogue.tools) {
+    for (const auto& tool : catalogue->tools) {
         tool->itemModelObj = HandToolModel(tool->houseItemType);
         tool->itemIcon = ItemIconName(tool->houseItemType);
     }
@@ -29,11 +31,16 @@ game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path) {
 }
 
 bool FillItemsManager(game::ItemsManager& manager, const std::string& path) {
-    game::ItemCatalogueReader::Result catalogue = LoadItemCatalogue(path);
-    if (!catalogue.Ok()) engine::Log::Error("The item catalogue is broken: {}", catalogue.problem);
-    manager.allItemsData = std::move(catalogue.items);
-    manager.allToolItemsData = std::move(catalogue.tools);
-    return catalogue.Ok();
+    engine::Result<game::ItemCatalogueReader::Catalogue> catalogue = LoadItemCatalogue(path);
+    if (!catalogue) {
+        engine::Log::Error("The item catalogue is broken: {}", catalogue.Error());
+        manager.allItemsData.clear();
+        manager.allToolItemsData.clear();
+        return false;
+    }
+    manager.allItemsData = std::move(catalogue->items);
+    manager.allToolItemsData = std::move(catalogue->tools);
+    return true;
 }
 
 }  // namespace content

@@ -15,8 +15,9 @@ namespace content {
 
 // Reads a catalogue file and gives every record, loot and tool, its model template (a tool's as
 // held in the hand, with its action; see HandToolModel) and its icon's sprite name (see
-// ItemIcons). A broken file comes back with its problem and no records.
-[[nodiscard]] game::ItemCatalogueReader::Result LoadItemCatalogue(const std::string& path);
+// ItemIcons). A broken file comes back as its problem.
+[[nodiscard]] engine::Result<game::ItemCatalogueReader::Catalogue> LoadItemCatalogue(
+    const std::string& path);
 
 // Fills the manager's two lists from the catalogue file, replacing what they held. A broken
 // file is logged as an error naming the file and the record, leaves both lists empty and

@@ -10,7 +10,9 @@
 #include "content/InventoryScreen.h"
 #include "content/LocationPickerPanel.h"
 #include "content/LockpickingPanel.h"
+#include "content/PauseMenuPanel.h"
 #include "content/PawnShopPanel.h"
+#include "content/RewardOfferPanel.h"
 #include "content/SettingsPanel.h"
 #include "content/SleepPanel.h"
 #include "content/UiBuilder.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/OnScreenStickZone.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/ComputerPanelHandler.h"
@@ -33,6 +36,7 @@
 #include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/time/SleepPanelHandler.h"
+#include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
@@ -120,6 +124,11 @@ engine::Ref<game::FPSUIDrag> BuildOnFootControls(UiBuilder& ui, engine::SceneObj
         ui.Panel("fpsUIDrag", controls, {{0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
                  glm::vec4(0.0f));
     auto& drag = lookRegion.Owner().AddComponent<game::FPSUIDrag>();
+    // The left half walks wherever a touch begins on free screen; a touch that begins on a
+    // button there stays the button's.
+    engine::Image& walkRegion =
+        ui.Panel("joystickZone", controls, {{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+                 glm::vec4(0.0f));
 
     // What the player aims at sits under this dot.
     engine::Image& aimDot =
@@ -138,6 +147,7 @@ engine::Ref<game::FPSUIDrag> BuildOnFootControls(UiBuilder& ui, engine::SceneObj
     stick.controlPath = "<Gamepad>/leftStick";
     stick.movementRange = 110.0f;
     canvas.joystick = &stick;
+    walkRegion.Owner().AddComponent<engine::OnScreenStickZone>().stick = &stick;
 
     canvas.jumpBtnImg =
         &HoldButton(ui, "jumpBtnImg", controls, {-180.0f, 200.0f}, "JUMP", "<Keyboard>/space");
@@ -320,6 +330,7 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.computerPanelHandler = &BuildComputerPanel(scene, canvas);
     canvasManager.lpLockpicking = &BuildLockpickingPanel(scene, canvas);
     canvasManager.sleepPanelHandler = &BuildSleepPanel(scene, canvas, canvasManager);
+    canvasManager.unlockCharacterPanel = &BuildUnlockCharacterPanel(scene, canvas);
 
     // The coins of a sale fly from the middle of the screen into the counter.
     engine::SceneObject& burstObject =
@@ -337,6 +348,7 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.fadeImg = &fade;
 
     BuildCheckpointPanel(ui, canvas, canvasManager);
+    BuildPauseMenuPanel(scene, canvas);
     return drag;
 }
 

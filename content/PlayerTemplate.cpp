@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/ItemModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Primitives.h"
 #include "game/items/ItemPickAnimationHandler.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/PlayerInventoryModelHandler.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerAttack.h"
@@ -42,11 +44,14 @@ using engine::MotionWrap;
 
 // The body's origin is the middle of the standing capsule, one metre above the feet.
 constexpr float kRadius = 0.4f;
-constexpr float kEyeHeight = 0.7f;
+constexpr float kEyeHeight = kPlayerEyeHeight;
 // Touch drags are in screen pixels; a full-width swipe turns the view about a half turn.
 constexpr float kLookSpeed = 0.15f;
 
 const glm::vec3 kArmsRest(0.0f, -0.26f, 0.27f);
+// Where a carried thing hangs from: at the chest, so one held at its carried pose sits low in
+// front of the body, its top in the lower part of the view.
+const glm::vec3 kCarryPivot(0.0f, kEyeHeight - 0.45f, 0.05f);
 const glm::vec4 kSleeve(0.16f, 0.2f, 0.27f, 1.0f);
 const glm::vec4 kSkin(0.86f, 0.66f, 0.52f, 1.0f);
 const glm::vec4 kJacket(0.2f, 0.24f, 0.3f, 1.0f);
@@ -54,6 +59,13 @@ const glm::vec4 kPhone(0.08f, 0.08f, 0.1f, 1.0f);
 const glm::vec4 kBeam(1.0f, 0.95f, 0.75f, 0.22f);
 // The crowbar's blow reaches about half a metre around its hooked end.
 const glm::vec3 kAttackBox(1.0f, 1.0f, 1.0f);
+// How tools sit in the fist: degrees their length is raised above the forearm (and a bar turned
+// out to the right, clear of the middle of the view), and where along it the fist holds them (a
+// share of the length from the back end).
+constexpr float kBarRaise = 25.0f;
+constexpr float kBarOutward = 40.0f;
+constexpr float kToolRaise = 10.0f;
+constexpr float kGripAlong = 0.25f;
 // The flashlight's beam: a pale cone from the lens.
 constexpr float kBeamLength = 6.0f;
 constexpr float kBeamRadius = 1.2f;
@@ -159,10 +171,15 @@ void BuildPlayer(engine::SceneObject& root,
     engine::SceneObject& view = Child(root, "FPSCamera", {0.0f, kEyeHeight, 0.0f});
     auto& virtualCam = view.AddComponent<engine::VirtualCamera>();
     engine::SceneObject& modelPos = Child(view, "fpsCameraChildPos");
-    engine::SceneObject& holder = Child(view, "pickedItemHolder", {0.0f, -0.3f, 0.9f});
+    // A carried thing is held in front of the chest and tips only part way with the look (see
+    // carryPitchFollow), so it stays low in the view instead of covering its middle.
+    engine::SceneObject& holder = Child(root, "pickedItemHolder", kCarryPivot);
     engine::SceneObject& rayPoint = Child(view, "rayPointObj");
 
     engine::SceneObject& arms = BuildArms(root);
+    // Drawn over the world with their own near plane, so they never sink into a wall.
+    arms.SetLayerBelow(engine::Layers::kFirstPerson);
+    holder.SetLayer(engine::Layers::kFirstPerson);
     engine::SceneObject& body = BuildBody(root);
 
     engine::SceneObject& steps = Child(root, "footstepAudioSource");
@@ -205,6 +222,30 @@ void BuildPlayer(engine::SceneObject& root,
     scripts.playerAttack = &attack;
 }
 
+// Tools are modelled along +x, the working end at +x. In the hand the fist closes round the
+// back third of that length: a bar stands up and forward, ready to swing down, with its hook
+// towards what it will hit; anything else points ahead, its working end leading.
+void HoldInTheFist(engine::SceneObject& model, bool upright) {
+    auto* handler = model.GetComponent<game::PlayerInventoryModelHandler>();
+    const engine::MeshRenderer* mesh = handler && handler->modelObj
+                                           ? handler->modelObj->GetComponent<engine::MeshRenderer>()
+                                           : nullptr;
+    if (!mesh || !mesh->mesh) return;
+    const engine::Bounds& bounds = mesh->mesh->GetBounds();
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const glm::vec3 across(1.0f, 0.0f, 0.0f);
+    // From the model's axes to the hand's (+z along the forearm, +y up): its length along the
+    // forearm, a bar rolled over so its hook leads, then raised and turned out to the side.
+    glm::quat turn = glm::angleAxis(glm::radians(-90.0f), up);
+    if (upright) turn = turn * glm::angleAxis(glm::radians(180.0f), across);
+    turn = glm::angleAxis(glm::radians(upright ? kBarOutward : 0.0f), up) *
+           glm::angleAxis(glm::radians(-(upright ? kBarRaise : kToolRaise)), across) * turn;
+    const glm::vec3 grip(bounds.Min().x + bounds.Size().x * kGripAlong, bounds.center.y,
+                         bounds.center.z);
+    handler->onPickedRot = turn;
+    handler->onPickedPos = -(turn * grip);
+}
+
 void AddCrowbarTool(engine::SceneObject& model) {
     // The hooked end of the bar, where the blow lands.
     engine::SceneObject& tip = Child(model, "colliderTrans", {0.28f, 0.06f, 0.0f});
@@ -238,20 +279,13 @@ engine::Template PlayerTemplate() {
 }
 
 engine::Template HandToolModel(game::HouseItemType type) {
-    engine::Template model = ItemModel(type);
-    if (type == game::HouseItemType::Crowbar) {
-        return engine::Template(model.Name(), [model](engine::SceneObject& root) {
-            model.Build(root);
-            AddCrowbarTool(root);
-        });
-    }
-    if (type == game::HouseItemType::FlashLight) {
-        return engine::Template(model.Name(), [model](engine::SceneObject& root) {
-            model.Build(root);
-            AddFlashLightTool(root);
-        });
-    }
-    return model;
+    const engine::Template model = ItemModel(type);
+    return engine::Template(model.Name(), [model, type](engine::SceneObject& root) {
+        model.Build(root);
+        HoldInTheFist(root, type == game::HouseItemType::Crowbar);
+        if (type == game::HouseItemType::Crowbar) AddCrowbarTool(root);
+        if (type == game::HouseItemType::FlashLight) AddFlashLightTool(root);
+    });
 }
 
 std::shared_ptr<const engine::AnimatorController> HandsAnimatorController() {

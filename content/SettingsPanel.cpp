@@ -6,9 +6,12 @@
 #include "content/UiPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/services/OnEventAd.h"
 #include "game/ui/SettingPanelHandler.h"
 
 namespace content {
@@ -16,23 +19,28 @@ namespace {
 
 using Layout = UiBuilder::Layout;
 
-const glm::vec4 kBackdrop(0.0f, 0.0f, 0.0f, 0.6f);
-const glm::vec4 kSheet(0.1f, 0.12f, 0.16f, 0.95f);
-const glm::vec4 kTrack(0.25f, 0.27f, 0.32f, 1.0f);
 const glm::vec4 kKnob(0.92f, 0.93f, 0.95f, 1.0f);
-const glm::vec4 kCloseFace(0.55f, 0.16f, 0.14f, 1.0f);
 constexpr float kTrackWidth = 760.0f;
 constexpr float kTrackHeight = 36.0f;
 constexpr float kKnobSize = 80.0f;
 
-// A caption on the left and a wide track on the right whose value calls `method` of `panel`.
-engine::Slider& VolumeRow(UiBuilder& ui, engine::SceneObject& sheet, const std::string& name,
-                          const std::string& caption, float y, game::SettingPanelHandler& panel,
-                          const std::string& method) {
+// A caption on the left of a row.
+void RowCaption(UiBuilder& ui, engine::SceneObject& sheet, const std::string& name,
+                const std::string& caption, float y) {
     ui.Label(name + "Label", sheet, Layout::At({0.5f, 0.5f}, {-440.0f, y}, {300.0f, 80.0f}),
              caption, 44.0f, engine::FontStyle::Bold);
-    engine::Image& track = ui.Panel(
-        name, sheet, Layout::At({0.5f, 0.5f}, {160.0f, y}, {kTrackWidth, kTrackHeight}), kTrack);
+}
+
+// A caption on the left and a wide track on the right from `low` to `high`, starting at
+// `initial`, whose value calls `method` of `panel`.
+engine::Slider& SliderRow(UiBuilder& ui, engine::SceneObject& sheet, const std::string& name,
+                          const std::string& caption, float y, game::SettingPanelHandler& panel,
+                          const std::string& method, float low = 0.0f, float high = 1.0f,
+                          float initial = 1.0f) {
+    RowCaption(ui, sheet, name, caption, y);
+    engine::Image& track =
+        ui.Panel(name, sheet, Layout::At({0.5f, 0.5f}, {160.0f, y}, {kTrackWidth, kTrackHeight}),
+                 kControlColor);
     auto& slider = track.Owner().AddComponent<engine::Slider>();
     engine::Image& fill = ui.Panel("Fill", track.Owner(), Layout::Fill(), kAccentColor);
     fill.receivesTouches = false;
@@ -43,8 +51,8 @@ engine::Slider& VolumeRow(UiBuilder& ui, engine::SceneObject& sheet, const std::
     knob.receivesTouches = false;
     slider.fillRect = fill.Owner().GetComponent<engine::RectTransform>();
     slider.handleRect = knob.Owner().GetComponent<engine::RectTransform>();
-    slider.SetRange(0.0f, 1.0f);
-    slider.SetValueWithoutNotify(1.0f);
+    slider.SetRange(low, high);
+    slider.SetValueWithoutNotify(initial);
     slider.onValueChanged.AddSceneListener(&panel, method);
     return slider;
 }
@@ -55,24 +63,35 @@ game::SettingPanelHandler& BuildSettingsPanel(engine::Scene& scene,
                                               engine::SceneObject& hudCanvas) {
     UiBuilder ui(scene);
     // The backdrop takes every touch, so nothing behind the panel reacts while it is open.
-    engine::Image& backdrop = ui.Panel("settingPnl", hudCanvas, Layout::Fill(), kBackdrop);
+    engine::Image& backdrop = ui.Panel("settingPnl", hudCanvas, Layout::Fill(), kBackdropColor);
     auto& panel = backdrop.Owner().AddComponent<game::SettingPanelHandler>();
+    // A rectangle banner in the corner beside the sheet while the panel is open.
+    backdrop.Owner().AddComponent<game::OnEventAd>().type = game::OnEventAd::AdType::RectBanner;
     engine::Image& sheet =
         ui.Panel("Sheet", backdrop.Owner(),
-                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f}), kSheet);
+                 Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1300.0f, 760.0f}), kSheetColor);
     ui.Label("Title", sheet.Owner(), Layout::At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 100.0f}),
              "SETTINGS", 64.0f, engine::FontStyle::Bold, kAccentColor);
 
-    panel.soundSlider = &VolumeRow(ui, sheet.Owner(), "soundSlider", "Sounds", 130.0f, panel,
+    panel.soundSlider = &SliderRow(ui, sheet.Owner(), "soundSlider", "Sounds", 180.0f, panel,
                                    "OnSoundSliderValueChange");
-    panel.musicSlider = &VolumeRow(ui, sheet.Owner(), "musicSlider", "Music", -30.0f, panel,
+    panel.musicSlider = &SliderRow(ui, sheet.Owner(), "musicSlider", "Music", 60.0f, panel,
                                    "OnMusicSliderValueChange");
-    panel.voicesSlider = &VolumeRow(ui, sheet.Owner(), "voicesSlider", "Voices", -190.0f, panel,
+    panel.voicesSlider = &SliderRow(ui, sheet.Owner(), "voicesSlider", "Voices", -60.0f, panel,
                                     "OnVoicesSliderValueChange");
+    panel.lookSensitivitySlider =
+        &SliderRow(ui, sheet.Owner(), "lookSensitivitySlider", "Look speed", -180.0f, panel,
+                   "OnLookSensitivityValueChange", game::SettingPanelHandler::MinLookSensitivity,
+                   game::SettingPanelHandler::MaxLookSensitivity, 1.0f);
+    RowCaption(ui, sheet.Owner(), "invertYBtn", "Invert look", -300.0f);
+    engine::Button& invert = ui.ButtonTo(
+        "invertYBtn", sheet.Owner(), Layout::At({0.5f, 0.5f}, {-40.0f, -300.0f}, {240.0f, 90.0f}),
+        "OFF", 44.0f, kControlColor, &panel, "OnInvertYBtnPress");
+    panel.invertYTxt = invert.Owner().GetComponentInChildren<engine::Text>();
 
     ui.ButtonTo("closeBtn", sheet.Owner(),
                 Layout::At({1.0f, 1.0f}, {-70.0f, -70.0f}, {110.0f, 110.0f}), "X", 56.0f,
-                kCloseFace, &panel, "CloseSettingPnl");
+                kCloseColor, &panel, "CloseSettingPnl");
     backdrop.Owner().SetActive(false);
     return panel;
 }

@@ -13,7 +13,10 @@
 namespace content {
 
 engine::SceneObject& UiBuilder::MakeCanvas(const std::string& name, int sortOrder) {
-    engine::SceneObject& root = scene_.CreateObject(name);
+    return MakeCanvasOn(scene_.CreateObject(name), sortOrder);
+}
+
+engine::SceneObject& UiBuilder::MakeCanvasOn(engine::SceneObject& root, int sortOrder) {
     root.AddComponent<engine::RectTransform>();
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     canvas.referenceResolution = ReferenceResolution;

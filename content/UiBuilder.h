@@ -46,6 +46,8 @@ public:
 
     // A root object with a screen-overlay canvas; higher sort orders are drawn above.
     engine::SceneObject& MakeCanvas(const std::string& name, int sortOrder);
+    // Makes an existing root object such a canvas.
+    engine::SceneObject& MakeCanvasOn(engine::SceneObject& root, int sortOrder);
     // An empty element.
     engine::SceneObject& Element(const std::string& name, engine::SceneObject& parent,
                                  const Layout& layout);

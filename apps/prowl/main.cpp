@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -11,9 +12,12 @@
 #include <CLI/CLI.hpp>
 
 #include "content/ContentScenes.h"
+#include "content/ContentTypes.h"
 #include "engine/automation/GameHost.h"
-#include "game/minigames/TerrainAutomation.h"
 #include "engine/platform/ContentFolder.h"
+#include "game/frame/GameTypes.h"
+#include "game/minigames/TerrainAutomation.h"
+#include "game/npc/NpcAutomation.h"
 #include "game/player/PlayerAutomation.h"
 #include "game/time/TimeAutomation.h"
 
@@ -30,6 +34,12 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return number(text.substr(0, separator), width) && number(text.substr(separator + 1), height);
 }
 
+// A decimal number that fits 64 bits, nothing before or after it.
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,9 +53,10 @@ int main(int argc, char** argv) {
     auto* script = cli.add_option("--script", options.scriptPath, "Play a JSON Lines script");
     cli.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
     cli.add_option("--data-dir", options.dataDir, "Keep preferences and the save game here");
-    // Checked as a number first: an unsigned option would take "-1" as its largest value.
-    cli.add_option("--seed", options.seed, "Seed of the game's randomness")
-        ->check(CLI::NonNegativeNumber);
+    // Read as text: a number option would take "-1" as its largest value and clamp one beyond
+    // 2^64 - 1 to it, silently playing another game than the one asked for.
+    std::string seed;
+    cli.add_option("--seed", seed, "Seed of the game's randomness (0 to 2^64 - 1)");
     cli.add_option("--size", size, "Virtual screen size as WxH (default 1280x720)");
     cli.add_option("--fps", options.fps, "Frames per second; the frame delta is 1/fps");
     cli.add_option("--snapshots", options.snapshotsPath,
@@ -60,10 +71,17 @@ int main(int argc, char** argv) {
     cli.add_option("--content-dir", contentDir,
                    "Read the game's content from this folder (default: \"content\" beside the "
                    "executable, else the installed share/prowl)");
+    cli.add_flag("--list-components", options.listComponents,
+                 "Print every component type scene files can use, with its fields, and stop");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error) == 0 ? engine::GameHost::ExitDone : engine::GameHost::ExitBadInput;
+    }
+    if (!seed.empty() && !ParseSeed(seed, options.seed)) {
+        std::cerr << "--seed expects a whole number from 0 to 18446744073709551615, not \"" << seed
+                  << "\"\n";
+        return engine::GameHost::ExitBadInput;
     }
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {
         std::cerr << "--size expects WxH, e.g. 1280x720, not \"" << size << "\"\n";
@@ -100,6 +118,13 @@ int main(int argc, char** argv) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
         game::RegisterTimeAutomation(snapshots);
+        game::RegisterNpcAutomation(engine, snapshots);
     };
-    return engine::GameHost(options, content::RegisterContentScenes, registerAutomation).Run();
+    const auto registerTypes = [](engine::TypeRegistry& types) {
+        game::RegisterGameTypes(types);
+        content::RegisterContentTypes(types);
+    };
+    return engine::GameHost(options, content::RegisterContentScenes, registerAutomation,
+                            registerTypes)
+        .Run();
 }

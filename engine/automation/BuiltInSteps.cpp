@@ -9,6 +9,7 @@
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Preferences.h"
@@ -53,12 +54,18 @@ StepOutcome MovePointer(StepContext& context) {
     Pointer* pointer = SystemOf<Pointer>(context);
     if (!pointer) return context.Fail("there is no pointer");
     const nlohmann::json& fields = context.Fields();
-    pointer->SetPosition(fields.at("x").get<float>(), fields.at("y").get<float>());
+    const glm::vec2 to(fields.at("x").get<float>(), fields.at("y").get<float>());
+    Mouse* mouse = SystemOf<Mouse>(context);
+    // As in the window: while the mouse is captured for looking, its motion turns the view. The
+    // script's positions stay where the cursor would be, so each move counts from the last.
+    if (mouse && mouse->Captured()) mouse->AddMotion(to - pointer->Position());
+    pointer->SetPosition(to.x, to.y);
+    if (const auto right = fields.find("right"); right != fields.end()) {
+        if (!mouse) return context.Fail("there is no mouse for the right button");
+        mouse->SetButton("rightButton", right->get<bool>());
+    }
     if (const auto down = fields.find("down"); down != fields.end()) {
         pointer->SetDown(down->get<bool>());
-    }
-    if (const auto right = fields.find("right"); right != fields.end()) {
-        pointer->SetRightDown(right->get<bool>());
     }
     return StepOutcome::Done;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,10 +22,13 @@
 #include "engine/automation/UiAutomation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
+#include "engine/nav/NavMeshOverlay.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -34,19 +38,64 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/scene/ComponentReference.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReload.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSystem.h"
 
 namespace engine {
+namespace {
+
+// The log goes to a new or an existing plain file in a folder that exists; inside the data folder
+// only to a ".log" file, so it can never empty the save or the preferences.
+Result<void> CheckLogFile(const std::string& path, const DataFolder& data) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
+    if (error)
+        return Result<void>::Fail(
+            fmt::format("The log file \"{}\" cannot be used: {}", path, error.message()));
+    if (!fs::is_directory(target.parent_path(), error)) {
+        return Result<void>::Fail(
+            fmt::format("The log file \"{}\" is in a folder that does not exist: {}", path,
+                        target.parent_path().string()));
+    }
+    const fs::file_status status = fs::status(target, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return Result<void>::Fail(fmt::format("The log file \"{}\" is not a plain file", path));
+    }
+    const fs::path folder = fs::weakly_canonical(data.Path(), error);
+    if (!error && target.parent_path() == folder && target.extension() != ".log") {
+        return Result<void>::Fail(fmt::format(
+            "The log file \"{}\" is in the data folder, where it could replace the game's own "
+            "files; give it a name ending in .log",
+            path));
+    }
+    return {};
+}
+
+}  // namespace
 
 GameHost::GameHost(HostOptions options, SceneRegistrar registerScenes,
-                   AutomationRegistrar registerAutomation)
+                   AutomationRegistrar registerAutomation, TypeRegistrar registerTypes)
     : options_(std::move(options)),
       registerScenes_(std::move(registerScenes)),
-      registerAutomation_(std::move(registerAutomation)) {}
+      registerAutomation_(std::move(registerAutomation)),
+      registerTypes_(std::move(registerTypes)) {}
 
 int GameHost::Run() {
+    const auto registerTypes = [this](TypeRegistry& types) {
+        RegisterEngineTypes(types);
+        if (registerTypes_) registerTypes_(types);
+    };
+    if (options_.listComponents) {
+        TypeRegistry types;
+        registerTypes(types);
+        WriteComponentReference(types, std::cout);
+        return ExitDone;
+    }
     if (!options_.recordPath.empty() && options_.headless) {
         Log::Error("--record writes down a player's input, so it needs the window, not --headless");
         return ExitBadInput;
@@ -59,26 +108,36 @@ int GameHost::Run() {
         Log::Error("--size must be at least 1x1, not {}x{}", options_.width, options_.height);
         return ExitBadInput;
     }
-    if (!options_.logFile.empty() && !Log::SetFile(options_.logFile)) {
-        Log::Error("The log file \"{}\" cannot be written", options_.logFile);
-        return ExitBadInput;
-    }
     StepTable steps;
     RegisterBuiltInSteps(steps);
     RegisterScreenshotStep(steps);
     std::optional<Script> script;
     if (!options_.scriptPath.empty()) {
-        std::vector<std::string> errors;
-        script = Script::Load(options_.scriptPath, steps, errors);
-        for (const std::string& error : errors) Log::Error("{}", error);
-        if (!script) return ExitBadInput;
+        Result<Script> loaded = Script::Load(options_.scriptPath, steps);
+        if (!loaded) {
+            Log::Error("{}", loaded.Error());
+            return ExitBadInput;
+        }
+        script = std::move(loaded).Value();
     }
 
-    DataFolder dataFolder = DataFolder::Resolve(options_.dataDir);
-    const std::optional<std::string> prefsPath = dataFolder.PathOf(Preferences::FileName);
-    if (dataFolder.Path().empty() || !prefsPath) {
-        Log::Error("There is no data folder to keep the game in; pass --data-dir");
+    Result<DataFolder> opened = DataFolder::Open(options_.dataDir);
+    if (!opened) {
+        Log::Error("{}", opened.Error());
         return ExitBadInput;
+    }
+    DataFolder dataFolder = std::move(opened).Value();
+    const std::optional<std::string> prefsPath = dataFolder.PathOf(Preferences::FileName);
+    if (!prefsPath) return ExitBadInput;
+    if (!options_.logFile.empty()) {
+        if (const Result<void> usable = CheckLogFile(options_.logFile, dataFolder); !usable) {
+            Log::Error("{}", usable.Error());
+            return ExitBadInput;
+        }
+        if (!Log::SetFile(options_.logFile)) {
+            Log::Error("The log file \"{}\" cannot be written", options_.logFile);
+            return ExitBadInput;
+        }
     }
 
     std::ofstream snapshotFile;
@@ -94,7 +153,13 @@ int GameHost::Run() {
     Engine engine(EngineSettings{options_.seed});
     // First, so the first snapshot's log holds everything from start-up on.
     SnapshotWriter snapshots(engine, snapshotOut);
+    registerTypes(engine.Types());
     registerScenes_(engine.Scenes());
+    // Every content file is read once before anything runs, so a broken one is found now.
+    if (Result<void> content = engine.Scenes().CheckContent(); !content) {
+        Log::Error("{}", content.Error());
+        return ExitBadInput;
+    }
     const std::string startScene =
         StartScene(engine.Scenes(), script ? script->StartScene() : std::string());
     if (startScene.empty()) return ExitBadInput;
@@ -106,6 +171,7 @@ int GameHost::Run() {
     TaskPool tasks;
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     engine.Systems().Add(dataFolder);
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
@@ -121,6 +187,8 @@ int GameHost::Run() {
     AudioDevice audio(engine, audioSettings);
     keyboard.Attach(engine);
     pointer.Attach(engine);
+    SceneReload reload(engine);
+    mouse.Attach(engine);
     Screen screen;
     screen.SetSize(options_.width, options_.height);
     engine.Systems().Add(screen);
@@ -142,6 +210,7 @@ int GameHost::Run() {
     windowSettings.height = options_.height;
     windowSettings.offscreen = options_.headless;
     Renderer renderer(engine);
+    NavMeshOverlay::AddTo(renderer.Overlay(), engine);
     const bool windowOpen = window.Open(windowSettings);
     if (windowOpen) {
         renderer.InitGraphics();
@@ -162,7 +231,11 @@ int GameHost::Run() {
         runner->Attach(engine);
     }
 
-    engine.Scenes().LoadSceneNow(startScene);
+    // Logged when the files changed since the check and no longer read.
+    if (!engine.Scenes().LoadSceneNow(startScene)) {
+        engine.Shutdown();
+        return ExitBadInput;
+    }
     // Headless frames have a fixed length so runs replay exactly; a window runs on real time.
     const float fixedDelta = 1.0f / static_cast<float>(options_.fps);
     const bool realTime = windowOpen && !options_.headless;

@@ -25,6 +25,8 @@ struct HostOptions {
     std::string remoteSettingsFile;
     // Empty: analytics are only kept in the data folder, not posted.
     std::string analyticsUrl;
+    // Print every component type scene files can use, with its fields, and stop.
+    bool listComponents = false;
 };
 
 }  // namespace engine

@@ -9,18 +9,6 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> names;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = path.find('/', start);
-        names.push_back(
-            path.substr(start, slash == std::string_view::npos ? slash : slash - start));
-        if (slash == std::string_view::npos) return names;
-        start = slash + 1;
-    }
-}
-
 bool EndsWith(const SceneObject& object, const std::vector<std::string_view>& names) {
     const Transform* t = &object.GetTransform();
     for (auto name = names.rbegin(); name != names.rend(); ++name, t = t->Parent()) {
@@ -41,7 +29,7 @@ std::string ObjectPath::Of(const SceneObject& object) {
 
 SceneObject* ObjectPath::Find(Engine& engine, std::string_view path) {
     if (path.empty()) return nullptr;
-    const std::vector<std::string_view> names = Split(path);
+    const std::vector<std::string_view> names = Transform::PathNames(path);
     SceneObject* found = nullptr;
     for (Scene* scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().PersistentScene()}) {
         scene->ForEachObject([&](SceneObject& object) {

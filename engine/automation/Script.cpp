@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonReader.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -16,20 +17,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The parser's own words, without its exception tag and its line number (always 1 here).
-std::string JsonProblem(const nlohmann::json::parse_error& error) {
-    const std::string_view what = error.what();
-    const auto column = what.find("column");
-    return std::string(column == std::string_view::npos ? what : what.substr(column));
+// The reader's words, without the line within the line (always 1 here).
+std::string JsonProblem(const std::string& error) {
+    const auto column = error.find("column");
+    return column == std::string::npos ? error : error.substr(column);
 }
 
 }  // namespace
 
-std::optional<Script> Script::Parse(std::string_view text, std::string fileName,
-                                    const StepTable& steps, std::vector<std::string>& errors) {
+Result<Script> Script::Parse(std::string_view text, std::string fileName, const StepTable& steps) {
     Script script;
     script.fileName_ = std::move(fileName);
-    const std::size_t errorsBefore = errors.size();
+    std::vector<std::string> errors;
     const auto report = [&](int line, std::string_view why) {
         errors.push_back(fmt::format("{}:{}: {}", script.fileName_, line, why));
     };
@@ -62,13 +61,12 @@ std::optional<Script> Script::Parse(std::string_view text, std::string fileName,
             continue;
         }
 
-        nlohmann::json object;
-        try {
-            object = nlohmann::json::parse(line);
-        } catch (const nlohmann::json::parse_error& error) {
-            report(lineNumber, "not valid JSON: " + JsonProblem(error));
+        Result<nlohmann::ordered_json> parsed = JsonReader::Parse(line, "");
+        if (!parsed) {
+            report(lineNumber, "not valid JSON: " + JsonProblem(parsed.Error()));
             continue;
         }
+        nlohmann::json object = std::move(parsed).Value();
         if (!object.is_object()) {
             report(lineNumber, "a step must be a JSON object");
             continue;
@@ -89,24 +87,20 @@ std::optional<Script> Script::Parse(std::string_view text, std::string fileName,
                                            fmt::join(steps.Names(), ", ")));
             continue;
         }
-        if (const auto problem = entry->schema.Check(object)) {
-            report(lineNumber, fmt::format("step \"{}\": {}", name, *problem));
+        if (const Result<void> fits = entry->schema.Check(object); !fits) {
+            report(lineNumber, fmt::format("step \"{}\": {}", name, fits.Error()));
             continue;
         }
         script.steps_.push_back({lineNumber, name, std::move(object)});
     }
-    if (errors.size() != errorsBefore) return {};
+    if (!errors.empty()) return Result<Script>::Fail(fmt::format("{}", fmt::join(errors, "\n")));
     return script;
 }
 
-std::optional<Script> Script::Load(const std::string& path, const StepTable& steps,
-                                   std::vector<std::string>& errors) {
-    const std::optional<std::string> text = Files::ReadText(path);
-    if (!text) {
-        errors.push_back(fmt::format("{}: the script cannot be read", path));
-        return {};
-    }
-    return Parse(*text, path, steps, errors);
+Result<Script> Script::Load(const std::string& path, const StepTable& steps) {
+    const Result<std::string> text = Files::ReadRegular(path, MaxFileBytes);
+    if (!text) return Result<Script>::Fail(text.Error());
+    return Parse(*text, path, steps);
 }
 
 }  // namespace engine

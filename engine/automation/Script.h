@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/automation/ScriptStep.h"
 #include "engine/automation/StepTable.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -15,14 +16,16 @@ namespace engine {
 // step names the scene the script is meant to start in.
 class Script {
 public:
-    // Checks every line against `steps`. When any line is bad, returns nothing and `errors` gets
-    // one "<file>:<line>: <why>" per bad line, so a script never runs half-checked.
-    [[nodiscard]] static std::optional<Script> Parse(std::string_view text, std::string fileName,
-                                                     const StepTable& steps,
-                                                     std::vector<std::string>& errors);
-    // Reads the file first; a file that cannot be read is one error.
-    [[nodiscard]] static std::optional<Script> Load(const std::string& path, const StepTable& steps,
-                                                    std::vector<std::string>& errors);
+    // The largest script file Load reads.
+    static constexpr std::size_t MaxFileBytes = 64u << 20;
+
+    // Checks every line against `steps`. When any line is bad, fails with one
+    // "<file>:<line>: <why>" line per bad line, so a script never runs half-checked.
+    [[nodiscard]] static Result<Script> Parse(std::string_view text, std::string fileName,
+                                              const StepTable& steps);
+    // Reads the file first (a regular file of at most MaxFileBytes); one that cannot be read is
+    // one error.
+    [[nodiscard]] static Result<Script> Load(const std::string& path, const StepTable& steps);
 
     [[nodiscard]] const std::string& FileName() const { return fileName_; }
     [[nodiscard]] const std::vector<ScriptStep>& Steps() const { return steps_; }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 
 namespace engine {
@@ -56,16 +57,18 @@ void SessionRecorder::Record() {
     }
     if (const Pointer* pointer = engine_->Systems().Get<Pointer>()) {
         const glm::vec2 at = pointer->Position();
+        const Mouse* mouse = engine_->Systems().Get<Mouse>();
         const bool edge = pointer->WasPressedThisFrame() || pointer->WasReleasedThisFrame();
-        const bool rightEdge =
-            pointer->WasRightPressedThisFrame() || pointer->WasRightReleasedThisFrame();
-        const bool held = pointer->IsDown() || pointer->IsRightDown();
+        const bool rightEdge = mouse && (mouse->WasPressedThisFrame("rightButton") ||
+                                         mouse->WasReleasedThisFrame("rightButton"));
+        const bool rightDown = mouse && mouse->IsDown("rightButton");
+        const bool held = pointer->IsDown() || rightDown;
         // Moves with nothing pressed do nothing in the game; they are left out.
         if (edge || rightEdge || (held && at != lastPointer_)) {
             nlohmann::json step{
                 {"do", "pointer"}, {"x", std::round(at.x)}, {"y", std::round(at.y)}};
             if (edge) step["down"] = pointer->IsDown();
-            if (rightEdge) step["right"] = pointer->IsRightDown();
+            if (rightEdge) step["right"] = rightDown;
             steps.push_back(std::move(step));
             lastPointer_ = at;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -73,11 +74,12 @@ nlohmann::ordered_json SnapshotWriter::SaveField() const {
     if (!folder) return nullptr;
     const std::optional<std::string> path = folder->PathOf(SaveFileName);
     if (!path) return nullptr;
-    const std::optional<std::string> text = Files::ReadText(*path);
+    if (!Files::Exists(*path)) return nullptr;
+    const Result<std::string> text = Files::ReadRegular(*path);
     if (!text) return nullptr;
-    nlohmann::ordered_json save = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (save.is_discarded()) return nullptr;
-    return save;
+    Result<nlohmann::ordered_json> save = JsonReader::Parse(*text, SaveFileName);
+    if (!save) return nullptr;
+    return std::move(save).Value();
 }
 
 }  // namespace engine

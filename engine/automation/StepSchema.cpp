@@ -66,19 +66,23 @@ std::optional<std::string_view> Mismatch(const nlohmann::json& value, FieldType 
 
 }  // namespace
 
-std::optional<std::string> StepSchema::Check(const nlohmann::json& step) const {
-    for (const auto& [name, value] : step.items()) {
+Result<void> StepSchema::Check(const nlohmann::json& step) const {
+    for (const auto& item : step.items()) {
+        // Named copies: clang 14 lambdas cannot capture structured bindings.
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         if (name == "do") continue;
         const auto field = std::find_if(fields_.begin(), fields_.end(),
                                         [&](const StepField& known) { return known.name == name; });
-        if (field == fields_.end()) return fmt::format("unknown field \"{}\"", name);
+        if (field == fields_.end())
+            return Result<void>::Fail(fmt::format("unknown field \"{}\"", name));
         if (const auto expected = Mismatch(value, field->type)) {
-            return fmt::format("\"{}\" must be {}", name, *expected);
+            return Result<void>::Fail(fmt::format("\"{}\" must be {}", name, *expected));
         }
     }
     for (const StepField& field : fields_) {
         if (field.required && !step.contains(field.name)) {
-            return fmt::format("missing field \"{}\"", field.name);
+            return Result<void>::Fail(fmt::format("missing field \"{}\"", field.name));
         }
     }
     for (const auto& group : exactlyOneOf_) {
@@ -86,7 +90,8 @@ std::optional<std::string> StepSchema::Check(const nlohmann::json& step) const {
             std::count_if(group.begin(), group.end(),
                           [&](const std::string& name) { return step.contains(name); });
         if (present != 1) {
-            return fmt::format("needs exactly one of \"{}\"", fmt::join(group, "\", \""));
+            return Result<void>::Fail(
+                fmt::format("needs exactly one of \"{}\"", fmt::join(group, "\", \"")));
         }
     }
     return {};

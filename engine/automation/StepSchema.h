@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 // What a script step's field may hold.
@@ -36,9 +38,8 @@ public:
                std::vector<std::vector<std::string>> exactlyOneOf = {})
         : fields_(std::move(fields)), exactlyOneOf_(std::move(exactlyOneOf)) {}
 
-    // Why the step object does not fit, or nothing when it does. The "do" field is not checked
-    // here.
-    [[nodiscard]] std::optional<std::string> Check(const nlohmann::json& step) const;
+    // Fails saying why the step object does not fit. The "do" field is not checked here.
+    [[nodiscard]] Result<void> Check(const nlohmann::json& step) const;
 
 private:
     std::vector<StepField> fields_;

@@ -44,10 +44,10 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::inverse(pose);
 }
 
-glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+glm::mat4 Camera::ProjectionBetween(float aspect, float nearClipPlane, float farClipPlane) const {
     if (!(aspect > 0.0f)) aspect = 1.0f;
-    const float nearPlane = std::max(nearClip, 1e-4f);
-    const float farPlane = std::max(farClip, nearPlane + 1e-3f);
+    const float nearPlane = std::max(nearClipPlane, 1e-4f);
+    const float farPlane = std::max(farClipPlane, nearPlane + 1e-3f);
     // Left-handed: camera space looks down +z, which keeps +x on the right of the screen.
     if (orthographic) {
         const float halfHeight = orthographicSize;

@@ -36,6 +36,9 @@ public:
     float orthographicSize = 5.0f;  // half the view's height, metres (orthographic)
     float nearClip = 0.3f;          // metres
     float farClip = 1000.0f;
+    // The near plane of the pass that draws the "FirstPerson" layer over the world (see
+    // Renderer), close enough for arms and held things a hand's breadth from the eye.
+    float firstPersonNearClip = 0.01f;
     // The part of the screen (or of the target texture) drawn into, as fractions: x, y (from the
     // bottom-left), width, height.
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
@@ -52,7 +55,11 @@ public:
     // World to camera space: x right, y up, z forward (the transform's scale is ignored).
     [[nodiscard]] glm::mat4 ViewMatrix() const;
     // Camera space to OpenGL clip space for a viewport of this width-to-height ratio.
-    [[nodiscard]] glm::mat4 ProjectionMatrix(float aspect) const;
+    [[nodiscard]] glm::mat4 ProjectionMatrix(float aspect) const {
+        return ProjectionBetween(aspect, nearClip, farClip);
+    }
+    // The same between other clipping planes (metres).
+    [[nodiscard]] glm::mat4 ProjectionBetween(float aspect, float nearPlane, float farPlane) const;
     // For the viewport on the engine's Screen.
     [[nodiscard]] glm::mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
     // The viewport in screen (or target texture) pixels: x, y, width, height.

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 Engine::Engine(const EngineSettings& settings)
-    : random_(settings.seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {}
+    : types_(std::make_unique<TypeRegistry>()),
+      random_(settings.seed),
+      routines_(time_),
+      scenes_(std::make_unique<SceneManager>(*this)) {}
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 void Engine::Shutdown() {
     // Components get their last notices while the scheduler and the lifecycle still exist.

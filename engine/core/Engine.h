@@ -23,6 +23,8 @@ namespace engine {
 // Where a system's hook runs within a frame (see Engine::RunFrame).
 enum class FramePhase { Input, Physics, Present, FrameEnd };
 
+class TypeRegistry;
+
 struct EngineSettings {
     std::uint64_t seed = 1;
 };
@@ -44,6 +46,9 @@ public:
     [[nodiscard]] RoutineScheduler& Routines() { return routines_; }
     [[nodiscard]] SceneManager& Scenes() { return *scenes_; }
     [[nodiscard]] SystemRegistry& Systems() { return systems_; }
+    // The component types, fields and by-name methods scene files and scripts may use; each
+    // module registers its own (the host does it at start-up, tests for what they use).
+    [[nodiscard]] TypeRegistry& Types() { return *types_; }
 
     // One frame that follows `realDelta` real seconds after the previous one:
     //   Input hooks → Physics hooks → first-frame steps → per-frame steps → routine resumes →
@@ -89,6 +94,7 @@ private:
                        const glm::quat* rotation);
 
     SystemRegistry systems_;
+    std::unique_ptr<TypeRegistry> types_;
     Time time_;
     Random random_;
     Lifecycle lifecycle_;

@@ -10,6 +10,7 @@ std::array<std::string, Layers::kCount>& Layers::Names() {
         initial[0] = "Default";
         initial[1] = "TransparentFX";
         initial[2] = "Ignore Raycast";
+        initial[3] = "FirstPerson";
         initial[4] = "Water";
         initial[5] = "UI";
         return initial;

@@ -8,12 +8,14 @@
 namespace engine {
 
 // The 32 named layers objects can be on; physics queries and cameras filter by layer masks.
-// Layer 0 is "Default" and 2 is "Ignore Raycast"; the game names the others it uses.
+// Layer 0 is "Default", 2 is "Ignore Raycast" and 3 is "FirstPerson" (what the player holds,
+// drawn over the world; see Renderer); the game names the others it uses.
 class Layers {
 public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;
+    static constexpr int kFirstPerson = 3;
 
     // Names a layer; returns false (and logs) for an index out of range or a name already used.
     static bool Define(int index, std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -17,51 +19,100 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
+    readers_.erase(name);
     builders_[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::RegisterSceneReader(std::string name, Reader reader) {
+    builders_.erase(name);
+    readers_[std::move(name)] = std::move(reader);
+}
+
+void SceneManager::AddContentCheck(ContentCheck check) {
+    checks_.push_back(std::move(check));
+}
+
 bool SceneManager::HasScene(std::string_view name) const {
-    return builders_.find(name) != builders_.end();
+    return builders_.find(name) != builders_.end() || readers_.find(name) != readers_.end();
 }
 
 std::vector<std::string> SceneManager::SceneNames() const {
     std::vector<std::string> names;
     for (const auto& [name, builder] : builders_) names.push_back(name);
+    for (const auto& [name, reader] : readers_) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
-bool SceneManager::LoadScene(std::string_view name) {
-    if (!HasScene(name)) {
-        Log::Error("Scene '{}' is not registered; staying in '{}'", name, active_->Name());
-        return false;
+SceneManager::Builder SceneManager::Prepare(std::string_view name) {
+    if (const auto builder = builders_.find(name); builder != builders_.end())
+        return builder->second;
+    if (const auto reader = readers_.find(name); reader != readers_.end()) {
+        Result<Builder> read = reader->second(engine_);
+        if (read) return std::move(*read);
+        Log::Error("Scene '{}' cannot be loaded: {}", name, read.Error());
+        return {};
     }
+    Log::Error("Scene '{}' is not registered; staying in '{}'", name, active_->Name());
+    return {};
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    Builder builder = Prepare(name);
+    if (!builder) return false;
     pending_ = std::string(name);
+    pendingBuilder_ = std::move(builder);
     return true;
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
-    if (!HasScene(name)) {
-        Log::Error("Scene '{}' is not registered; staying in '{}'", name, active_->Name());
-        return false;
-    }
+    const Builder builder = Prepare(name);
+    if (!builder) return false;
     pending_.reset();
-    Load(std::string(name));
+    pendingBuilder_ = nullptr;
+    Load(std::string(name), builder);
     return true;
+}
+
+Result<void> SceneManager::CheckContent() {
+    for (const auto& [name, reader] : readers_) {
+        Result<Builder> read = reader(engine_);
+        if (!read) return Result<void>::Fail(read.Error());
+    }
+    for (const ContentCheck& check : checks_) {
+        Result<void> checked = check();
+        if (!checked) return checked;
+    }
+    return {};
+}
+
+Result<void> SceneManager::ReloadActiveScene() {
+    const auto reader = readers_.find(active_->Name());
+    if (reader == readers_.end())
+        return Result<void>::Fail(
+            fmt::format("scene '{}' is built by code, not read from files", active_->Name()));
+    Result<Builder> read = reader->second(engine_);
+    if (!read) return Result<void>::Fail(read.Error());
+    pending_ = active_->Name();
+    pendingBuilder_ = std::move(*read);
+    return {};
 }
 
 void SceneManager::ProcessPendingLoad() {
     if (!pending_) return;
     const std::string name = std::move(*pending_);
+    const Builder builder = std::move(pendingBuilder_);
     pending_.reset();
-    Load(name);
+    pendingBuilder_ = nullptr;
+    Load(name, builder);
 }
 
-void SceneManager::Load(const std::string& name) {
+void SceneManager::Load(const std::string& name, const Builder& builder) {
     active_->DestroyAll();
     active_ = std::make_unique<Scene>(engine_, name);
     Lifecycle& lifecycle = engine_.GetLifecycle();
     lifecycle.BeginBatch();
-    builders_.find(name)->second(*active_);
+    builder(*active_);
     lifecycle.EndBatch();
     Log::Info("Scene '{}' loaded", name);
     // Listeners may add or remove listeners; call the ones present now.

@@ -24,6 +24,11 @@ void SceneObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+void SceneObject::SetLayerBelow(int layer) {
+    SetLayer(layer);
+    for (Transform* child : transform_.Children()) child->Owner().SetLayerBelow(layer);
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;

@@ -30,6 +30,8 @@ public:
     // A layer index in [0, 31]; see Layers.
     [[nodiscard]] int Layer() const { return layer_; }
     void SetLayer(int layer);
+    // This object and everything below it, however deep.
+    void SetLayerBelow(int layer);
 
     [[nodiscard]] bool ActiveSelf() const { return activeSelf_; }
     [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }

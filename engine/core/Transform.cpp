@@ -276,6 +276,18 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
+std::vector<std::string_view> Transform::PathNames(std::string_view path) {
+    std::vector<std::string_view> names;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        names.push_back(
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (slash == std::string_view::npos) return names;
+        start = slash + 1;
+    }
+}
+
 Transform& Transform::Root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

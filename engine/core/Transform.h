@@ -81,6 +81,8 @@ public:
     void SetAsLastSibling();
     // Finds a descendant by a path of child names separated by '/', e.g. "Body/Hand".
     [[nodiscard]] Transform* Find(std::string_view path) const;
+    // The names of such a path, in order ("" gives one empty name).
+    [[nodiscard]] static std::vector<std::string_view> PathNames(std::string_view path);
     [[nodiscard]] Transform& Root();
     // True when this is `ancestor` or lies below it.
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;

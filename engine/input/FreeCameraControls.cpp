@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/Mouse.h"
 
 namespace engine {
 namespace {
@@ -49,13 +51,14 @@ constexpr std::string_view kAssetJson = R"json({
 }  // namespace
 
 FreeCameraControls::FreeCameraControls() {
-    InputActionAsset::LoadResult loaded = InputActionAsset::FromJson(kAssetJson, "FreeCamera");
-    if (!loaded.asset) {
+    Result<std::unique_ptr<InputActionAsset>> loaded =
+        InputActionAsset::FromJson(kAssetJson, "FreeCamera");
+    if (!loaded) {
         // Only a broken build gets here: the asset is part of the source.
-        Log::Error("Free camera: {}", loaded.error);
+        Log::Error("Free camera: {}", loaded.Error());
         return;
     }
-    asset_ = std::move(loaded.asset);
+    asset_ = std::move(loaded).Value();
     move_ = asset_->FindAction("Move");
     rise_ = asset_->FindAction("Rise");
     sink_ = asset_->FindAction("Sink");
@@ -67,14 +70,18 @@ FreeCameraControls::~FreeCameraControls() = default;
 
 void FreeCameraControls::Attach(Engine& engine) {
     if (!asset_) return;
+    engine_ = &engine;
     asset_->Attach(engine);
     asset_->Enable();
+    if (Mouse* mouse = engine.Systems().Get<Mouse>()) mouse->SetLookAllowed(true);
 }
 
 void FreeCameraControls::Detach() {
-    if (!asset_) return;
+    if (!asset_ || !engine_) return;
+    if (Mouse* mouse = engine_->Systems().Get<Mouse>()) mouse->SetLookAllowed(false);
     asset_->Disable();
     asset_->Detach();
+    engine_ = nullptr;
 }
 
 float FreeCameraControls::Horizontal() const {

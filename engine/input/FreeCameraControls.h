@@ -26,7 +26,8 @@ public:
     FreeCameraControls(const FreeCameraControls&) = delete;
     FreeCameraControls& operator=(const FreeCameraControls&) = delete;
 
-    // Joins `engine`'s frames with the actions enabled; detach (or destroy) before the engine.
+    // Joins `engine`'s frames with the actions enabled and lets its mouse be captured for
+    // looking; detach (or destroy) before the engine.
     void Attach(Engine& engine);
     void Detach();
 
@@ -42,6 +43,7 @@ public:
     [[nodiscard]] glm::vec2 LookDelta() const;
 
 private:
+    Engine* engine_ = nullptr;
     std::unique_ptr<InputActionAsset> asset_;
     InputAction* move_ = nullptr;
     InputAction* rise_ = nullptr;

@@ -10,12 +10,11 @@
 
 namespace engine {
 
-InputActionAsset::LoadResult InputActionAsset::FromJson(std::string_view json,
-                                                        std::string_view sourceName) {
-    LoadResult result;
-    result.asset = InputActionAssetReader::Read(json, sourceName, result.error);
-    if (!result.asset) Log::Error("{}", result.error);
-    return result;
+Result<std::unique_ptr<InputActionAsset>> InputActionAsset::FromJson(std::string_view json,
+                                                                     std::string_view sourceName) {
+    Result<std::unique_ptr<InputActionAsset>> read = InputActionAssetReader::Read(json, sourceName);
+    if (!read) Log::Error("{}", read.Error());
+    return read;
 }
 
 InputActionAsset::~InputActionAsset() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputBinding.h"
@@ -33,17 +34,11 @@ namespace engine {
 // Do not destroy an asset from one of its own notices.
 class InputActionAsset {
 public:
-    struct LoadResult {
-        std::unique_ptr<InputActionAsset> asset;
-        // Names the asset and the record at fault; empty on success.
-        std::string error;
-    };
-
     // Reads an asset; a fault (bad JSON, an unknown action, control or composite, a feature
-    // this input system does not run) gives no asset and a logged error. `sourceName` names the
-    // asset in messages until its own name is read.
-    [[nodiscard]] static LoadResult FromJson(std::string_view json,
-                                             std::string_view sourceName = {});
+    // this input system does not run) gives no asset and a logged error naming the asset and the
+    // record. `sourceName` names the asset in messages until its own name is read.
+    [[nodiscard]] static Result<std::unique_ptr<InputActionAsset>> FromJson(
+        std::string_view json, std::string_view sourceName = {});
 
     ~InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;

@@ -6,11 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // An absent or null field reads as empty; false when the field is of another type.
 bool StringField(const Json& record, const char* key, std::string& out) {
@@ -67,23 +69,16 @@ InputActionAssetReader::InputActionAssetReader(std::string_view sourceName)
     : asset_(new InputActionAsset()),
       label_(sourceName.empty() ? "(unnamed)" : std::string(sourceName)) {}
 
-std::unique_ptr<InputActionAsset> InputActionAssetReader::Read(std::string_view json,
-                                                               std::string_view sourceName,
-                                                               std::string& error) {
+Result<std::unique_ptr<InputActionAsset>> InputActionAssetReader::Read(
+    std::string_view json, std::string_view sourceName) {
+    using Read = Result<std::unique_ptr<InputActionAsset>>;
     InputActionAssetReader reader(sourceName);
-    Json root;
-    try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& fault) {
-        reader.Fail("the text", fmt::format("is not valid JSON: {}", fault.what()));
-        error = reader.error_;
-        return nullptr;
+    const Result<Json> root = JsonReader::Parse(json, "");
+    if (!root) {
+        reader.Fail("the text", fmt::format("is not valid JSON: {}", root.Error()));
+        return Read::Fail(reader.error_);
     }
-    if (!reader.ReadAsset(root)) {
-        error = reader.error_;
-        return nullptr;
-    }
-    error.clear();
+    if (!reader.ReadAsset(*root)) return Read::Fail(reader.error_);
     return std::move(reader.asset_);
 }
 

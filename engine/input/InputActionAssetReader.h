@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Result.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 
@@ -15,13 +16,12 @@ namespace engine {
 // message that names the asset and the record. Used by InputActionAsset::FromJson.
 class InputActionAssetReader {
 public:
-    // Null, with `error` set, when the asset cannot be used.
-    [[nodiscard]] static std::unique_ptr<InputActionAsset> Read(std::string_view json,
-                                                                std::string_view sourceName,
-                                                                std::string& error);
+    // The asset, or why it cannot be used.
+    [[nodiscard]] static Result<std::unique_ptr<InputActionAsset>> Read(
+        std::string_view json, std::string_view sourceName);
 
 private:
-    using Json = nlohmann::json;
+    using Json = nlohmann::ordered_json;
 
     // Where the map's composite parts go: the latest composite and its action.
     struct Composite {

@@ -10,6 +10,7 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
 
@@ -152,10 +153,11 @@ InputControl::Sample InputControl::Read(const InputSources& sources) const {
         case Source::MouseButton:
             return ReadButtons(sources);
         case Source::MouseDelta: {
-            if (!sources.pointer) return {};
+            // The mouse moves only while captured for looking: a free cursor is a finger.
+            if (!sources.mouse) return {};
             // Screen y grows downwards; looking up should read as up, as on a stick. (Subtracted
             // rather than negated, so standing still reads +0 and not -0.)
-            const glm::vec2 screen = sources.pointer->Delta();
+            const glm::vec2 screen = sources.mouse->Delta();
             const glm::vec2 delta(screen.x, 0.0f - screen.y);
             return {delta, false, delta == glm::vec2(0.0f) ? std::string_view() : path_};
         }
@@ -183,11 +185,13 @@ InputControl::Sample InputControl::ReadButtons(const InputSources& sources) cons
         } else if (source_ == Source::PadButton && sources.gamepad) {
             down = sources.gamepad->IsDown(name);
             pressed = sources.gamepad->WasPressedThisFrame(name);
-        } else if (source_ == Source::MouseButton && sources.pointer) {
-            const bool right = name == "rightButton";
-            down = right ? sources.pointer->IsRightDown() : sources.pointer->IsDown();
-            pressed = right ? sources.pointer->WasRightPressedThisFrame()
-                            : sources.pointer->WasPressedThisFrame();
+        } else if (source_ == Source::MouseButton && name == "leftButton" && sources.pointer) {
+            // The left button is the pointer's press.
+            down = sources.pointer->IsDown();
+            pressed = sources.pointer->WasPressedThisFrame();
+        } else if (source_ == Source::MouseButton && sources.mouse) {
+            down = sources.mouse->IsDown(name);
+            pressed = sources.mouse->WasPressedThisFrame(name);
         }
         if (sources.virtualControls) {
             down = down || sources.virtualControls->IsDown(control);

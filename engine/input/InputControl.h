@@ -16,7 +16,8 @@ enum class InputControlType { Button, Axis, Vector2 };
 
 // A control named by a binding path:
 //   "<Keyboard>/w", "<Keyboard>/leftShift"; "<Keyboard>/shift", "/ctrl", "/alt" (either key)
-//   "<Mouse>/delta" (y up, like the sticks), "<Mouse>/leftButton", "<Mouse>/rightButton"
+//   "<Mouse>/delta" (the captured mouse's motion, y up like the sticks), "<Mouse>/leftButton",
+//   "<Mouse>/rightButton"
 //   "<Gamepad>/leftStick", "<Gamepad>/leftStick/up" (also down, left, right, x, y), the same
 //   for rightStick, "<Gamepad>/leftTrigger", "<Gamepad>/rightTrigger", and the pad's buttons
 //   ("<Gamepad>/buttonEast", "<Gamepad>/dpad/up", ...).

@@ -4,6 +4,7 @@ namespace engine {
 
 class Gamepad;
 class Keyboard;
+class Mouse;
 class Pointer;
 class SystemRegistry;
 class VirtualControls;
@@ -12,6 +13,7 @@ class VirtualControls;
 struct InputSources {
     const Keyboard* keyboard = nullptr;
     const Pointer* pointer = nullptr;
+    const Mouse* mouse = nullptr;
     const Gamepad* gamepad = nullptr;
     const VirtualControls* virtualControls = nullptr;
 

@@ -33,15 +33,10 @@ void Pointer::SetDown(bool down) {
     button_.Set(down, InputPhaseOpen());
 }
 
-void Pointer::SetRightDown(bool down) {
-    rightButton_.Set(down, InputPhaseOpen());
-}
-
 void Pointer::BeginFrame() {
     previous_ = position_;
     position_ = live_;
     button_.BeginFrame();
-    rightButton_.BeginFrame();
 }
 
 }  // namespace engine

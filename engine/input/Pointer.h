@@ -8,8 +8,8 @@
 namespace engine {
 
 // The primary pointer: a touch, or the mouse with its left button as the press. Positions are
-// screen pixels with the origin at the top-left corner, x to the right and y downwards. The
-// mouse's right button is kept beside the press (a touch has none). Fed by the window and the
+// screen pixels with the origin at the top-left corner, x to the right and y downwards (the
+// mouse's other buttons and its captured motion are the Mouse's). Fed by the window and the
 // automation harness; edges and the delta follow InputDevice (the frame after the change).
 // Main thread only.
 class Pointer : public InputDevice {
@@ -32,17 +32,10 @@ public:
     [[nodiscard]] bool WasPressedThisFrame() const { return button_.WasPressed(); }
     [[nodiscard]] bool WasReleasedThisFrame() const { return button_.WasReleased(); }
 
-    // The mouse's right button.
-    void SetRightDown(bool down);
-    [[nodiscard]] bool IsRightDown() const { return rightButton_.IsDown(); }
-    [[nodiscard]] bool WasRightPressedThisFrame() const { return rightButton_.WasPressed(); }
-    [[nodiscard]] bool WasRightReleasedThisFrame() const { return rightButton_.WasReleased(); }
-
 private:
     void BeginFrame() override;
 
     ButtonState button_;
-    ButtonState rightButton_;
     glm::vec2 live_{0.0f};
     glm::vec2 position_{0.0f};
     glm::vec2 previous_{0.0f};

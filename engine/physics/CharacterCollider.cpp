@@ -32,8 +32,17 @@ std::uint32_t CharacterCollider::Move(const glm::vec3& motion) {
     Transform& transform = GetTransform();
     const glm::vec3 centre = transform.TransformPoint(Centre());
     const glm::vec3 start = world->ResolveCharacterOverlap(*this, centre);
-    Pass pass = MoveFrom(start, motion, grounded_ && motion.y <= 0.0f && stepOffset_ > 0.0f);
-    if (pass.stepRejected) pass = MoveFrom(start, motion, false);
+    const bool mayStep = grounded_ && motion.y <= 0.0f && stepOffset_ > 0.0f;
+    Pass pass = MoveFrom(start, motion, mayStep ? Gait::Walk : Gait::Free);
+    // Only a move that something held back tries the step (a wall, or the edge of a step the
+    // capsule would ride up slowly): lifting the capsule on every move would scrape it along
+    // every lintel and low ceiling it walks under.
+    const float wanted = glm::length(glm::vec2(motion.x, motion.z));
+    if (mayStep && Progress(pass, start) < wanted - kMinMove) {
+        const Pass stepped = MoveFrom(start, motion, Gait::Step);
+        if (!stepped.stepRejected && Progress(stepped, start) > Progress(pass, start) + kMinMove)
+            pass = stepped;
+    }
     transform.SetPosition(transform.Position() + (pass.position - centre));
     world->PlaceCharacter(*this);
     world->NoteCharacterPath(*this, pass.path);
@@ -43,14 +52,19 @@ std::uint32_t CharacterCollider::Move(const glm::vec3& motion) {
     return flags_;
 }
 
+float CharacterCollider::Progress(const Pass& pass, const glm::vec3& start) {
+    return glm::length(glm::vec2(pass.position.x - start.x, pass.position.z - start.z));
+}
+
 CharacterCollider::Pass CharacterCollider::MoveFrom(const glm::vec3& start, const glm::vec3& motion,
-                                                    bool allowStep) const {
+                                                    Gait gait) const {
     PhysicsWorld& world = *World();
     Pass pass;
     pass.position = start;
     pass.path.push_back(start);
     const glm::vec3 horizontal(motion.x, 0.0f, motion.z);
-    const bool stepping = allowStep && glm::length(horizontal) > kMinMove;
+    const bool moving = glm::length(horizontal) > kMinMove;
+    const bool stepping = gait == Gait::Step && moving;
 
     // Up: the rising part of the motion, or the height of a step to walk over.
     const float rise = stepping ? stepOffset_ : std::max(motion.y, 0.0f);
@@ -63,16 +77,23 @@ CharacterCollider::Pass CharacterCollider::MoveFrom(const glm::vec3& start, cons
     if (motion.y > 0.0f) return pass;
 
     // Down: the falling part of the motion and the step back down, with a probe of one skin
-    // more so that standing still on the ground stays grounded.
+    // more so that standing still on the ground stays grounded. Walking on the ground also
+    // follows it down a step, so stairs are walked down rather than fallen down.
     const float drop = raised - motion.y;
+    const float follow = gait == Gait::Walk && moving ? stepOffset_ : 0.0f;
     RaycastHit ground;
-    if (world.SweepCharacter(*this, pass.position, -kUp * (drop + 2.0f * skinWidth_), ground)) {
-        const float travel = std::clamp(ground.distance - Clearance(ground, -kUp), 0.0f, drop);
+    bool found = world.SweepCharacter(*this, pass.position,
+                                      -kUp * (drop + follow + 2.0f * skinWidth_), ground);
+    float support = ground.point.y;
+    const bool standing = found && (Walkable(ground.normal) ||
+                                    (raised > 0.0f && IsStepEdge(pass.position, ground, support)));
+    // Beyond the fall itself only ground to stand on is followed down.
+    if (found && !standing && ground.distance > drop + 2.0f * skinWidth_) found = false;
+    if (found) {
+        const float travel = std::clamp(ground.distance - Clearance(ground, -kUp), 0.0f,
+                                        standing ? drop + follow : drop);
         pass.position -= kUp * travel;
         pass.path.push_back(pass.position);
-        float support = ground.point.y;
-        const bool standing = Walkable(ground.normal) ||
-                              (raised > 0.0f && IsStepEdge(pass.position, ground, support));
         if (raised > 0.0f && (!standing || support - groundHeight_ > stepOffset_ + kMinMove)) {
             // Onto ground too steep to stand on, or higher than a step (riding up an edge).
             pass.stepRejected = true;

@@ -11,13 +11,14 @@
 namespace engine {
 
 // An upright capsule that game code walks around with Move: it slides along walls, climbs steps
-// up to StepOffset(), walks slopes up to SlopeLimit() and slides down steeper ones, and keeps
-// SkinWidth() of air between itself and what it stands on or leans against. Moves are swept, so
-// no speed takes it through a wall. Move changes the Transform at once (call it from OnFrame);
-// dynamic bodies bump into the capsule but it is never pushed by them, and what its object
-// carries (child objects' colliders) never blocks it. Always solid; the
-// object's rotation does not tilt it. Triggers it passes through during a Move get their
-// enter and leave notices at the next physics step.
+// up to StepOffset() (lifting itself only when something blocks the walk, so it passes under a
+// lintel a skin above its head), walks down them, walks slopes up to SlopeLimit() and slides down
+// steeper ones, and keeps SkinWidth() of air between itself and what it stands on or leans against.
+// Moves are swept, so no speed takes it through a wall. Move changes the Transform at once (call it
+// from OnFrame); dynamic bodies bump into the capsule but it is never pushed by them, and what its
+// object carries (child objects' colliders) never blocks it. Always solid; the object's rotation
+// does not tilt it. Triggers it passes through during a Move get their enter and leave notices at
+// the next physics step.
 class CharacterCollider : public Collider {
 public:
     // Bits of what the last Move touched.
@@ -60,9 +61,13 @@ private:
         float support = 0.0f;         // height of the ground stood on at the end
         std::vector<glm::vec3> path;  // corners of the route, for the triggers passed on the way
     };
-    // One attempt at the move from the capsule centre `start`, stepping up first if allowed.
-    [[nodiscard]] Pass MoveFrom(const glm::vec3& start, const glm::vec3& motion,
-                                bool allowStep) const;
+    // How a move treats steps: in the air it only moves; walking on the ground it follows the
+    // ground down a step; stepping lifts it by a step first, to get over what blocked the walk.
+    enum class Gait { Free, Walk, Step };
+    // One attempt at the move from the capsule centre `start`.
+    [[nodiscard]] Pass MoveFrom(const glm::vec3& start, const glm::vec3& motion, Gait gait) const;
+    // Metres covered across the ground.
+    [[nodiscard]] static float Progress(const Pass& pass, const glm::vec3& start);
     // Moves straight along `motion` (not zero) until something is one skin ahead; returns the
     // distance moved.
     float Advance(Pass& pass, const glm::vec3& motion) const;

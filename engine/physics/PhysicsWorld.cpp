@@ -561,6 +561,26 @@ bool PhysicsWorld::CastRay(const glm::vec3& origin, const glm::vec3& direction, 
     return true;
 }
 
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                              float maxDistance, RaycastHit& hit, std::uint32_t layerMask,
+                              const SceneObject* ignored) {
+    hit = RaycastHit{};
+    glm::vec3 unit;
+    float reach = 0.0f;
+    if (!RaySpan(direction, maxDistance, unit, reach) || !(radius > 0.0f)) return false;
+    Flush();
+    BulletQueries::Filter filter = QueryFilter(layerMask, TriggerQuery::Ignore);
+    filter.ignoredOwner = ignored;
+    const btSphereShape ball(radius);
+    BulletQueries::Hit sweep;
+    if (!bullet_->queries.NearestSweep(ball, ToBt(origin), ToBt(origin + unit * reach), filter,
+                                       sweep)) {
+        return false;
+    }
+    FillHit(hit, *sweep.collider, ToGlm(sweep.point), ToGlm(sweep.normal), sweep.fraction * reach);
+    return true;
+}
+
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin,
                                                  const glm::vec3& direction, float maxDistance,
                                                  std::uint32_t layerMask, TriggerQuery triggers) {

@@ -93,6 +93,14 @@ public:
         const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
         std::uint32_t layerMask = kDefaultRaycastLayers,
         TriggerQuery triggers = TriggerQuery::Include);
+    // The first solid collider a ball of `radius` metres runs into, moving from `origin` along
+    // `direction` for at most maxDistance, outside `ignored`'s hierarchy (null: none); `hit`
+    // is reset when there is none, and its distance is how far the ball's centre got. Triggers
+    // never stop it, nor do surfaces it starts against and moves away from.
+    [[nodiscard]] bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                  float maxDistance, RaycastHit& hit,
+                                  std::uint32_t layerMask = kDefaultRaycastLayers,
+                                  const SceneObject* ignored = nullptr);
     // Colliders whose shapes touch the box (half extents in metres) or the sphere, each once.
     [[nodiscard]] std::vector<Ref<Collider>> OverlapBox(
         const glm::vec3& centre, const glm::vec3& halfExtents, const glm::quat& rotation,

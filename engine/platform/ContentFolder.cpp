@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,22 @@ std::optional<std::string> ContentFolder::Resolve(std::string_view relative) con
         return std::nullopt;
     }
     return (fs::path(path_) / inside).lexically_normal().string();
+}
+
+std::string ContentFolder::PathOf(std::string_view relative) const {
+    return Resolve(relative).value_or(std::string(relative));
+}
+
+Result<std::string> ContentFolder::Read(std::string_view relative) const {
+    const std::optional<std::string> path = Resolve(relative);
+    if (!path) {
+        return Result<std::string>::Fail(
+            ErrorAt(std::string(relative), "", "not a file inside the content folder"));
+    }
+    if (!Files::Exists(*path)) return Result<std::string>::Fail(ErrorAt(*path, "", "no such file"));
+    std::optional<std::string> text = Files::ReadText(*path);
+    if (!text) return Result<std::string>::Fail(ErrorAt(*path, "", "cannot be read"));
+    return std::move(*text);
 }
 
 }  // namespace engine

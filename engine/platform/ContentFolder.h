@@ -38,6 +38,11 @@ public:
     // separators ("data/items.json"). A path that is empty, absolute or climbs out with ".." is
     // refused (logged, empty result), as is any path in a folder that was not found.
     [[nodiscard]] std::optional<std::string> Resolve(std::string_view relative) const;
+    // How messages name a file inside: its full path when it resolves, else `relative` itself.
+    [[nodiscard]] std::string PathOf(std::string_view relative) const;
+    // The file's whole text, or a message naming the file when it is refused, missing or
+    // unreadable.
+    [[nodiscard]] Result<std::string> Read(std::string_view relative) const;
 
 private:
     ContentFolder() = default;

@@ -1,10 +1,18 @@
 #include "engine/platform/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -35,6 +43,49 @@ DataFolder DataFolder::Resolve(const std::string& explicitDir) {
         Log::Info("Data folder: {}", dir);
     }
     return DataFolder(std::move(dir));
+}
+
+Result<DataFolder> DataFolder::Open(const std::string& explicitDir) {
+    using Opened = Result<DataFolder>;
+    DataFolder folder = Resolve(explicitDir);
+    const std::string& dir = folder.path_;
+    if (dir.empty())
+        return Opened::Fail("No data folder: pass --data-dir or set XDG_DATA_HOME or HOME");
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) {
+        return Opened::Fail(
+            fmt::format("The data folder {} is not a folder that can be used{}", dir,
+                        std::filesystem::exists(dir, error) ? " (a file is in its place)" : ""));
+    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        return Opened::Fail(fmt::format("The data folder {} cannot be written: {}", dir,
+                                        std::generic_category().message(errno)));
+    }
+    const std::string lockPath = (std::filesystem::path(dir) / LockName).string();
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return Opened::Fail(fmt::format("The data folder {} cannot be locked: {}", dir,
+                                        std::generic_category().message(errno)));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        if (reason == EWOULDBLOCK) {
+            return Opened::Fail(fmt::format(
+                "Another copy of the game is already playing with the data folder {}; close it "
+                "first, or pass another --data-dir",
+                dir));
+        }
+        return Opened::Fail(fmt::format("The data folder {} cannot be locked: {}", dir,
+                                        std::generic_category().message(reason)));
+    }
+    folder.lock_ = std::shared_ptr<const int>(new int(fd), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
+    // Nobody else writes here now, so whatever temporaries are left come from a save cut short.
+    Files::RemoveTemporaries(dir);
+    return folder;
 }
 
 std::optional<std::string> DataFolder::PathOf(std::string_view fileName) const {

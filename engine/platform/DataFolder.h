@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -14,6 +17,15 @@ public:
     // absolute, as the XDG rules require), else $HOME/.local/share/prowl. The folder is created
     // with its parents; a failure is logged and later writes into it fail the same way.
     static DataFolder Resolve(const std::string& explicitDir);
+    // The folder a run of the game keeps its progress in: Resolve, then refuse what cannot hold
+    // it (no location, a file in its place, a folder that cannot be created or written), lock it
+    // so that a second game on the same folder is refused instead of overwriting this one's
+    // progress, and remove the temporaries of saves that were cut short. The lock lasts as long as
+    // the returned folder or a copy of it.
+    [[nodiscard]] static Result<DataFolder> Open(const std::string& explicitDir);
+
+    // The lock file's name inside the folder.
+    static constexpr std::string_view LockName = ".lock";
 
     // Empty when no location could be worked out (no --data-dir, XDG_DATA_HOME nor HOME).
     [[nodiscard]] const std::string& Path() const { return path_; }
@@ -27,6 +39,8 @@ private:
     explicit DataFolder(std::string path) : path_(std::move(path)) {}
 
     std::string path_;
+    // The open lock file, shared by the copies; closed, and so released, with the last one.
+    std::shared_ptr<const int> lock_;
 };
 
 }  // namespace engine

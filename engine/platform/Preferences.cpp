@@ -5,13 +5,14 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
 
-std::optional<int> AsInt(const nlohmann::json& value) {
+std::optional<int> AsInt(const nlohmann::ordered_json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return {};
@@ -32,46 +33,51 @@ Preferences::Preferences(std::string filePath) : path_(std::move(filePath)) {
 
 void Preferences::Load() {
     if (!Files::Exists(path_)) return;
-    std::string problem;
-    const std::optional<std::string> text = Files::ReadText(path_);
-    if (!text) {
-        problem = "it cannot be read";
-    } else {
-        const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-        if (document.is_discarded()) {
-            problem = "it is not valid JSON";
-        } else if (!document.is_object()) {
-            problem = "it is not a JSON object";
-        } else {
-            for (const auto& [key, value] : document.items()) {
-                if (value.is_number_integer()) {
-                    const std::optional<int> number = AsInt(value);
-                    if (!number) {
-                        problem = "\"" + key + "\" is outside the int range";
-                        break;
-                    }
-                    values_[key] = *number;
-                } else if (value.is_number_float()) {
-                    values_[key] = static_cast<float>(value.get<double>());
-                } else if (value.is_string()) {
-                    values_[key] = value.get<std::string>();
-                } else {
-                    problem = "\"" + key + "\" is not an int, float or string";
-                    break;
-                }
-            }
-        }
-    }
-    if (problem.empty()) return;
+    const Result<void> problem = Read();
+    if (problem) return;
 
     values_.clear();
-    const std::string aside = path_ + ".corrupt";
-    if (Files::Rename(path_, aside)) {
+    if (const Result<std::string> aside = Files::MoveAside(path_)) {
         Log::Warning("Preferences file {} is unusable ({}); kept as {}, using defaults", path_,
-                     problem, aside);
+                     problem.Error(), *aside);
     } else {
-        Log::Warning("Preferences file {} is unusable ({}); using defaults", path_, problem);
+        Log::Warning("Preferences file {} is unusable ({}); using defaults ({})", path_,
+                     problem.Error(), aside.Error());
     }
+}
+
+Result<void> Preferences::Read() {
+    using Read = Result<void>;
+    const Result<std::string> text = Files::ReadRegular(path_, MaxFileBytes);
+    if (!text) return Read::Fail(text.Error());
+    JsonReader::Limits limits;
+    // The store is flat: one object of plain values.
+    limits.maxDepth = 1;
+    limits.maxBytes = MaxFileBytes;
+    const Result<nlohmann::ordered_json> document = JsonReader::Parse(*text, path_, limits);
+    if (!document) return Read::Fail(document.Error());
+    if (!document->is_object()) return Read::Fail("it is not a JSON object");
+    for (const auto& [key, value] : document->items()) {
+        if (value.is_number_integer()) {
+            const std::optional<int> number = AsInt(value);
+            if (!number) return Read::Fail("\"" + key + "\" is outside the int range");
+            values_[key] = *number;
+        } else if (value.is_number_float()) {
+            // Narrowed, a larger number would become infinity, which JSON cannot hold: the next
+            // write would make the whole file unreadable.
+            const double number = value.get<double>();
+            if (!std::isfinite(number) ||
+                std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+                return Read::Fail("\"" + key + "\" is outside the float range");
+            }
+            values_[key] = static_cast<float>(number);
+        } else if (value.is_string()) {
+            values_[key] = value.get<std::string>();
+        } else {
+            return Read::Fail("\"" + key + "\" is not an int, float or string");
+        }
+    }
+    return {};
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -140,10 +146,11 @@ bool Preferences::Save() {
 
 nlohmann::json Preferences::ToJson() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& entry : values_) {
         // A float widens exactly to double, and the double is written with enough digits to
         // read back bit for bit, so the float comes back equal. 1.0f is written as 1.0.
-        std::visit([&](const auto& held) { document[key] = held; }, value);
+        nlohmann::json& slot = document[entry.first];
+        std::visit([&slot](const auto& held) { slot = held; }, entry.second);
     }
     return document;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -7,6 +8,8 @@
 #include <variant>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -18,13 +21,17 @@ namespace engine {
 // int key read with GetFloat (or a float key with GetInt) gives the default. On disk the JSON
 // number kind tells int from float; floats are always written with a fraction or exponent.
 //
-// A file that cannot be used (not JSON, not an object, a value that is not an int, float or
-// string) is logged, moved aside as "<file>.corrupt" for inspection, and the store starts empty.
+// A file that cannot be used (not a regular file, larger than MaxFileBytes, not JSON, not an
+// object, a value that is not an int, float or string or does not fit one) is logged, moved aside
+// as "<file>.corrupt" (".corrupt.1", ... once that is taken) for inspection, and the store starts
+// empty.
 //
 // Main thread only.
 class Preferences {
 public:
     static constexpr std::string_view FileName = "prefs.json";
+    // A handful of settings and counters; anything larger is not a preferences file.
+    static constexpr std::size_t MaxFileBytes = 1u << 20;
 
     // Loads the file; a missing file is an empty store.
     explicit Preferences(std::string filePath);
@@ -53,6 +60,8 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    // Fills the store from the file; the failure says why the file cannot be used.
+    Result<void> Read();
     bool Set(const std::string& key, Value value);
 
     std::string path_;

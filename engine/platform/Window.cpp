@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DriverAllocations.h"
@@ -122,6 +123,8 @@ bool Window::Open(const WindowSettings& settings) {
 
 void Window::Close() {
     if (!window_) return;
+    if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
+    captured_ = false;
     if (controller_) SDL_GameControllerClose(controller_);
     controller_ = nullptr;
     SDL_GL_DeleteContext(context_);
@@ -155,6 +158,18 @@ void Window::PollEvents() {
     if (!window_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    UpdateCapture();
+}
+
+void Window::UpdateCapture() {
+    const Mouse* mouse = System<Mouse>();
+    const bool wanted = mouse && mouse->Captured();
+    if (wanted == captured_) return;
+    if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0) {
+        // Without relative mode the motion still turns the view; only the cursor shows.
+        Log::Info("Window: the cursor cannot be captured here: {}", SDL_GetError());
+    }
+    captured_ = wanted;
 }
 
 void Window::SwapBuffers() {
@@ -214,7 +229,13 @@ void Window::HandleEvent(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (Pointer* pointer = System<Pointer>()) {
+            if (Mouse* mouse = System<Mouse>(); mouse && mouse->Captured()) {
+                // Looking around: the cursor stays where it was, hidden.
+                const glm::vec2 scale = ToPixels(1.0f, 1.0f);
+                mouse->AddMotion(glm::vec2(static_cast<float>(event.motion.xrel),
+                                           static_cast<float>(event.motion.yrel)) *
+                                 scale);
+            } else if (Pointer* pointer = System<Pointer>()) {
                 const glm::vec2 pixel = ToPixels(static_cast<float>(event.motion.x),
                                                  static_cast<float>(event.motion.y));
                 pointer->SetPosition(pixel.x, pixel.y);
@@ -222,19 +243,32 @@ void Window::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            const bool left = event.button.button == SDL_BUTTON_LEFT;
-            const bool right = event.button.button == SDL_BUTTON_RIGHT;
-            if (event.button.which == SDL_TOUCH_MOUSEID || !(left || right)) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                Mouse* mouse = System<Mouse>();
+                const std::string_view name =
+                    event.button.button == SDL_BUTTON_RIGHT    ? "rightButton"
+                    : event.button.button == SDL_BUTTON_MIDDLE ? "middleButton"
+                                                               : "";
+                if (mouse && !name.empty())
+                    mouse->SetButton(name, event.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
             if (Pointer* pointer = System<Pointer>()) {
                 const glm::vec2 pixel = ToPixels(static_cast<float>(event.button.x),
                                                  static_cast<float>(event.button.y));
                 pointer->SetPosition(pixel.x, pixel.y);
-                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                if (left) pointer->SetDown(down);
-                if (right) pointer->SetRightDown(down);
+                pointer->SetDown(event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            if (Mouse* mouse = System<Mouse>()) {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                mouse->AddScroll(glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip);
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -291,9 +325,13 @@ void Window::HandleController(const SDL_Event& event) {
     Gamepad* gamepad = System<Gamepad>();
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
+            // The first pad plugged in plays; others wait until it goes.
             if (controller_) break;
             controller_ = SDL_GameControllerOpen(event.cdevice.which);
-            if (controller_ && gamepad) gamepad->SetConnected(true);
+            if (controller_) {
+                Log::Info("Window: gamepad \"{}\" connected", SDL_GameControllerName(controller_));
+                if (gamepad) gamepad->SetConnected(true);
+            }
             break;
         case SDL_CONTROLLERDEVICEREMOVED: {
             if (!controller_) break;
@@ -302,6 +340,12 @@ void Window::HandleController(const SDL_Event& event) {
             SDL_GameControllerClose(controller_);
             controller_ = nullptr;
             if (gamepad) gamepad->SetConnected(false);
+            Log::Info("Window: gamepad disconnected");
+            // Another pad still plugged in takes over.
+            for (int index = 0; index < SDL_NumJoysticks() && !controller_; ++index) {
+                if (SDL_IsGameController(index)) controller_ = SDL_GameControllerOpen(index);
+            }
+            if (controller_ && gamepad) gamepad->SetConnected(true);
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:

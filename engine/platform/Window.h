@@ -28,9 +28,11 @@ struct WindowSettings {
 // The game's window and its OpenGL 3.3 core context. While attached to an engine it polls the
 // system's events in each frame's input phase and passes them on to the devices, the app and
 // the screen it finds in engine.Systems(): keys to Keyboard (by binding-path names), the mouse
-// and touches to Pointer (mouse clicks arrive as touches), controllers to Gamepad, close to
-// App::RequestQuit, focus loss and minimising to App::NotifyPause, and size changes to Screen.
-// F11 toggles fullscreen. Main thread only; one window at a time.
+// and touches to Pointer (left clicks arrive as touches), the other mouse buttons, the wheel and
+// the motion of a captured mouse to Mouse (whose Captured() it applies to the system's cursor
+// after each poll), the first game controller plugged in to Gamepad (another one takes over when
+// it is pulled out), close to App::RequestQuit, focus loss and minimising to App::NotifyPause,
+// and size changes to Screen. F11 toggles fullscreen. Main thread only; one window at a time.
 class Window {
 public:
     Window() = default;
@@ -71,6 +73,8 @@ private:
     // Window coordinates to framebuffer pixels, which the pointer and the screen count in.
     [[nodiscard]] glm::vec2 ToPixels(float x, float y) const;
     void UpdateScreen();
+    // Captures or frees the cursor as the Mouse asks.
+    void UpdateCapture();
     void SetPaused(bool paused);
     template <class T>
     [[nodiscard]] T* System() const;
@@ -79,6 +83,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool closeRequested_ = false;
+    bool captured_ = false;
     _SDL_GameController* controller_ = nullptr;
     long long primaryFinger_ = -1;  // the touch that drives the pointer, -1 for none
     Engine* engine_ = nullptr;

@@ -38,6 +38,14 @@ bool DevOverlay::Init() {
     return true;
 }
 
+UiRect DevOverlay::Area(const glm::vec2& size) {
+    // Fractions of the screen, from its top-left corner.
+    constexpr glm::vec2 kTopLeft{0.19f, 0.135f};
+    constexpr glm::vec2 kExtent{0.23f, 0.235f};
+    return {{kTopLeft.x * size.x, (1.0f - kTopLeft.y - kExtent.y) * size.y},
+            {(kTopLeft.x + kExtent.x) * size.x, (1.0f - kTopLeft.y) * size.y}};
+}
+
 void DevOverlay::AddPanel(std::string title, std::function<void()> draw) {
     panels_.push_back({std::move(title), std::move(draw)});
 }
@@ -57,10 +65,17 @@ void DevOverlay::Frame(Engine& engine, const glm::ivec2& size, float realDelta,
         io.MousePos = ImVec2(pointer->Position().x, pointer->Position().y);
         io.MouseDown[0] = pointer->IsDown();
     }
+    // Laid out for a 720-pixel-high screen, like the game's display.
+    io.FontGlobalScale = static_cast<float>(size.y) / 720.0f;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
-    ImGui::Begin("Developer (F3)");
+    const UiRect area = Area(glm::vec2(size));
+    ImGui::SetNextWindowPos(ImVec2(area.min.x, static_cast<float>(size.y) - area.max.y),
+                            ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(area.Size().x, area.Size().y), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.75f);
+    ImGui::Begin("Developer (F3)", nullptr,
+                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     const std::size_t filled = std::min(frameIndex_, frameMs_.size());
     const float average =
         std::accumulate(frameMs_.begin(), frameMs_.begin() + static_cast<long>(filled), 0.0f) /
@@ -68,7 +83,7 @@ void DevOverlay::Frame(Engine& engine, const glm::ivec2& size, float realDelta,
     ImGui::Text("frame %.2f ms (%.0f fps)", average, average > 0.0f ? 1000.0f / average : 0.0f);
     ImGui::PlotLines("##frames", frameMs_.data(), static_cast<int>(frameMs_.size()),
                      static_cast<int>(frameIndex_ % frameMs_.size()), nullptr, 0.0f, 50.0f,
-                     ImVec2(240, 40));
+                     ImVec2(-1.0f, 40.0f * io.FontGlobalScale));
     ImGui::Text("draw calls %d (ui %d)", stats.drawCalls, stats.uiDrawCalls);
     ImGui::Text("triangles %d", stats.triangles);
     ImGui::Text("meshes drawn %d, culled %d", stats.renderersDrawn, stats.renderersCulled);

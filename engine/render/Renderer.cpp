@@ -12,6 +12,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DriverAllocations.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ComponentRoster.h"
 #include "engine/render/DevOverlay.h"
@@ -195,33 +196,47 @@ bool Renderer::InitGraphics() {
     return true;
 }
 
-void Renderer::RequestScreenshot(const std::string& path) {
-    if (std::find(pendingCaptures_.begin(), pendingCaptures_.end(), path) == pendingCaptures_.end())
-        pendingCaptures_.push_back(path);
-    captures_[path] = CaptureStatus::Pending;
+std::string Renderer::RequestScreenshot(const std::string& path) {
+    const auto found = captures_.find(path);
+    if (found != captures_.end() && found->second.status == CaptureStatus::Pending)
+        return found->second.file;
+    const std::string file =
+        Screenshot::FreePath(path, [this](const std::string& p) { return PathTaken(p); });
+    pendingCaptures_.push_back(path);
+    captures_[path] = {file, CaptureStatus::Pending};
+    return file;
+}
+
+bool Renderer::PathTaken(const std::string& path) const {
+    for (const std::string& pending : pendingCaptures_) {
+        if (captures_.at(pending).file == path) return true;
+    }
+    return Files::Exists(path);
 }
 
 Renderer::CaptureStatus Renderer::ScreenshotStatus(const std::string& path) const {
     const auto found = captures_.find(path);
-    return found == captures_.end() ? CaptureStatus::Unknown : found->second;
+    return found == captures_.end() ? CaptureStatus::Unknown : found->second.status;
 }
 
 void Renderer::Present() {
     ++frame_;
     const Keyboard* keyboard = engine_.Systems().Get<Keyboard>();
     if (keyboard && keyboard->WasPressedThisFrame("f12")) {
-        const DataFolder* folder = engine_.Systems().Get<DataFolder>();
-        const std::optional<std::string> path =
-            folder ? folder->PathOf(Screenshot::TimestampedName()) : std::nullopt;
-        if (path)
-            RequestScreenshot(*path);
-        else
+        if (const DataFolder* folder = engine_.Systems().Get<DataFolder>()) {
+            RequestScreenshot(Screenshot::DatedPath(
+                [folder](const std::string& name) { return folder->PathOf(name).value_or(name); },
+                [this](const std::string& p) { return PathTaken(p); }));
+        } else {
             Log::Warning("Renderer: no data folder to save the screenshot in");
+        }
     }
     if (!ready_) {
         for (const std::string& path : pendingCaptures_) {
-            Log::Error("Renderer: cannot take the screenshot {}: nothing can be drawn", path);
-            captures_[path] = CaptureStatus::Failed;
+            Capture& capture = captures_[path];
+            Log::Error("Renderer: cannot take the screenshot {}: nothing can be drawn",
+                       capture.file);
+            capture.status = CaptureStatus::Failed;
         }
         pendingCaptures_.clear();
         return;
@@ -247,8 +262,9 @@ void Renderer::FinishCaptures(unsigned int framebuffer, const glm::ivec2& size) 
     if (pendingCaptures_.empty()) return;
     const Screenshot::Picture picture = Screenshot::ReadPixels(framebuffer, size);
     for (const std::string& path : pendingCaptures_) {
-        captures_[path] =
-            Screenshot::WritePng(path, picture) ? CaptureStatus::Written : CaptureStatus::Failed;
+        Capture& capture = captures_[path];
+        capture.status = Screenshot::WritePng(capture.file, picture) ? CaptureStatus::Written
+                                                                     : CaptureStatus::Failed;
     }
     pendingCaptures_.clear();
 }
@@ -325,11 +341,18 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     const glm::vec3 eye = camera.GetTransform().Position();
     const glm::vec3 forward = camera.GetTransform().Forward();
 
-    std::vector<Draw> opaque, transparent;
+    std::vector<Draw> opaque, transparent, firstPerson;
     for (const MeshRenderer* renderer : ComponentRoster<MeshRenderer>::All()) {
         if (&renderer->GetEngine() != &engine_ || !renderer->mesh || !renderer->material) continue;
         const std::uint32_t layer = 1u << static_cast<unsigned>(renderer->Owner().Layer());
         if (!(camera.cullingMask & layer)) continue;
+        // See-through first-person parts (a torch's beam) reach into the world and stop at its
+        // walls; the solid ones are drawn over it.
+        if (renderer->Owner().Layer() == Layers::kFirstPerson &&
+            !renderer->material->IsTransparent()) {
+            firstPerson.push_back({renderer, renderer->GetTransform().LocalToWorldMatrix(), 0.0f});
+            continue;
+        }
         const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
         const Bounds bounds = renderer->mesh->GetBounds().Transformed(model);
         if (!InFrustum(planes, bounds)) {
@@ -375,6 +398,25 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     glFrontFace(GL_CW);
     ui_->DrawWorldCanvases(engine_, worldCanvases, camera, viewProjection,
                            static_cast<float>(extent.y), *cache_, frame_);
+    DrawFirstPerson(camera, aspect, firstPerson);
+}
+
+void Renderer::DrawFirstPerson(const Camera& camera, float aspect, const std::vector<Draw>& draws) {
+    if (draws.empty()) return;
+    // Over everything the world drew, in a depth range of its own: the arms and what they hold
+    // never sink into a wall, and glass in front of them does not hide them.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    lit_->Use();
+    lit_->Set("uViewProjection",
+              camera.ProjectionBetween(aspect, camera.firstPersonNearClip, camera.farClip) *
+                  camera.ViewMatrix());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawMeshes(draws);
+    glDisable(GL_CULL_FACE);
 }
 
 void Renderer::DrawMeshes(const std::vector<Draw>& draws) {

@@ -33,11 +33,15 @@ struct RenderStats {
 
 // The forward renderer. In each frame's present phase it draws every enabled camera by depth:
 // clear (sky colour, solid colour or depth only), opaque meshes lit by the sun, the ambient
-// colour and fog, then see-through meshes back to front, outlines and world-space canvases.
+// colour and fog, then see-through meshes back to front, outlines and world-space canvases, and
+// last the solid parts of the "FirstPerson" layer (arms, held tools) over all of it with the
+// depth cleared and the camera's own first-person near plane (its see-through parts, such as a
+// torch's beam, are drawn with the world's, so walls stop them).
 // Cameras with a target texture draw into it first, the others onto the screen; then the screen
 // overlays on top, the developer overlay, and shows the frame. With a window it
 // draws every frame; without one it draws only when a screenshot is waiting (headless runs),
-// into an offscreen target at the Screen's size. F12 saves a screenshot into the data folder.
+// into an offscreen target at the Screen's size. F12 saves a screenshot into the data folder,
+// named by the date and a number; no screenshot ever replaces another.
 // Registers itself and its RenderSettings in engine.Systems(). Main thread only; the GL context
 // must be current from InitGraphics until the renderer is destroyed.
 class Renderer {
@@ -64,8 +68,10 @@ public:
 
     enum class CaptureStatus { Unknown, Pending, Written, Failed };
     // Writes the next drawn frame as a PNG at `path` (a full path; callers choose it inside the
-    // data folder).
-    void RequestScreenshot(const std::string& path);
+    // data folder), or, when a file or a waiting picture has that path, at the first free
+    // numbered path beside it (see Screenshot::FreePath). Returns the path written to.
+    std::string RequestScreenshot(const std::string& path);
+    // The latest picture asked for at `path`.
     [[nodiscard]] CaptureStatus ScreenshotStatus(const std::string& path) const;
 
 private:
@@ -74,6 +80,8 @@ private:
     void DrawCamera(const Camera& camera, const glm::ivec2& size,
                     const std::vector<Canvas*>& worldCanvases);
     void DrawMeshes(const std::vector<Draw>& draws);
+    // The "FirstPerson" layer's solid renderers, after the rest of the camera's picture.
+    void DrawFirstPerson(const Camera& camera, float aspect, const std::vector<Draw>& draws);
     void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection,
                       const glm::ivec2& viewport);
     void FinishCaptures(unsigned int framebuffer, const glm::ivec2& size);
@@ -91,8 +99,15 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<DevOverlay> overlay_;
     std::unique_ptr<RenderTarget> offscreen_;
-    std::vector<std::string> pendingCaptures_;
-    std::map<std::string, CaptureStatus> captures_;
+    // By the path asked for: where the picture goes and how far it got.
+    struct Capture {
+        std::string file;
+        CaptureStatus status = CaptureStatus::Unknown;
+    };
+    // Whether a file or a waiting picture has this path.
+    [[nodiscard]] bool PathTaken(const std::string& path) const;
+    std::vector<std::string> pendingCaptures_;  // paths asked for
+    std::map<std::string, Capture> captures_;
 };
 
 }  // namespace engine

@@ -52,13 +52,31 @@ bool Screenshot::WritePng(const std::string& path, const Picture& picture) {
     return written;
 }
 
-std::string Screenshot::TimestampedName() {
+std::string Screenshot::FreePath(const std::string& path, const Taken& taken) {
+    if (!taken(path)) return path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? path.substr(0, dot) : path;
+    const std::string extension = hasExtension ? path.substr(dot) : std::string();
+    for (int number = 1;; ++number) {
+        std::string numbered = fmt::format("{}-{}{}", stem, number, extension);
+        if (!taken(numbered)) return numbered;
+    }
+}
+
+std::string Screenshot::DatedPath(const std::function<std::string(const std::string& name)>& pathOf,
+                                  const Taken& taken) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
-    return fmt::format("screenshot-{}.png", stamp);
+    char date[16];
+    std::strftime(date, sizeof(date), "%Y%m%d", &local);
+    for (int number = 1;; ++number) {
+        std::string path = pathOf(fmt::format("screenshot-{}-{}.png", date, number));
+        if (!taken(path)) return path;
+    }
 }
 
 }  // namespace engine

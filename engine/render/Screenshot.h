@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,17 @@ public:
     [[nodiscard]] static Picture ReadPixels(unsigned int framebuffer, const glm::ivec2& size);
     // Writes the picture as a PNG, atomically; false (logged) on failure.
     static bool WritePng(const std::string& path, const Picture& picture);
-    // "screenshot-YYYYMMDD-HHMMSS.png" in local time.
-    [[nodiscard]] static std::string TimestampedName();
+
+    // Tells whether a path is taken (a file there, or a picture waiting to be written there).
+    using Taken = std::function<bool(const std::string& path)>;
+    // `path` when it is free, else the first free of "name-1.png", "name-2.png"... beside it,
+    // so no picture ever replaces another.
+    [[nodiscard]] static std::string FreePath(const std::string& path, const Taken& taken);
+    // "screenshot-YYYYMMDD-N.png" in local time, N the first number not taken in the folder
+    // whose file paths `pathOf` gives.
+    [[nodiscard]] static std::string DatedPath(
+        const std::function<std::string(const std::string& name)>& pathOf, const Taken& taken);
+
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/AdFormat.h"
+#include "engine/services/BannerSize.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ struct AdCard {
     std::string body;
     // Banners: where on the screen ("top", "bottom", "bottom-left", ...).
     std::string position;
+    BannerSize bannerSize = BannerSize::Strip;
     // Seconds (real time) before a full-screen card may be closed.
     float closeDelaySeconds = 0.0f;
     // Rewarded formats: seconds (real time) the card must run before the reward is earned.

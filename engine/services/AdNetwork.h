@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/AdFormat.h"
+#include "engine/services/BannerSize.h"
 
 namespace engine {
 
@@ -31,10 +32,10 @@ public:
     virtual void Load(AdFormat format, const std::string& unitId) = 0;
     [[nodiscard]] virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
     [[nodiscard]] virtual bool IsLoading(AdFormat format, const std::string& unitId) const = 0;
-    // Shows the unit's loaded advert through the presenter (`position` places a banner). False
-    // when none is ready or the presenter could not show it.
-    virtual bool Show(AdFormat format, const std::string& unitId,
-                      const std::string& position = {}) = 0;
+    // Shows the unit's loaded advert through the presenter (`position` and `size` shape a
+    // banner). False when none is ready or the presenter could not show it.
+    virtual bool Show(AdFormat format, const std::string& unitId, const std::string& position = {},
+                      BannerSize size = BannerSize::Strip) = 0;
     // Takes the unit's showing banner away.
     virtual void Hide(AdFormat format, const std::string& unitId) = 0;
 

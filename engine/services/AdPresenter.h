@@ -14,8 +14,9 @@ public:
 
     // Shows the card; false when it cannot be shown now.
     virtual bool Present(const AdCard& card, AdNetwork& network) = 0;
-    // Takes a card away without a close by the player (a banner being hidden).
-    virtual void Dismiss(int cardId) = 0;
+    // Takes a card of `network` away without a close by the player (a banner being hidden). Card
+    // ids are the network's own, so two networks may use the same one.
+    virtual void Dismiss(const AdNetwork& network, int cardId) = 0;
 };
 
 }  // namespace engine

@@ -1,43 +1,17 @@
 #include "engine/services/LocalAdNetwork.h"
 
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/services/AdListener.h"
 #include "engine/services/AdPresenter.h"
 #include "engine/services/AdRevenue.h"
+#include "engine/services/HouseAdCreative.h"
 
 namespace engine {
-namespace {
-
-struct Creative {
-    const char* headline;
-    const char* body;
-};
-
-// The network's own adverts: the game advertises itself.
-constexpr std::array kCreatives{
-    Creative{"Borrow a faster car", "Two sports cars wait in the City for a quick getaway."},
-    Creative{"Better tools, bigger hauls", "The home computer sells lock picks and crowbars."},
-    Creative{"Sell it at the Pawn Shop", "The shopkeeper pays cash for every unit of loot."},
-    Creative{"Work for the thugs", "Take a job on the computer and collect the reward."},
-};
-
-}  // namespace
 
 LocalAdNetwork::LocalAdNetwork(Settings settings)
-    : settings_(std::move(settings)), random_(settings_.seed) {
-    worker_ = std::thread([this] { WorkerLoop(); });
-}
-
-LocalAdNetwork::~LocalAdNetwork() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    worker_.join();
-}
+    : settings_(std::move(settings)), random_(settings_.seed) {}
 
 void LocalAdNetwork::SetListener(AdListener* listener) {
     std::lock_guard lock(listenerMutex_);
@@ -48,44 +22,13 @@ void LocalAdNetwork::SetPresenter(AdPresenter* presenter) {
     presenter_ = presenter;
 }
 
-void LocalAdNetwork::Post(double delaySeconds, std::function<void()> task) {
-    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(delaySeconds));
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        tasks_.emplace(due, std::move(task));
-    }
-    wake_.notify_all();
-}
-
-void LocalAdNetwork::WorkerLoop() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (tasks_.empty()) {
-            wake_.wait(lock);
-            continue;
-        }
-        const auto next = tasks_.begin();
-        if (next->first > Clock::now()) {
-            wake_.wait_until(lock, next->first);
-            continue;
-        }
-        std::function<void()> task = std::move(next->second);
-        tasks_.erase(next);
-        lock.unlock();
-        task();
-        lock.lock();
-    }
-}
-
 void LocalAdNetwork::Notify(const std::function<void(AdListener&)>& notice) {
     std::lock_guard lock(listenerMutex_);
     if (listener_) notice(*listener_);
 }
 
 void LocalAdNetwork::Initialize(std::function<void()> done) {
-    Post(0.0, [this, done = std::move(done)] {
+    worker_.Post(0.0, [this, done = std::move(done)] {
         {
             std::lock_guard lock(mutex_);
             initialized_ = true;
@@ -107,12 +50,12 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unitId) {
         if (initialized) ++loading_[{format, unitId}];
     }
     if (!initialized) {
-        Post(0.0, [this, format, unitId] {
+        worker_.Post(0.0, [this, format, unitId] {
             Notify([&](AdListener& l) { l.OnAdLoadFailed(format, unitId, "not initialised"); });
         });
         return;
     }
-    Post(settings_.loadSeconds, [this, format, unitId] {
+    worker_.Post(settings_.loadSeconds, [this, format, unitId] {
         bool filled = false;
         {
             std::lock_guard lock(mutex_);
@@ -120,7 +63,8 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unitId) {
             if (--loading_[unit] == 0) loading_.erase(unit);
             filled = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < settings_.fillRate;
             if (filled) {
-                const Creative& creative = kCreatives[nextCreative_++ % kCreatives.size()];
+                const HouseAdCreative& creative =
+                    kHouseAdCreatives[nextCreative_++ % kHouseAdCreatives.size()];
                 AdCard card;
                 card.format = format;
                 card.unitId = unitId;
@@ -152,7 +96,8 @@ bool LocalAdNetwork::IsLoading(AdFormat format, const std::string& unitId) const
     return loading_.contains({format, unitId});
 }
 
-bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std::string& position) {
+bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std::string& position,
+                          BannerSize size) {
     AdCard card;
     {
         std::lock_guard lock(mutex_);
@@ -161,6 +106,7 @@ bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std:
         card = found->second;
         card.id = nextCardId_++;
         card.position = position;
+        card.bannerSize = size;
     }
     if (!presenter_->Present(card, *this)) return false;
     AdRevenue revenue;
@@ -178,7 +124,7 @@ bool LocalAdNetwork::Show(AdFormat format, const std::string& unitId, const std:
         ready_.erase({format, unitId});
         shown_[card.id] = card;
     }
-    Post(0.0, [this, format, unitId, revenue] {
+    worker_.Post(0.0, [this, format, unitId, revenue] {
         Notify([&](AdListener& l) {
             l.OnAdShown(format, unitId);
             l.OnAdRevenue(revenue);
@@ -196,7 +142,7 @@ void LocalAdNetwork::Hide(AdFormat format, const std::string& unitId) {
         }
     }
     for (const int id : cards) {
-        if (presenter_) presenter_->Dismiss(id);
+        if (presenter_) presenter_->Dismiss(*this, id);
         ReportClosed(id);
     }
 }
@@ -213,14 +159,15 @@ bool LocalAdNetwork::FindShown(int cardId, bool finished, AdCard& card) {
 void LocalAdNetwork::ReportClicked(int cardId) {
     AdCard card;
     if (!FindShown(cardId, false, card)) return;
-    Post(0.0,
-         [this, card] { Notify([&](AdListener& l) { l.OnAdClicked(card.format, card.unitId); }); });
+    worker_.Post(0.0, [this, card] {
+        Notify([&](AdListener& l) { l.OnAdClicked(card.format, card.unitId); });
+    });
 }
 
 void LocalAdNetwork::ReportRewardEarned(int cardId) {
     AdCard card;
     if (!FindShown(cardId, false, card) || card.rewardSeconds <= 0.0f) return;
-    Post(0.0, [this, card] {
+    worker_.Post(0.0, [this, card] {
         Notify([&](AdListener& l) { l.OnAdRewarded(card.format, card.unitId); });
     });
 }
@@ -228,8 +175,9 @@ void LocalAdNetwork::ReportRewardEarned(int cardId) {
 void LocalAdNetwork::ReportClosed(int cardId) {
     AdCard card;
     if (!FindShown(cardId, true, card)) return;
-    Post(0.0,
-         [this, card] { Notify([&](AdListener& l) { l.OnAdClosed(card.format, card.unitId); }); });
+    worker_.Post(0.0, [this, card] {
+        Notify([&](AdListener& l) { l.OnAdClosed(card.format, card.unitId); });
+    });
 }
 
 }  // namespace engine

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "engine/services/AdCard.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/services/TimedWorker.h"
 
 namespace engine {
 
@@ -44,7 +41,7 @@ public:
 
     explicit LocalAdNetwork(Settings settings);
     // Stops the worker; notices not yet delivered are dropped.
-    ~LocalAdNetwork() override;
+    ~LocalAdNetwork() override = default;
     LocalAdNetwork(const LocalAdNetwork&) = delete;
     LocalAdNetwork& operator=(const LocalAdNetwork&) = delete;
 
@@ -56,19 +53,16 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     [[nodiscard]] bool IsReady(AdFormat format, const std::string& unitId) const override;
     [[nodiscard]] bool IsLoading(AdFormat format, const std::string& unitId) const override;
-    bool Show(AdFormat format, const std::string& unitId, const std::string& position) override;
+    bool Show(AdFormat format, const std::string& unitId, const std::string& position = {},
+              BannerSize size = BannerSize::Strip) override;
     void Hide(AdFormat format, const std::string& unitId) override;
     void ReportClicked(int cardId) override;
     void ReportRewardEarned(int cardId) override;
     void ReportClosed(int cardId) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
     using Unit = std::pair<AdFormat, std::string>;
 
-    // Runs `task` on the worker after `delaySeconds`.
-    void Post(double delaySeconds, std::function<void()> task);
-    void WorkerLoop();
     // Calls the listener (if any) under its lock. Worker thread.
     void Notify(const std::function<void(AdListener&)>& notice);
     // The card of a shown advert and forgets it when `finished`; false when unknown.
@@ -89,10 +83,8 @@ private:
     AdListener* listener_ = nullptr;
     AdPresenter* presenter_ = nullptr;  // main thread only
 
-    bool stopping_ = false;
-    std::condition_variable wake_;
-    std::multimap<Clock::time_point, std::function<void()>> tasks_;
-    std::thread worker_;
+    // Last, so it stops before the state its tasks use goes.
+    TimedWorker worker_;
 };
 
 }  // namespace engine

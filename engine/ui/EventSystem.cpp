@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/BeginDragHandler.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TransparencyGroup.h"
 
@@ -149,12 +151,31 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 position) {
     }
 }
 
+bool EventSystem::Scroll(glm::vec2 position, glm::vec2 steps) {
+    SceneObject* hit = Raycast(position);
+    SceneObject* target = HandlerObject<ScrollHandler>(hit);
+    if (!target) return false;
+    PointerEvent event;
+    event.position = position;
+    event.hit = hit;
+    for (Component* component : target->GetComponents<Component>()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<ScrollHandler*>(component))
+            handler->OnScroll(event, steps);
+    }
+    return true;
+}
+
 void EventSystem::ReadPointerDevice() {
     const Pointer* device = engine_.Systems().Get<Pointer>();
     if (!device) return;
     // The device counts from the top-left corner.
     const glm::vec2 screen = Screen::SizeOf(engine_);
     const glm::vec2 position{device->Position().x, screen.y - device->Position().y};
+    if (const Mouse* mouse = engine_.Systems().Get<Mouse>();
+        mouse && mouse->Scroll() != glm::vec2(0.0f)) {
+        Scroll(position, mouse->Scroll());
+    }
     bool held = presses_.contains(kDevicePointer);
     bool released = false;
     if (held && (device->WasReleasedThisFrame() || !device->IsDown())) {

@@ -20,8 +20,9 @@ namespace engine {
 // `dragThreshold`. A drag cancels the click; a drag taken by another object than the pressed
 // one also releases the press, so dragging a list over a button scrolls it without clicking it.
 //
-// Pointer 0 is the Pointer device, read in an Input-phase hook each frame: make the event
-// system after attaching the device, so the hook reads the device's state of the same frame.
+// Pointer 0 is the Pointer device, read in an Input-phase hook each frame with the Mouse's wheel,
+// which scrolls what is under the pointer: make the event system after attaching the devices, so
+// the hook reads their state of the same frame.
 // Other ids are touches fed by code (the automation harness uses kScriptPointer). Positions are
 // screen pixels, origin bottom-left, y up. Registers itself as the engine's EventSystem system
 // while it lives. Main thread only.
@@ -44,6 +45,9 @@ public:
     // Moves a pressed pointer; moves of a pointer that is up do nothing.
     void PointerMove(int pointerId, glm::vec2 position);
     void PointerUp(int pointerId, glm::vec2 position);
+    // Turns the wheel over `position`: the nearest ScrollHandler from what is there upwards
+    // takes it. False when nothing did.
+    bool Scroll(glm::vec2 position, glm::vec2 steps);
     // The state of a pressed pointer, or null when it is up.
     [[nodiscard]] const PointerEvent* PressOf(int pointerId) const;
 

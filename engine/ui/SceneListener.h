@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/MethodTable.h"
 
 namespace engine {
 

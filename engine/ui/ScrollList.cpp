@@ -75,6 +75,19 @@ void ScrollList::OnDrag(PointerEvent& event) {
     Clamp();
 }
 
+void ScrollList::OnScroll(PointerEvent& /*event*/, const glm::vec2& steps) {
+    if (!IsActiveAndEnabled()) return;
+    glm::vec2 offset = ScrollOffset();
+    if (vertical) {
+        offset.y -= steps.y * wheelStep;
+        if (horizontal) offset.x += steps.x * wheelStep;
+    } else if (horizontal) {
+        // A plain wheel turns a sideways list too.
+        offset.x += (steps.x - steps.y) * wheelStep;
+    }
+    SetScrollOffset(offset);
+}
+
 void ScrollList::OnLateFrame() {
     Clamp();
 }

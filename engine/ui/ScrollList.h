@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/ScrollHandler.h"
 
 namespace engine {
 
@@ -15,13 +16,16 @@ class RectTransform;
 // bottom, so the scroll runs from 0 to content height minus viewport height; a content shorter
 // than the viewport stays at the top (left edges for the horizontal axis). The content is
 // re-clamped every frame, so shrinking it by code pulls it back in. Put a RectMask on the
-// viewport so rows out of view are neither drawn nor touched.
-class ScrollList : public Component, public DragHandler {
+// viewport so rows out of view are neither drawn nor touched. The mouse wheel scrolls it too,
+// `wheelStep` per step: away from the user shows what is above (or, on a list that only scrolls
+// sideways, what is to the left).
+class ScrollList : public Component, public DragHandler, public ScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = false;
     bool vertical = true;
+    float wheelStep = 80.0f;  // viewport units per step of the wheel
 
     // How far the content is scrolled, in viewport units: x how far its left edge lies left of
     // the viewport's, y how far its top lies above the viewport's top.
@@ -34,6 +38,7 @@ public:
     void Clamp();
 
     void OnDrag(PointerEvent& event) override;
+    void OnScroll(PointerEvent& event, const glm::vec2& steps) override;
 
 protected:
     void OnLateFrame() override;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/MethodTable.h"
+#include "engine/core/MethodTable.h"
 #include "engine/ui/SceneListener.h"
 
 namespace engine {
@@ -22,6 +22,8 @@ class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = int;
+    // Whether a listener method that takes a parameter is handed the event's value.
+    static constexpr bool CarriesValue = sizeof...(Args) == 1;
 
     void AddSceneListener(Ref<Component> target, std::string method, MethodArg argument = {}) {
         scene_.push_back({std::move(target), std::move(method), std::move(argument)});

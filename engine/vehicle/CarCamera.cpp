@@ -6,6 +6,8 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/vehicle/CarController.h"
 
 namespace engine {
@@ -53,15 +55,31 @@ void CarCamera::OnLateFrame() {
         heading * glm::angleAxis(glm::radians(pitchAngle), glm::vec3(1.0f, 0.0f, 0.0f));
 
     Transform& moved = Moved();
+    const glm::vec3 pivot = position + glm::vec3(0.0f, height * 0.5f, 0.0f);
     if (snap_) {
         snap_ = false;
-        moved.SetPositionAndRotation(place, look);
+        moved.SetPositionAndRotation(Unobstructed(pivot, place), look);
         return;
     }
     const float seconds = GetTime().DeltaTime();
+    // Eased out, but pulled in at once: a wall must never be seen through, even for a frame.
     moved.SetPositionAndRotation(
-        glm::mix(moved.Position(), place, Ease(positionDamping, seconds)),
+        Unobstructed(pivot, glm::mix(moved.Position(), place, Ease(positionDamping, seconds))),
         glm::slerp(moved.Rotation(), look, Ease(rotationDamping, seconds)));
+}
+
+glm::vec3 CarCamera::Unobstructed(const glm::vec3& pivot, const glm::vec3& place) const {
+    PhysicsWorld* world = GetEngine().Systems().Get<PhysicsWorld>();
+    const CarController* car = target_.Get();
+    const glm::vec3 towards = place - pivot;
+    const float length = glm::length(towards);
+    if (!world || !car || length < 1e-4f) return place;
+    RaycastHit hit;
+    if (!world->SphereCast(pivot, collisionRadius, towards, length, hit,
+                           PhysicsWorld::kDefaultRaycastLayers, &car->Owner())) {
+        return place;
+    }
+    return pivot + towards / length * hit.distance;
 }
 
 }  // namespace engine

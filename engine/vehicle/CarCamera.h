@@ -17,6 +17,9 @@ class Transform;
 // with the rendering Camera), or its own object while that is unset. It jumps straight to its
 // place when it is enabled, when the target changes and when the target moved more than
 // `snapDistance` in one frame (a teleport). Scaled time: it holds still while the game is paused.
+// It never looks through a wall: a ball of `collisionRadius` is cast from above the car's middle
+// (half `height` up) to where the view would go, ignoring the car itself, and the view stops
+// short of whatever the ball meets (a lamp post, a house, a fence), then eases back out.
 class CarCamera : public Component {
 public:
     Ref<SceneObject> actualCamera;
@@ -27,6 +30,8 @@ public:
     float positionDamping = 6.0f;
     float rotationDamping = 4.0f;
     float snapDistance = 20.0f;  // metres
+    // Metres kept clear around the view.
+    float collisionRadius = 0.3f;
 
     [[nodiscard]] CarController* Target() const { return target_.Get(); }
     void SetTarget(CarController* car);
@@ -39,6 +44,8 @@ protected:
 
 private:
     [[nodiscard]] Transform& Moved() const;
+    // `place`, or the nearest point towards it from `pivot` that the view can have unobstructed.
+    [[nodiscard]] glm::vec3 Unobstructed(const glm::vec3& pivot, const glm::vec3& place) const;
 
     Ref<CarController> target_;
     glm::vec3 lastTargetPosition_{0.0f};

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
@@ -14,12 +13,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kComputerPanelMethods =
-    engine::MethodTable::Register<ComputerPanelHandler>(
-        {{"ClickOnPanelBtn", &ComputerPanelHandler::ClickOnPanelBtn},
-         {"RentAThugPnlEnableBtn", &ComputerPanelHandler::RentAThugPnlEnableBtn},
-         {"CloseComputerPanel", &ComputerPanelHandler::CloseComputerPanel}});
 
 const glm::vec4 kBlack(0.0f, 0.0f, 0.0f, 1.0f);
 const glm::vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);

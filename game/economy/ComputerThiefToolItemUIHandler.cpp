@@ -4,18 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/MethodTable.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kToolRowMethods =
-    engine::MethodTable::Register<ComputerThiefToolItemUIHandler>(
-        {{"SelectThisItem", &ComputerThiefToolItemUIHandler::SelectThisItem}});
-
-}  // namespace
-
 void ComputerThiefToolItemUIHandler::SetValues(
     const std::string& itemName, std::shared_ptr<InventoryItem> item,
     std::shared_ptr<ToolItemDataScriptable> toolItemData) {

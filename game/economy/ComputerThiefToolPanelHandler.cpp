@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
@@ -22,11 +21,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kToolShopMethods =
-    engine::MethodTable::Register<ComputerThiefToolPanelHandler>(
-        {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
-         {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
 
 const std::vector<std::shared_ptr<ToolItemDataScriptable>>* ToolCatalogue() {
     const SingletonManager* registry = SingletonManager::Instance.Get();
@@ -138,6 +132,8 @@ void ComputerThiefToolPanelHandler::BuyNow() {
         return;
     }
     const std::shared_ptr<InventoryItem> unit = tool.ToInventoryItem();
+    // The tool and its price are saved together: a stop between them must not lose either.
+    const StorageManager::OneSave oneSave(storage);
     if (!bag->StoreItemOnStorage(unit)) {
         // Nothing was bought, so nothing is paid. The bag checks the unit count first.
         const bool full = bag->CurrentCpacity() + unit->Quantity >= bag->MaxCapacity();

@@ -1,19 +1,9 @@
 #include "game/economy/PawnShopDoorHandler.h"
 
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/world/ObjectSide.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kPawnShopDoorMethods =
-    engine::MethodTable::Register<PawnShopDoorHandler>(
-        {{"DoorStatusChange", &PawnShopDoorHandler::DoorStatusChange},
-         {"DoorDataReset", &PawnShopDoorHandler::DoorDataReset}});
-
-}  // namespace
-
 void PawnShopDoorHandler::OnIntraction() {
     DoorStatusChange();
 }

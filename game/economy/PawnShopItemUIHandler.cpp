@@ -4,18 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/MethodTable.h"
 #include "game/economy/PawnShopUIHandler.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kPawnShopRowMethods =
-    engine::MethodTable::Register<PawnShopItemUIHandler>(
-        {{"SelectThisItem", &PawnShopItemUIHandler::SelectThisItem}});
-
-}  // namespace
-
 void PawnShopItemUIHandler::SetValues(std::shared_ptr<InventoryItem> item) {
     mainItem = std::move(item);
     if (!mainItem) return;

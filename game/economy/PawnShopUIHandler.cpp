@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,12 +25,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kPawnShopScreenMethods =
-    engine::MethodTable::Register<PawnShopUIHandler>(
-        {{"SellSelectedItem", &PawnShopUIHandler::SellSelectedItem},
-         {"ClosePlayerInventory", &PawnShopUIHandler::ClosePlayerInventory},
-         {"ShowSelectedItemDetails", &PawnShopUIHandler::ShowSelectedItemDetails}});
 
 float RowHeight(const PawnShopItemUIHandler& row) {
     const auto* rect = row.GetComponent<engine::RectTransform>();
@@ -131,6 +124,9 @@ void PawnShopUIHandler::SellSelectedItem() {
         return;
     }
 
+    // The unit leaving the bag and its price arriving are one save: a stop between them would
+    // lose the unit's value.
+    const StorageManager::OneSave oneSave(PlayerLookup::Storage());
     if (entry->Quantity > 1) {
         const int priceBefore = entry->SalePrice;
         bag->RemoveSingleItemOnStorage(entry);

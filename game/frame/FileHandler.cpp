@@ -1,43 +1,38 @@
 #include "game/frame/FileHandler.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace game {
 namespace {
 
-std::optional<engine::DataFolder>& Folder() {
-    static std::optional<engine::DataFolder> folder;
-    return folder;
+// Keeps an unusable file byte for byte out of the way, and says so.
+void MoveAside(const std::string& path, const std::string& problem) {
+    if (const engine::Result<std::string> aside = engine::Files::MoveAside(path)) {
+        engine::Log::Error("{} is unusable ({}); kept as {}", path, problem, *aside);
+    } else {
+        engine::Log::Error("{} is unusable ({}); {}", path, problem, aside.Error());
+    }
 }
 
 }  // namespace
 
-void FileHandler::SetDataFolder(const engine::DataFolder* folder) {
-    if (folder != nullptr) {
-        Folder() = *folder;
-    } else {
-        Folder().reset();
-    }
-}
-
-std::optional<std::string> FileHandler::GetPath(std::string_view filename) {
-    if (!Folder()) {
+std::optional<std::string> FileHandler::GetPath(std::string_view filename) const {
+    if (folder_ == nullptr) {
         engine::Log::Error("No data folder to keep \"{}\" in", filename);
         return std::nullopt;
     }
-    return Folder()->PathOf(filename);
+    return folder_->PathOf(filename);
 }
 
 bool FileHandler::WriteFile(const std::string& path, std::string_view content) {
     return engine::Files::WriteAtomic(path, content, true);
 }
 
-std::string FileHandler::ReadFile(const std::string& path) {
-    return engine::Files::ReadText(path).value_or(std::string());
+engine::Result<std::string> FileHandler::ReadFile(const std::string& path) {
+    return engine::Files::ReadRegular(path, MaxFileBytes);
 }
 
-bool FileHandler::DeleteFile(std::string_view filename) {
+bool FileHandler::DeleteFile(std::string_view filename) const {
     const std::optional<std::string> path = GetPath(filename);
     if (!path) return false;
     // The backup first, and the file only once it is gone: a backup left alone would read as the
@@ -45,45 +40,36 @@ bool FileHandler::DeleteFile(std::string_view filename) {
     return engine::Files::Delete(*path + ".bak") && engine::Files::Delete(*path);
 }
 
-bool FileHandler::CheckFileAvailibility(std::string_view filename) {
+bool FileHandler::CheckFileAvailibility(std::string_view filename) const {
     const std::optional<std::string> path = GetPath(filename);
     return path && engine::Files::Exists(*path);
 }
 
-void FileHandler::MoveAside(const std::string& path, const std::string& problem) {
-    std::string aside = path + ".corrupt";
-    for (int n = 1; engine::Files::Exists(aside); ++n)
-        aside = path + ".corrupt." + std::to_string(n);
-    if (engine::Files::Rename(path, aside)) {
-        engine::Log::Error("{} is unusable ({}); kept as {}", path, problem, aside);
-    } else {
-        engine::Log::Error("{} is unusable ({})", path, problem);
-    }
-}
-
-bool FileHandler::ReadRecovering(std::string_view filename, const Accept& accept) {
+engine::Result<void> FileHandler::ReadRecovering(std::string_view filename,
+                                                 const Accept& accept) const {
+    using Read = engine::Result<void>;
     const std::optional<std::string> path = GetPath(filename);
-    if (!path) return false;
+    if (!path) return Read::Fail(fmt::format("no data folder to read {} from", filename));
+    const std::string name(filename);
     if (engine::Files::Exists(*path)) {
-        std::string problem = "it cannot be read";
-        if (const std::optional<std::string> text = engine::Files::ReadText(*path)) {
-            engine::Log::Info("{}: {}", filename, *text);
-            if (text->empty()) return false;
-            if (accept(*text, problem)) return true;
-        }
-        MoveAside(*path, problem);
+        const engine::Result<std::string> text = ReadFile(*path);
+        // "{}" is what a fresh start looks like, as when there is no file at all.
+        if (text && *text == "{}") return Read::Fail(name + " holds no saved game yet");
+        const Read used = text ? accept(*text, name) : Read::Fail(text.Error());
+        if (used) return used;
+        MoveAside(*path, used.Error());
     }
     const std::string backup = *path + ".bak";
-    if (!engine::Files::Exists(backup)) return false;
-    std::string problem = "it cannot be read";
-    if (const std::optional<std::string> text = engine::Files::ReadText(backup)) {
-        if (accept(*text, problem)) {
-            engine::Log::Warning("{} read from its backup {}", filename, backup);
-            return true;
-        }
+    if (!engine::Files::Exists(backup)) return Read::Fail("there is no " + name + " to read");
+    const engine::Result<std::string> text = ReadFile(backup);
+    const Read used = text ? accept(*text, name + ".bak") : Read::Fail(text.Error());
+    if (used) {
+        engine::Log::Warning("{} read from its backup {}", filename, backup);
+        return used;
     }
-    engine::Log::Error("The backup {} is unusable ({}); starting from defaults", backup, problem);
-    return false;
+    MoveAside(backup, used.Error());
+    engine::Log::Error("Neither {} nor its backup can be used; starting from defaults", filename);
+    return Read::Fail("neither " + name + " nor its backup can be used");
 }
 
 }  // namespace game

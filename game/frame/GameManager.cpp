@@ -10,7 +10,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/WaitForSeconds.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/vehicle/CarController.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/ExtensionMethods.h"
@@ -21,6 +20,7 @@
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/npc/AISpawner.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -34,19 +34,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kGameManagerMethods = engine::MethodTable::Register<GameManager>(
-    {{"OnIntrectionBtnPress", &GameManager::OnIntrectionBtnPress},
-     {"CrouchBtnAction", &GameManager::CrouchBtnAction},
-     {"InteractionBtnAction", &GameManager::InteractionBtnAction},
-     {"GotoPlayerHouse", &GameManager::GotoPlayerHouse},
-     {"GotoCity", &GameManager::GotoCity},
-     {"GotoPawnShop", &GameManager::GotoPawnShop},
-     {"GotoPlayerHouseOnPnlAction", &GameManager::GotoPlayerHouseOnPnlAction},
-     {"GotoCityOnPnlAction", &GameManager::GotoCityOnPnlAction},
-     {"GotoPawnShopOnPnlAction", &GameManager::GotoPawnShopOnPnlAction},
-     {"ResetRewardedVehicles", &GameManager::ResetRewardedVehicles},
-     {"PawnShopManDialougeStautus", &GameManager::PawnShopManDialougeStautus}});
 
 SingletonManager* Registry() {
     return SingletonManager::Instance.Get();
@@ -64,6 +51,11 @@ VehicleComponentsContainer* OwnCar() {
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+AISpawner* Spawner() {
+    SingletonManager* registry = Registry();
+    return registry ? registry->aiSpawner.Get() : nullptr;
 }
 
 engine::SceneObject* WorldItems() {
@@ -331,6 +323,7 @@ void GameManager::LeaveCity() {
     // Out of the car before anything of the City goes, so the player is never left inside a
     // hidden car.
     if (CanvasManager* canvas = Canvas()) canvas->SwitchToPlayer();
+    if (AISpawner* spawner = Spawner()) spawner->AllAIDeactivation();
     if (engine::SceneObject* items = WorldItems()) items->SetActive(false);
     Show(fullCityObj, false);
 }
@@ -339,6 +332,7 @@ void GameManager::ArriveInCity() {
     if (CanvasManager* canvas = Canvas()) canvas->SwitchToCar();
     PlaceCar(carCityPos);
     playerDestination = PlayerDestination::City;
+    if (AISpawner* spawner = Spawner()) spawner->AllAIActivation();
     // Once the City is the location, so the music picked is the City's and not that of the
     // place just left.
     LightingManager::RaiseCurrentTimeEvent();

@@ -1,18 +1,8 @@
 #include "game/frame/GlobalDataHandler.h"
 
-#include "engine/ui/MethodTable.h"
 #include "game/frame/SingleInstance.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kGlobalDataHandlerMethods =
-    engine::MethodTable::Register<GlobalDataHandler>(
-        {{"showNoInternetAvaible", &GlobalDataHandler::showNoInternetAvaible},
-         {"NoInternetClose", &GlobalDataHandler::NoInternetClose}});
-
-}  // namespace
-
 void GlobalDataHandler::OnCreate() {
     SingleInstance::Keep(Instance, *this);
 }

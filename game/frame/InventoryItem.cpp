@@ -31,9 +31,10 @@ nlohmann::ordered_json InventoryItem::ToJson() const {
 InventoryItem InventoryItem::FromJson(JsonFields& fields) {
     InventoryItem item({}, 0, 0.0f, 0, false, false, ItemType::lootType);
     fields.Read("Name", item.Name);
-    fields.Read("Quantity", item.Quantity);
-    fields.Read("Weight", item.Weight);
-    fields.Read("SalePrice", item.SalePrice);
+    // A negative count or price has no meaning, and breaks the unit-price arithmetic.
+    fields.ReadNotNegative("Quantity", item.Quantity);
+    fields.ReadNotNegative("Weight", item.Weight);
+    fields.ReadNotNegative("SalePrice", item.SalePrice);
     fields.Read("IsInventoryItem", item.IsInventoryItem);
     fields.Read("CanBeInHand", item.CanBeInHand);
     int type = 0;

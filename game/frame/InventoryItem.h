@@ -28,7 +28,8 @@ public:
 
     // The saved form: an object with the fields above as keys, in that order.
     [[nodiscard]] nlohmann::ordered_json ToJson() const;
-    // Missing keys read as zero, false or empty; a wrong value is a problem in `fields`.
+    // Missing keys read as zero, false or empty; a wrong value (a negative count, weight or price
+    // among them) is a problem in `fields`.
     [[nodiscard]] static InventoryItem FromJson(JsonFields& fields);
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -17,6 +18,18 @@ JsonFields::JsonFields(const nlohmann::ordered_json& object, std::string where)
     }
 }
 
+JsonFields::JsonFields(const nlohmann::ordered_json& object, std::string where,
+                       const engine::JsonDocument& document, std::string pointer)
+    : JsonFields(object, std::move(where)) {
+    document_ = &document;
+    pointer_ = std::move(pointer);
+    if (!problem_.empty()) line_ = document_->LineOf(pointer_);
+}
+
+std::string JsonFields::Message() const {
+    return line_ > 0 ? "line " + std::to_string(line_) + ": " + problem_ : problem_;
+}
+
 const nlohmann::ordered_json* JsonFields::Find(std::string_view key) const {
     if (!object_.is_object()) return nullptr;
     const auto found = object_.find(key);
@@ -24,11 +37,25 @@ const nlohmann::ordered_json* JsonFields::Find(std::string_view key) const {
 }
 
 void JsonFields::Fail(std::string_view key, std::string_view problem) {
-    if (problem_.empty()) problem_ = where_ + std::string(key) + " " + std::string(problem);
+    if (!problem_.empty()) return;
+    problem_ = where_ + std::string(key) + " " + std::string(problem);
+    if (document_) {
+        // "handInventoryItems[1]" names an element: its pointer step is the index.
+        std::string step(key);
+        if (const std::size_t open = step.find('['); open != std::string::npos) {
+            step = engine::JsonReader::PointerStep(step.substr(0, open)) + "/" +
+                   step.substr(open + 1, step.size() - open - 2);
+        } else {
+            step = engine::JsonReader::PointerStep(step);
+        }
+        line_ = document_->LineOf(pointer_ + "/" + step);
+    }
 }
 
 void JsonFields::Adopt(const JsonFields& nested) {
-    if (problem_.empty()) problem_ = nested.problem_;
+    if (!problem_.empty()) return;
+    problem_ = nested.problem_;
+    line_ = nested.line_;
 }
 
 void JsonFields::Read(std::string_view key, int& field) {
@@ -105,11 +132,18 @@ const nlohmann::ordered_json* JsonFields::Object(std::string_view key) {
 
 JsonFields JsonFields::Element(const nlohmann::ordered_json& value, std::string_view key,
                                std::size_t index) const {
-    return JsonFields(value, where_ + std::string(key) + "[" + std::to_string(index) + "].");
+    std::string where = where_ + std::string(key) + "[" + std::to_string(index) + "].";
+    if (!document_) return JsonFields(value, std::move(where));
+    return JsonFields(
+        value, std::move(where), *document_,
+        pointer_ + "/" + engine::JsonReader::PointerStep(key) + "/" + std::to_string(index));
 }
 
 JsonFields JsonFields::Nested(const nlohmann::ordered_json& value, std::string_view key) const {
-    return JsonFields(value, where_ + std::string(key) + ".");
+    std::string where = where_ + std::string(key) + ".";
+    if (!document_) return JsonFields(value, std::move(where));
+    return JsonFields(value, std::move(where), *document_,
+                      pointer_ + "/" + engine::JsonReader::PointerStep(key));
 }
 
 nlohmann::ordered_json JsonFields::Float(float value) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+#include "engine/core/Result.h"
 #include "game/frame/JsonFields.h"
 
 namespace game {
@@ -33,18 +34,17 @@ public:
         return ToText(wrapper, prettyPrint);
     }
 
-    // The wrapper's Items; a missing "Items" is an empty list. Nothing when the text is not such
-    // a wrapper, with the reason in `problem`.
+    // The wrapper's Items; a missing "Items" is an empty list. Fails, naming `source` and the
+    // line, when the text is not such a wrapper.
     template <class T>
-    [[nodiscard]] static std::optional<std::vector<T>> FromJson(std::string_view json,
-                                                                std::string& problem) {
-        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json, nullptr, false);
-        if (document.is_discarded()) {
-            problem = "it is not valid JSON";
-            return std::nullopt;
-        }
+    [[nodiscard]] static engine::Result<std::vector<T>> FromJson(std::string_view json,
+                                                                 std::string_view source) {
+        using Read = engine::Result<std::vector<T>>;
+        const engine::Result<engine::JsonDocument> document =
+            engine::JsonReader::ParseWithLines(json, source, {});
+        if (!document) return Read::Fail(document.Error());
         Wrapper<T> wrapper;
-        JsonFields fields(document, {});
+        JsonFields fields(document->root, {}, *document, "");
         if (const nlohmann::ordered_json* items = fields.Array("Items")) {
             for (std::size_t i = 0; i < items->size() && fields.Ok(); ++i) {
                 JsonFields element = fields.Element((*items)[i], "Items", i);
@@ -52,10 +52,8 @@ public:
                 fields.Adopt(element);
             }
         }
-        if (!fields.Ok()) {
-            problem = fields.Problem();
-            return std::nullopt;
-        }
+        if (!fields.Ok())
+            return Read::Fail(engine::ErrorAt(std::string(source), "", fields.Message()));
         return std::move(wrapper.Items);
     }
 };

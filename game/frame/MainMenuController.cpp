@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/LoadingController.h"
 #include "game/services/AdRequests.h"
@@ -16,17 +15,6 @@
 #include "game/services/FarwaterDataManager.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kMainMenuControllerMethods =
-    engine::MethodTable::Register<MainMenuController>(
-        {{"PlayBtnClick", &MainMenuController::PlayBtnClick},
-         {"QuitApplicationBtnClic", &MainMenuController::QuitApplicationBtnClic},
-         {"PrivacyPolicyBtnClick", &MainMenuController::PrivacyPolicyBtnClick},
-         {"UpdateCoinTxt", &MainMenuController::UpdateCoinTxt}});
-
-}  // namespace
-
 void MainMenuController::OnCreate() {
     AdsHandler::SetCurrentScene(CurrentSceneEnum::MainMenu);
 }

@@ -9,6 +9,8 @@
 namespace game {
 
 class AdTimerScript;
+class AIManager;
+class AISpawner;
 class CameraBlendEventHandler;
 class CanvasManager;
 class GameManager;
@@ -36,6 +38,9 @@ public:
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     engine::Ref<PawnShopManager> pawnShopManager;
+    engine::Ref<AIManager> aiManager;
+    // The characters of the City.
+    engine::Ref<AISpawner> aiSpawner;
     // The day-night clock.
     engine::Ref<LightingManager> lightingManager;
     // Paces the scene's adverts.

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
-#include "game/frame/FileHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/ItemsManager.h"
@@ -20,29 +19,47 @@
 
 namespace game {
 
+StorageManager::OneSave::OneSave(StorageManager* storage) : storage_(storage) {
+    if (storage_) ++storage_->heldSaves_;
+}
+
+StorageManager::OneSave::~OneSave() {
+    if (!storage_ || --storage_->heldSaves_ > 0 || !storage_->savePending_) return;
+    storage_->SaveData();
+}
+
+FileHandler StorageManager::Files() const {
+    return FileHandler(GetEngine().Systems().Get<engine::DataFolder>());
+}
+
 void StorageManager::OnCreate() {
-    FileHandler::SetDataFolder(GetEngine().Systems().Get<engine::DataFolder>());
-    newGame_ = !FileHandler::CheckFileAvailibility(FileName);
-    GetData();
+    newGame_ = !GetData();
     if (storageDetails.TimeOfDay <= 0.0f) storageDetails.TimeOfDay = 19.0f;
     storageDetails.playerDestination = PlayerDestination::City;
+    // A run stopped between a save and the preference's write left them apart; the save counts.
+    MirrorCoins();
 }
 
 void StorageManager::OnFirstFrame() {
     if (newGame_) GiveNewGameKit();
     const SingletonManager* registry = SingletonManager::Instance.Get();
+    PlayerInventory* bag =
+        registry && registry->mainPlayer ? registry->mainPlayer->playerInventory.Get() : nullptr;
     if (!storageDetails.playerInventoryItems.empty()) {
-        if (registry && registry->mainPlayer && registry->mainPlayer->playerInventory) {
-            registry->mainPlayer->playerInventory->GetItemsOnStorage(
-                storageDetails.playerInventoryItems);
+        if (bag) {
+            storageDetails.unplacedInventoryItems =
+                bag->GetItemsOnStorage(storageDetails.playerInventoryItems);
+            // From here on the record holds the bag's own (merged) stacks, as after any change.
+            storageDetails.playerInventoryItems = bag->Items();
+            for (const auto& kept : storageDetails.unplacedInventoryItems) {
+                engine::Log::Warning(
+                    "The bag has no room for the saved {} x{} ({} kg, {} coins): it stays in the "
+                    "saved game and comes back once there is room",
+                    kept->Name, kept->Quantity, kept->Weight, kept->SalePrice);
+            }
         } else {
             engine::Log::Warning("No player inventory: the saved items are not restored");
         }
-    }
-    if (!storageDetails.handInventoryItems.empty() && registry && registry->mainPlayer &&
-        registry->mainPlayer->playerInventory) {
-        registry->mainPlayer->playerInventory->AddHandItemFromStorage(
-            storageDetails.handInventoryItems);
     }
     if (!storageDetails.environmentIniItems.empty()) {
         if (registry && registry->itemsManager) {
@@ -51,6 +68,9 @@ void StorageManager::OnFirstFrame() {
         } else {
             engine::Log::Warning("No items manager: the dropped items are not restored");
         }
+    }
+    if (!storageDetails.handInventoryItems.empty() && bag) {
+        bag->AddHandItemFromStorage(storageDetails.handInventoryItems);
     }
     if (CanvasManager* display = CanvasManager::Current()) {
         display->UpdateCoinTxt(storageDetails.totalCoins);
@@ -87,14 +107,35 @@ void StorageManager::GiveNewGameKit() {
     SaveData();
 }
 
-void StorageManager::GetData() {
-    storageDetails = FileHandler::ReadFromJSON<StorageDetails>(FileName);
+bool StorageManager::GetData() {
+    engine::Result<StorageDetails> read = Files().ReadFromJSON<StorageDetails>(FileName);
+    if (!read) {
+        engine::Log::Info("A new game: {}", read.Error());
+        storageDetails = StorageDetails{};
+        return false;
+    }
+    storageDetails = std::move(read).Value();
+    return true;
 }
 
 bool StorageManager::SaveData() {
-    if (FileHandler::SaveToJSON(storageDetails, FileName)) return true;
-    engine::Log::Error("The game was not saved; the last save on disk is kept");
-    return false;
+    if (heldSaves_ > 0) {
+        savePending_ = true;
+        return true;
+    }
+    savePending_ = false;
+    if (!Files().SaveToJSON(storageDetails, FileName)) {
+        engine::Log::Error("The game was not saved; the last save on disk is kept");
+        return false;
+    }
+    MirrorCoins();
+    return true;
+}
+
+void StorageManager::MirrorCoins() {
+    engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
+    if (prefs && prefs->GetInt("Coins", 0) != storageDetails.totalCoins)
+        prefs->SetInt("Coins", storageDetails.totalCoins);
 }
 
 void StorageManager::UpdateCoins(int delta) {
@@ -102,9 +143,6 @@ void StorageManager::UpdateCoins(int delta) {
     const std::int64_t total = std::clamp<std::int64_t>(
         std::int64_t{storageDetails.totalCoins} + delta, 0, std::numeric_limits<int>::max());
     storageDetails.totalCoins = static_cast<int>(total);
-    if (engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>()) {
-        prefs->SetInt("Coins", storageDetails.totalCoins);
-    }
     SaveData();
     if (CanvasManager* display = CanvasManager::Current()) {
         display->UpdateCoinTxt(storageDetails.totalCoins);

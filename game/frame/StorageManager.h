@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/frame/EnvironmentIniItems.h"
+#include "game/frame/FileHandler.h"
 #include "game/frame/InventoryItem.h"
 #include "game/frame/StorageDetails.h"
 #include "game/items/HouseItemType.h"
@@ -23,20 +24,37 @@ class StorageManager : public engine::Component {
 public:
     static constexpr std::string_view FileName = "StorageData.json";
 
+    // Holds back the saves of every change made while it lives and writes the record once, when
+    // the outermost one ends: a change of the game made of several steps (a sale takes a unit out
+    // of the bag and the hand slots and pays for it) is on disk whole or not at all. Null holds
+    // nothing back. Main thread only; keep it on the stack of the change.
+    class OneSave {
+    public:
+        explicit OneSave(StorageManager* storage);
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+
+    private:
+        StorageManager* storage_;
+    };
+
     StorageDetails storageDetails;
     // What a new game (no saved file yet) starts with: these tools of the tool catalogue in the
     // bag, and the names on the hand slots. Both empty unless the scene sets them.
     std::vector<HouseItemType> newGameTools;
     std::vector<std::string> newGameHandItems;
 
-    // Replaces the record by the file's (the default record for a new game).
-    void GetData();
-    // Writes the whole record; false when it could not be written.
+    // Replaces the record by the file's, or by its backup's; the default record when neither
+    // holds a usable saved game. False then: a new game.
+    bool GetData();
+    // Writes the whole record (later, while a OneSave is held); false when it could not be
+    // written. Once written, the coin total is mirrored in the preference "Coins".
     bool SaveData();
 
     // Adds `delta` coins (negative to spend); the total stays within 0 and the int maximum. Also
-    // written to the preference "Coins" when preferences are registered, and shown on the
-    // display's coin counter.
+    // written to the preference "Coins" (after the save, which is the one that counts) when
+    // preferences are registered, and shown on the display's coin counter.
     void UpdateCoins(int delta);
     // The stored list becomes these very records (shared with the bag, not copies).
     void SetAllPlayerItemsData(const std::vector<std::shared_ptr<InventoryItem>>& items);
@@ -53,20 +71,28 @@ public:
     void SaveDayOfTimeValue(float time);
 
 protected:
-    // Binds the file layer to the engine's data folder, loads the record and applies the start
-    // rules: a time of day of 0 or less is 19 h, and the player always starts in the City.
+    // Loads the record from the engine's data folder and applies the start rules: a time of day
+    // of 0 or less is 19 h, and the player always starts in the City. The preference "Coins"
+    // is brought in line with the saved total.
     void OnCreate() override;
-    // Restores the world from the record: the player's bag rebuilds itself from the saved list,
-    // the items manager puts the dropped items back where they lay, the game manager places
-    // the player at the saved location (always the City, at the wheel of the own car), and the
-    // clock is set to the saved time.
+    // A new game (nothing could be read) first gets its kit. Then the world is restored from the
+    // record, in this order: the player's bag rebuilds itself from the saved list (stacks it
+    // cannot take stay in the record, with a warning), the items manager puts the dropped items
+    // back where they lay, the hand slots get their names back, the display shows the coins, and
+    // the game manager places the player at the saved location (always the City, at the wheel of
+    // the own car), and the clock is set to the saved time.
     void OnFirstFrame() override;
 
 private:
     // Puts the new game's tools into the record, as though they had been bought, and saves.
     void GiveNewGameKit();
+    // The file layer over the data folder the host registered.
+    [[nodiscard]] FileHandler Files() const;
+    void MirrorCoins();
 
     bool newGame_ = false;
+    int heldSaves_ = 0;
+    bool savePending_ = false;
 };
 
 }  // namespace game

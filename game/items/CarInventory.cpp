@@ -88,6 +88,10 @@ void CarInventory::OnHovering(bool isHovering) {
     }
 }
 
+bool CarInventory::HasFreeSlot() {
+    return FreeSlot() != nullptr;
+}
+
 void CarInventory::StoreItemOnCar(Item& item, const std::shared_ptr<InventoryItem>& inventoryItem) {
     CarStoreItemPos* slot = FreeSlot();
     if (!slot) return;

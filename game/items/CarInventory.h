@@ -38,6 +38,8 @@ public:
 
     // Puts the item into the first free slot; nothing when every slot is taken.
     void StoreItemOnCar(Item& item, const std::shared_ptr<InventoryItem>& inventoryItem);
+    // Whether StoreItemOnCar has a slot to put an item in.
+    [[nodiscard]] bool HasFreeSlot();
     // Frees the slot holding this item; the item stays in the world.
     void RemoveItemOnCar(Item& item);
     // Frees the first slot holding a unit of the entry's name and destroys that unit.

@@ -6,21 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSettings.h"
 
 namespace game {
 namespace {
-
-// The mode buttons of the car panel are bound to these in the scene.
-[[maybe_unused]] const bool kCarMobileControlsMethods =
-    engine::MethodTable::Register<CarMobileControls>(
-        {{"CheckMobileButtons", &CarMobileControls::CheckMobileButtons},
-         {"TouchScreenControllsEnable", &CarMobileControls::TouchScreenControllsEnable},
-         {"GyroControllsEnable", &CarMobileControls::GyroControllsEnable},
-         {"JoystickControllsEnable", &CarMobileControls::JoystickControllsEnable},
-         {"SteeringWheelControllsEnable", &CarMobileControls::SteeringWheelControllsEnable}});
 
 // How quickly the tilt steering follows the device, per second.
 constexpr float kGyroSmoothing = 5.0f;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/ui/MethodTable.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/PlayerInventory.h"
@@ -11,15 +10,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kHandSlotMethods =
-    engine::MethodTable::Register<InHandInventoryHandlerNew>(
-        {{"ShowInventory", &InHandInventoryHandlerNew::ShowInventory},
-         {"HideInventory", &InHandInventoryHandlerNew::HideInventory},
-         {"SelectHandItem", &InHandInventoryHandlerNew::SelectHandItem},
-         {"AddItemToThisInventory", static_cast<void (InHandInventoryHandlerNew::*)(int)>(
-                                        &InHandInventoryHandlerNew::AddItemToThisInventory)},
-         {"ReplaceItemOnSlot", &InHandInventoryHandlerNew::ReplaceItemOnSlot}});
 
 const glm::vec4 kChosenIcon(1.0f, 1.0f, 1.0f, 1.0f);
 const glm::vec4 kSilhouetteIcon(0.0f, 0.0f, 0.0f, 1.0f);

@@ -1,14 +1,17 @@
 #include "game/items/Inventory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 
 namespace game {
 
 bool Inventory::AddItem(const ItemRef& item) {
-    // The count may never reach the limit, while the weight may meet it exactly.
-    if (currentCpacity_ + item->Quantity >= maxCapacity_) {
+    // The count may never reach the limit, while the weight may meet it exactly. In 64 bits, so
+    // a huge stack is refused rather than wrapped round to a small count.
+    if (std::int64_t{currentCpacity_} + item->Quantity >= maxCapacity_) {
         engine::Log::Info("Inventory is full by item count!");
         return false;
     }
@@ -16,7 +19,7 @@ bool Inventory::AddItem(const ItemRef& item) {
         engine::Log::Info("Inventory is too heavy to add this item!");
         return false;
     }
-    Stack(item);
+    if (!Stack(item)) return false;
     currentWeight_ += item->Weight;
     currentCpacity_ += item->Quantity;
     totalCash_ += item->SalePrice;
@@ -24,7 +27,7 @@ bool Inventory::AddItem(const ItemRef& item) {
 }
 
 bool Inventory::AddItemWithoutAddWeight(const ItemRef& item) {
-    Stack(item);
+    if (!Stack(item)) return false;
     totalCash_ += item->SalePrice;
     return true;
 }
@@ -92,13 +95,21 @@ bool Inventory::Contains(const ItemRef& item) const {
     return std::find(items_.begin(), items_.end(), item) != items_.end();
 }
 
-void Inventory::Stack(const ItemRef& item) {
+bool Inventory::Stack(const ItemRef& item) {
     // Should the list ever hold a name twice, the later stack takes the unit.
     const auto last = std::find_if(items_.rbegin(), items_.rend(),
                                    [&](const ItemRef& held) { return held->Name == item->Name; });
+    const auto fits = [](std::int64_t sum) { return sum <= std::numeric_limits<int>::max(); };
+    const std::int64_t heldUnits = last == items_.rend() ? 0 : (*last)->Quantity;
+    const std::int64_t heldValue = last == items_.rend() ? 0 : (*last)->SalePrice;
+    if (!fits(heldUnits + item->Quantity) || !fits(heldValue + item->SalePrice) ||
+        !fits(std::int64_t{totalCash_} + item->SalePrice)) {
+        engine::Log::Warning("Inventory cannot count more of '{}': not added", item->Name);
+        return false;
+    }
     if (last == items_.rend()) {
         items_.push_back(item);
-        return;
+        return true;
     }
     const ItemRef previous = *last;
     *last = std::make_shared<InventoryItem>(
@@ -106,6 +117,7 @@ void Inventory::Stack(const ItemRef& item) {
         previous->SalePrice + item->SalePrice, previous->IsInventoryItem, previous->CanBeInHand,
         item->Type);
     OnItemReplaced(previous, *last);
+    return true;
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ public:
 
     // Refused (false, nothing changes) when the count would reach MaxCapacity or the weight
     // would pass MaxWeight. A unit of a name already held merges into that stack, whose record
-    // is then replaced by a new one at the same position.
+    // is then replaced by a new one at the same position. Both adds also refuse what would take
+    // a stack's count or price, or the total value, past the int range.
     virtual bool AddItem(const ItemRef& item);
     // For the boot's stacks: no limits, only the sale value is added.
     virtual bool AddItemWithoutAddWeight(const ItemRef& item);
@@ -49,7 +50,8 @@ protected:
     virtual void OnItemReplaced(const ItemRef& /*previous*/, const ItemRef& /*merged*/) {}
 
 private:
-    void Stack(const ItemRef& item);
+    // False, with nothing changed, when a sum would pass the int range.
+    bool Stack(const ItemRef& item);
 
     std::vector<ItemRef> items_;
     int maxCapacity_ = 0;

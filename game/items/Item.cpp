@@ -130,6 +130,8 @@ void Item::OnIntraction() {
 }
 
 bool Item::TakeIntoBag() {
+    // The item leaving the world and arriving in the bag (or the coins) are one save.
+    const StorageManager::OneSave oneSave(PlayerLookup::Storage());
     const float reach = intrectionDistance;
     // Out of focus at once, so the same press cannot reach it again.
     SetIntrectionDistance(0.0f);

@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <optional>
 #include <set>
+#include <type_traits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/platform/Files.h"
 #include "game/frame/JsonFields.h"
 
@@ -31,26 +34,23 @@ std::optional<ItemType> KindNamed(std::string_view name) {
 
 // JsonFields leaves a missing key at its default; in the catalogue every field must be written.
 template <class T>
-void Require(JsonFields& fields, const Json& record, std::string_view key, T& field) {
-    if (!record.is_object()) return;
-    if (record.find(key) == record.end()) {
+void Require(JsonFields& fields, std::string_view key, T& field) {
+    if (!fields.Whole().is_object()) return;
+    if (!fields.Whole().contains(key)) {
         fields.Fail(key, "is missing");
         return;
     }
-    fields.Read(key, field);
-}
-
-template <class T>
-void RequireNotNegative(JsonFields& fields, const Json& record, std::string_view key, T& field) {
-    Require(fields, record, key, field);
-    if (fields.Ok() && field < 0) fields.Fail(key, "is negative");
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        fields.ReadNotNegative(key, field);
+    } else {
+        fields.Read(key, field);
+    }
 }
 
 // Reads the record's name and checks it is an item name not seen before.
-std::optional<HouseItemType> ReadName(JsonFields& fields, const Json& record,
-                                      std::set<HouseItemType>& seen) {
+std::optional<HouseItemType> ReadName(JsonFields& fields, std::set<HouseItemType>& seen) {
     std::string name;
-    Require(fields, record, "name", name);
+    Require(fields, "name", name);
     if (!fields.Ok()) return std::nullopt;
     const std::optional<HouseItemType> type = TypeNamed(name);
     if (!type) {
@@ -61,12 +61,11 @@ std::optional<HouseItemType> ReadName(JsonFields& fields, const Json& record,
     return type;
 }
 
-std::shared_ptr<ItemDataScriptable> ReadLoot(JsonFields& fields, const Json& record,
-                                             std::set<HouseItemType>& seen) {
+std::shared_ptr<ItemDataScriptable> ReadLoot(JsonFields& fields, std::set<HouseItemType>& seen) {
     auto data = std::make_shared<ItemDataScriptable>();
-    if (const auto type = ReadName(fields, record, seen)) data->houseItemType = *type;
+    if (const auto type = ReadName(fields, seen)) data->houseItemType = *type;
     std::string kind;
-    Require(fields, record, "type", kind);
+    Require(fields, "type", kind);
     if (fields.Ok()) {
         if (const auto itemType = KindNamed(kind)) {
             data->type = *itemType;
@@ -74,23 +73,23 @@ std::shared_ptr<ItemDataScriptable> ReadLoot(JsonFields& fields, const Json& rec
             fields.Fail("type", "\"" + kind + "\" is not loot, tool or key");
         }
     }
-    RequireNotNegative(fields, record, "salePrice", data->salePrice);
-    RequireNotNegative(fields, record, "weight", data->weight);
-    Require(fields, record, "isInventoryItem", data->isInventoryItem);
-    Require(fields, record, "canBeInHand", data->canBeInHand);
+    Require(fields, "salePrice", data->salePrice);
+    Require(fields, "weight", data->weight);
+    Require(fields, "isInventoryItem", data->isInventoryItem);
+    Require(fields, "canBeInHand", data->canBeInHand);
     return data;
 }
 
-std::shared_ptr<ToolItemDataScriptable> ReadTool(JsonFields& fields, const Json& record,
+std::shared_ptr<ToolItemDataScriptable> ReadTool(JsonFields& fields,
                                                  std::set<HouseItemType>& seen) {
     auto data = std::make_shared<ToolItemDataScriptable>();
-    if (const auto type = ReadName(fields, record, seen)) data->houseItemType = *type;
-    RequireNotNegative(fields, record, "itemBuyLvlNum", data->itemBuyLvlNum);
-    RequireNotNegative(fields, record, "buyPrice", data->buyPrice);
-    RequireNotNegative(fields, record, "weight", data->weight);
-    Require(fields, record, "isInventoryItem", data->isInventoryItem);
-    Require(fields, record, "canBeInHand", data->canBeInHand);
-    Require(fields, record, "isSingleItemOnInventoryOnly", data->isSingleItemOnInventoryOnly);
+    if (const auto type = ReadName(fields, seen)) data->houseItemType = *type;
+    Require(fields, "itemBuyLvlNum", data->itemBuyLvlNum);
+    Require(fields, "buyPrice", data->buyPrice);
+    Require(fields, "weight", data->weight);
+    Require(fields, "isInventoryItem", data->isInventoryItem);
+    Require(fields, "canBeInHand", data->canBeInHand);
+    Require(fields, "isSingleItemOnInventoryOnly", data->isSingleItemOnInventoryOnly);
     return data;
 }
 
@@ -107,20 +106,27 @@ std::string RecordLabel(std::string_view list, std::size_t index, const Json& re
 }
 
 template <class Record, class ReadRecord>
-std::string ReadList(const Json& document, std::string_view list, std::set<HouseItemType>& seen,
-                     std::vector<std::shared_ptr<Record>>& out, ReadRecord read) {
-    JsonFields top(document, {});
-    if (document.find(list) == document.end()) return std::string(list) + " is missing";
+engine::Result<void> ReadList(const engine::JsonDocument& document, std::string_view list,
+                              const std::string& fileName, std::set<HouseItemType>& seen,
+                              std::vector<std::shared_ptr<Record>>& out, ReadRecord read) {
+    const auto fail = [&](int line, const std::string& problem) {
+        return engine::Result<void>::Fail(
+            engine::ErrorAt(fileName, line > 0 ? "line " + std::to_string(line) : "", problem));
+    };
+    JsonFields top(document.root, {}, document, "");
+    if (!document.root.contains(list)) return fail(0, std::string(list) + " is missing");
     const Json* records = top.Array(list);
-    if (records == nullptr) return top.Problem();
+    if (records == nullptr) return fail(top.Line(), top.Problem());
+    const std::string pointer = "/" + std::string(list);
     for (std::size_t i = 0; i < records->size(); ++i) {
         const Json& record = (*records)[i];
         // The record's own fields are named without the list prefix: the label says where.
-        JsonFields fields(record, {});
-        out.push_back(read(fields, record, seen));
+        JsonFields fields(record, {}, document, pointer + "/" + std::to_string(i));
+        out.push_back(read(fields, seen));
         if (!fields.Ok()) {
-            return "record " + RecordLabel(list, i, record) + ": " +
-                   (record.is_object() ? fields.Problem() : "is not a JSON object");
+            return fail(fields.Line(),
+                        "record " + RecordLabel(list, i, record) + ": " +
+                            (record.is_object() ? fields.Problem() : "is not a JSON object"));
         }
     }
     return {};
@@ -128,35 +134,34 @@ std::string ReadList(const Json& document, std::string_view list, std::set<House
 
 }  // namespace
 
-ItemCatalogueReader::Result ItemCatalogueReader::ReadFile(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::ReadText(path);
+engine::Result<ItemCatalogueReader::Catalogue> ItemCatalogueReader::ReadFile(
+    const std::string& path) {
+    const engine::Result<std::string> text = engine::Files::ReadRegular(path, MaxFileBytes);
     if (!text) {
-        Result result;
-        result.problem = path + ": the item catalogue cannot be read";
-        return result;
+        return engine::Result<Catalogue>::Fail(
+            fmt::format("the item catalogue cannot be read: {}", text.Error()));
     }
     return Parse(*text, path);
 }
 
-ItemCatalogueReader::Result ItemCatalogueReader::Parse(std::string_view text,
-                                                       const std::string& fileName) {
-    Result result;
-    const Json document = Json::parse(text, nullptr, false);
-    std::string problem;
-    if (document.is_discarded()) {
-        problem = "it is not valid JSON";
-    } else if (!document.is_object()) {
-        problem = "the top level is not a JSON object";
-    } else {
-        std::set<HouseItemType> seen;
-        problem = ReadList(document, "loot", seen, result.items, ReadLoot);
-        if (problem.empty()) problem = ReadList(document, "tools", seen, result.tools, ReadTool);
+engine::Result<ItemCatalogueReader::Catalogue> ItemCatalogueReader::Parse(
+    std::string_view text, const std::string& fileName) {
+    engine::JsonReader::Limits limits;
+    limits.maxBytes = MaxFileBytes;
+    const engine::Result<engine::JsonDocument> document =
+        engine::JsonReader::ParseWithLines(text, fileName, limits);
+    if (!document) return engine::Result<Catalogue>::Fail(document.Error());
+    if (!document->root.is_object()) {
+        return engine::Result<Catalogue>::Fail(
+            engine::ErrorAt(fileName, "", "the top level is not a JSON object"));
     }
-    if (!problem.empty()) {
-        result = Result{};
-        result.problem = fileName + ": " + problem;
-    }
-    return result;
+    Catalogue catalogue;
+    std::set<HouseItemType> seen;
+    engine::Result<void> read =
+        ReadList(*document, "loot", fileName, seen, catalogue.items, ReadLoot);
+    if (read) read = ReadList(*document, "tools", fileName, seen, catalogue.tools, ReadTool);
+    if (!read) return engine::Result<Catalogue>::Fail(read.Error());
+    return catalogue;
 }
 
 }  // namespace game

@@ -20,29 +20,21 @@
 #include "game/ui/CanvasManager.h"
 
 namespace game {
-namespace {
-
-// The object and everything below it, however deep.
-void SetLayerBelow(engine::SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (engine::Transform* child : object.GetTransform().Children()) {
-        SetLayerBelow(child->Owner(), layer);
-    }
-}
-
-}  // namespace
 
 void PlayerInventory::OnCreate() {
     SetLimits(maxCapacity, maxWeight);
 }
 
-void PlayerInventory::GetItemsOnStorage(const std::vector<ItemRef>& saved) {
+std::vector<PlayerInventory::ItemRef> PlayerInventory::GetItemsOnStorage(
+    const std::vector<ItemRef>& saved) {
+    std::vector<ItemRef> refused;
     for (const ItemRef& item : saved) {
         if (item->IsInventoryItem) {
-            AddItem(item);
-        } else {
-            AddItemWithoutAddWeight(item);
+            if (!AddItem(item)) refused.push_back(item);
+        } else if (AddItemWithoutAddWeight(item)) {
             RestoreBootUnits(item);
+        } else {
+            refused.push_back(item);
         }
         GetPlayerInventoryModelWithName(item->Name);
     }
@@ -54,6 +46,7 @@ void PlayerInventory::GetItemsOnStorage(const std::vector<ItemRef>& saved) {
         const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
         slots->SelectHandItem(prefs ? prefs->GetInt("HandSelectedSlot", 0) : 0);
     }
+    return refused;
 }
 
 void PlayerInventory::RestoreBootUnits(const ItemRef& record) {
@@ -66,6 +59,15 @@ void PlayerInventory::RestoreBootUnits(const ItemRef& record) {
         return;
     }
     for (int unit = 0; unit < record->Quantity; ++unit) {
+        // The stack itself stays whole in the bag's list (and the save); only the units that
+        // have a slot to lie in are shown.
+        if (!boot->HasFreeSlot()) {
+            engine::Log::Warning(
+                "The boot has no free slot for {} of the {} '{}' stored there: they are kept in "
+                "the saved game but not shown in the boot",
+                record->Quantity - unit, record->Quantity, record->Name);
+            return;
+        }
         Item* item = items->GenerateEnvItemOnCar(record->Name);
         if (!item) {
             engine::Log::Warning("No loot named '{}': its units are not put back in the boot",
@@ -92,10 +94,15 @@ void PlayerInventory::StoreItemOnStorageWithoutAddOnPlayerInventory(const ItemRe
 bool PlayerInventory::RemoveSingleItemOnStorage(const ItemRef& item) {
     // Refused (and logged) before the hand or the save is touched.
     if (!Contains(item)) return RemoveSingleItem(item);
+    StorageManager* storage =
+        SingletonManager::Instance ? SingletonManager::Instance->storageManager.Get() : nullptr;
+    const StorageManager::OneSave oneSave(storage);
+    const bool onSlot = std::find(HandItems.begin(), HandItems.end(), item) != HandItems.end();
     // A tool used up or sold while held leaves the hand empty.
     if (item->Type == ItemType::toolType && selectedHandItemName == item->Name) {
         ShowItemInHand("");
-        if (InHandInventoryHandlerNew* slots = HandSlots()) {
+        // A slot stack leaves its slot below, with the rest of the hand-slot list.
+        if (InHandInventoryHandlerNew* slots = HandSlots(); slots && !onSlot) {
             slots->RemoveItemOnInventory(item->Name);
         }
         if (CanvasManager* display = CanvasManager::Current()) {
@@ -112,6 +119,10 @@ bool PlayerInventory::RemoveSingleItemOnStorage(const ItemRef& item) {
     RemoveSingleItem(item);
     Save();
     RemoveHandItem(item);
+    // The saved slot names follow the slots, in the same save as the bag.
+    if (InHandInventoryHandlerNew* slots = HandSlots(); slots && storage) {
+        storage->SetHandInventoryItemsData(slots->slotsItemName);
+    }
     return true;
 }
 
@@ -174,6 +185,8 @@ void PlayerInventory::ShowItemInHand(const std::string& name) {
         return;
     }
     engine::SceneObject& held = GetEngine().Instantiate(model, &handTransform->GetTransform());
+    // Drawn like the hand that holds it (over the world, on the player's first-person layer).
+    held.SetLayerBelow(handTransform->Layer());
     if (auto* pose = held.GetComponent<PlayerInventoryModelHandler>()) {
         held.GetTransform().SetLocalPosition(pose->onPickedPos);
         held.GetTransform().SetLocalRotation(pose->onPickedRot);
@@ -221,7 +234,7 @@ PlayerInventoryModelHandler* PlayerInventory::GetPlayerInventoryModelWithName(
 
     // Only the inspection camera draws the preview.
     const int layer = InventoryItemLayer::Index();
-    SetLayerBelow(copy, layer);
+    copy.SetLayerBelow(layer);
     for (engine::Transform* child : copy.GetTransform().Children()) {
         child->SetLocalPosition(glm::vec3(0.0f));
     }

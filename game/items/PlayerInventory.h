@@ -37,15 +37,17 @@ public:
 
     // Rebuilds the bag from the saved list, in order: bag stacks within the limits, boot
     // stacks without weight, each of their units made again as a world item in the own car's
-    // boot. Writes nothing back.
-    void GetItemsOnStorage(const std::vector<ItemRef>& saved);
+    // boot as long as it has a free slot. Writes nothing back. The saved stacks the bag refused,
+    // for the caller to keep.
+    std::vector<ItemRef> GetItemsOnStorage(const std::vector<ItemRef>& saved);
     // A picked-up or bought bag unit. False when the bag refuses it: nothing changes and the
     // caller keeps the item.
     bool StoreItemOnStorage(const ItemRef& item);
     // A unit stored in the car's boot.
     void StoreItemOnStorageWithoutAddOnPlayerInventory(const ItemRef& item);
     // Uses up one unit (sold, dropped, a broken lock pick); a tool held in the hand leaves it,
-    // a boot stack's unit leaves the own car's boot and its world item is destroyed.
+    // the stack leaves the hand slots, a boot stack's unit leaves the own car's boot and its world
+    // item is destroyed. The bag and the hand slots are saved together, as one save.
     // False, with nothing changed, when the bag does not hold this record.
     bool RemoveSingleItemOnStorage(const ItemRef& item);
 

@@ -4,18 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/MethodTable.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kRowMethods =
-    engine::MethodTable::Register<PlayerInventoryItemUIHandler>(
-        {{"SelectThisItem", &PlayerInventoryItemUIHandler::SelectThisItem}});
-
-}  // namespace
-
 void PlayerInventoryItemUIHandler::SetValues(std::shared_ptr<InventoryItem> item,
                                              const std::string& itemTypeSP) {
     mainItem = std::move(item);

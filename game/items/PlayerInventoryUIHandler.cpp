@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
@@ -20,14 +19,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kInventoryScreenMethods =
-    engine::MethodTable::Register<PlayerInventoryUIHandler>(
-        {{"ClosePlayerInventory", &PlayerInventoryUIHandler::ClosePlayerInventory},
-         {"InventorySelectionBtnPressed", &PlayerInventoryUIHandler::InventorySelectionBtnPressed},
-         {"InventoryItemBtnPressed", &PlayerInventoryUIHandler::InventoryItemBtnPressed},
-         {"DropSelectedItem", &PlayerInventoryUIHandler::DropSelectedItem},
-         {"QuickSlotBtnPressed", &PlayerInventoryUIHandler::QuickSlotBtnPressed}});
 
 const glm::vec4 kChosenTextColor(0.0f, 0.0f, 0.0f, 1.0f);
 const glm::vec4 kUnchosenTextColor(1.0f, 1.0f, 1.0f, 1.0f);

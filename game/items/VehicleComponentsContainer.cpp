@@ -1,23 +1,10 @@
 #include "game/items/VehicleComponentsContainer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/frame/SingletonManager.h"
 
 namespace game {
-namespace {
-
-// Scene events of the car (entering a trigger, a mission step) call these by name.
-[[maybe_unused]] const bool kVehicleMethods =
-    engine::MethodTable::Register<VehicleComponentsContainer>(
-        {{"OnTransformCar", &VehicleComponentsContainer::OnTransformCar},
-         {"OnTransformPlayer", &VehicleComponentsContainer::OnTransformPlayer},
-         {"SetCameraValues", &VehicleComponentsContainer::SetCameraValues},
-         {"ResetStartingPos", &VehicleComponentsContainer::ResetStartingPos}});
-
-}  // namespace
-
 void VehicleComponentsContainer::OnFirstFrame() {
     const engine::Transform& pose = GetTransform();
     startingPos = pose.Position();

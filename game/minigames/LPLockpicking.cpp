@@ -18,7 +18,6 @@
 #include "engine/routine/WaitForNextFrame.h"
 #include "engine/routine/WaitForSeconds.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/frame/PlayerLookup.h"
@@ -27,11 +26,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kLockpickingMethods =
-    engine::MethodTable::Register<LPLockpicking>({{"StartRotate", &LPLockpicking::StartRotate},
-                                                  {"StopRotate", &LPLockpicking::StopRotate},
-                                                  {"Deactivate", &LPLockpicking::Deactivate}});
 
 // Seconds the panel stays up after an attempt ends, so the last sound and animation are seen.
 constexpr float kCloseDelay = 0.5f;

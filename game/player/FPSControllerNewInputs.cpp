@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/CallbackContext.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/WaitForNextFrame.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/EnvironmentIniItems.h"
@@ -22,6 +24,7 @@
 #include "game/frame/StorageManager.h"
 #include "game/items/Item.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/SettingPanelHandler.h"
 #include "game/world/InteractableManager.h"
 
 namespace game {
@@ -36,6 +39,8 @@ constexpr float kFootstepProbe = 3.0f;
 constexpr float kBobThreshold = 0.1f;
 constexpr float kNoInput = 1e-10f;
 constexpr int kCallLayer = 1;
+// Toggles mouse-look on the desktop (holding the right button looks too).
+constexpr const char* kMouseLookKey = "tab";
 constexpr int kCrowbarLayer = 2;
 
 // The catalogue's effect for `id`, or null when there is no catalogue or no such effect.
@@ -48,17 +53,6 @@ bool CastRay(engine::Engine& engine, const glm::vec3& origin, const glm::vec3& d
     engine::PhysicsWorld* world = engine.Systems().Get<engine::PhysicsWorld>();
     return world && world->Raycast(origin, direction, distance, hit);
 }
-
-[[maybe_unused]] const bool kControllerMethods =
-    engine::MethodTable::Register<FPSControllerNewInputs>(
-        {{"HandleCrouch", &FPSControllerNewInputs::HandleCrouch},
-         {"HandleInteractionInput", &FPSControllerNewInputs::HandleInteractionInput},
-         {"PlayerStatus", &FPSControllerNewInputs::PlayerStatus},
-         {"TriggerGrabAnim", &FPSControllerNewInputs::TriggerGrabAnim},
-         {"DropItem", &FPSControllerNewInputs::DropItem},
-         {"DropItemOnCar", &FPSControllerNewInputs::DropItemOnCar},
-         {"CrowbarAnimStatus", &FPSControllerNewInputs::CrowbarAnimStatus},
-         {"CallAnimStatus", &FPSControllerNewInputs::CallAnimStatus}});
 
 }  // namespace
 
@@ -79,6 +73,7 @@ void FPSControllerNewInputs::OnCreate() {
 }
 
 void FPSControllerNewInputs::OnEnable() {
+    LoadLookSettings();
     if (!playerControlls) {
         try {
             playerControlls = std::make_unique<PlayerControlls>();
@@ -90,11 +85,15 @@ void FPSControllerNewInputs::OnEnable() {
         playerControlls->asset().Attach(GetEngine());
         SubscribeInputs();
     }
-    playerControlls->Enable();
+    if (!inputPaused_) {
+        playerControlls->Enable();
+        AllowMouseLook(true);
+    }
 }
 
 void FPSControllerNewInputs::OnDisable() {
     if (playerControlls) playerControlls->Disable();
+    AllowMouseLook(false);
     // A transition cut short would leave the collider half way and block every later one.
     if (duringCrouchingAnimation) {
         StopRoutine(crouchRoutine_);
@@ -108,6 +107,12 @@ void FPSControllerNewInputs::SubscribeInputs() {
     movement.Movement().performed.Subscribe(
         [this](const engine::CallbackContext& context) {
             movementInput = context.ReadValue<glm::vec2>();
+        },
+        this);
+    movement.Camera().performed.Subscribe(
+        [this](const engine::CallbackContext& context) {
+            const bool mouse = context.ControlPath().starts_with("<Mouse>");
+            (mouse ? mouseLook_ : stickLook_) = context.ReadValue<glm::vec2>();
         },
         this);
     actions.Jump().performed.Subscribe(
@@ -148,7 +153,8 @@ void FPSControllerNewInputs::SubscribeInputs() {
 }
 
 void FPSControllerNewInputs::OnFrame() {
-    if (!CanMove()) return;
+    if (!CanMove() || inputPaused_) return;
+    HandleLookInput();
     HandleMovementInput();
     if (canUseHeadbob) HandleHeadbob();
     if (useFootSteps) HandleFootsteps();
@@ -294,9 +300,58 @@ void FPSControllerNewInputs::FinishCrouchStand() {
 }
 
 void FPSControllerNewInputs::HandleRotateLook(const engine::PointerEvent& event) {
-    rotationX = std::clamp(rotationX - event.delta.y * lookSpeedY, -upperLookLimit, lowerLookLimit);
+    Turn(event.delta);
+}
+
+void FPSControllerNewInputs::HandleLookInput() {
+    engine::Mouse* mouse = GetEngine().Systems().Get<engine::Mouse>();
+    const engine::Keyboard* keyboard = GetEngine().Systems().Get<engine::Keyboard>();
+    if (mouse && keyboard && keyboard->WasPressedThisFrame(kMouseLookKey)) mouse->ToggleLook();
+    // A pass-through action keeps its last value while the mouse moves evenly, and reports the
+    // return to zero when it stops.
+    if (mouseLook_ != glm::vec2(0.0f)) Turn(mouseLook_);
+    if (stickLook_ != glm::vec2(0.0f)) {
+        // The stick is a rate: turn by its share of stickLookSpeed over this frame, in drag
+        // units of this controller's look speeds.
+        const float seconds = GetTime().DeltaTime();
+        Turn({stickLook_.x * stickLookSpeed * seconds / lookSpeedX,
+              stickLook_.y * stickLookSpeed * seconds / lookSpeedY});
+    }
+}
+
+void FPSControllerNewInputs::Turn(glm::vec2 delta) {
+    delta *= lookSensitivity;
+    if (invertLookY) delta.y = -delta.y;
+    rotationX = std::clamp(rotationX - delta.y * lookSpeedY, -upperLookLimit, lowerLookLimit);
     ApplyPitch();
-    GetTransform().Rotate(glm::vec3(0.0f, event.delta.x * lookSpeedX, 0.0f), engine::Space::Self);
+    GetTransform().Rotate(glm::vec3(0.0f, delta.x * lookSpeedX, 0.0f), engine::Space::Self);
+}
+
+void FPSControllerNewInputs::LoadLookSettings() {
+    const engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>();
+    if (!prefs) return;
+    lookSensitivity = std::clamp(prefs->GetFloat(SettingPanelHandler::LookSensitivityKey, 1.0f),
+                                 SettingPanelHandler::MinLookSensitivity,
+                                 SettingPanelHandler::MaxLookSensitivity);
+    invertLookY = prefs->GetInt(SettingPanelHandler::InvertYKey, 0) != 0;
+}
+
+void FPSControllerNewInputs::SetInputPaused(bool paused) {
+    if (inputPaused_ == paused) return;
+    inputPaused_ = paused;
+    movementInput = mouseLook_ = stickLook_ = glm::vec2(0.0f);
+    if (!playerControlls) return;
+    if (paused) {
+        playerControlls->Disable();
+    } else if (IsActiveAndEnabled()) {
+        playerControlls->Enable();
+    }
+    AllowMouseLook(!paused && IsActiveAndEnabled());
+}
+
+void FPSControllerNewInputs::AllowMouseLook(bool allowed) {
+    if (engine::Mouse* mouse = GetEngine().Systems().Get<engine::Mouse>())
+        mouse->SetLookAllowed(allowed);
 }
 
 void FPSControllerNewInputs::LookTowards(const glm::vec3& point) {
@@ -315,9 +370,15 @@ void FPSControllerNewInputs::LookTowards(const glm::vec3& point) {
 }
 
 void FPSControllerNewInputs::ApplyPitch() {
-    if (!virtualCam) return;
-    virtualCam->GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(rotationX), glm::vec3(1.0f, 0.0f, 0.0f)));
+    const glm::vec3 across(1.0f, 0.0f, 0.0f);
+    if (virtualCam) {
+        virtualCam->GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(rotationX), across));
+    }
+    if (pickedItemHolder) {
+        pickedItemHolder->GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(rotationX * carryPitchFollow), across));
+    }
 }
 
 void FPSControllerNewInputs::HandleInteractionInput() {
@@ -343,6 +404,7 @@ void FPSControllerNewInputs::PickItem(Item& item) {
     const PlayerInventoryModelHandler* model = item.modelHandler.Get();
     carried.SetLocalPosition(model ? model->onPickedPos : glm::vec3(0.0f));
     carried.SetLocalRotation(model ? model->onPickedRot : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    TakeLayers(item);
     PlaceHandTargets(item);
 
     if (anim) anim->isItemPicked = true;
@@ -432,7 +494,25 @@ void FPSControllerNewInputs::SaveDroppedItem(const Item& item) {
     storage->SetEnvItemData(record);
 }
 
+void FPSControllerNewInputs::TakeLayers(Item& item) {
+    carriedLayers_.clear();
+    if (!pickedItemHolder) return;
+    const int layer = pickedItemHolder->Layer();
+    std::vector<engine::Transform*> open{&item.GetTransform()};
+    while (!open.empty()) {
+        engine::Transform* next = open.back();
+        open.pop_back();
+        carriedLayers_.emplace_back(&next->Owner(), next->Owner().Layer());
+        next->Owner().SetLayer(layer);
+        for (engine::Transform* child : next->Children()) open.push_back(child);
+    }
+}
+
 void FPSControllerNewInputs::ReleaseHands() {
+    for (const auto& [object, layer] : carriedLayers_) {
+        if (object) object->SetLayer(layer);
+    }
+    carriedLayers_.clear();
     pickedItem.Reset();
     if (!anim) return;
     for (const engine::Ref<engine::SceneObject>& target :

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -26,11 +28,12 @@ class Item;
 // slopes too steep to stand on, head-bob, footsteps, touch-drag look and the hands' animation
 // parameters. Input arrives through its own PlayerControlls and the display's buttons.
 //
-// Every frame, while CanMove(): movement input, head-bob, footsteps, the aiming focus, then the
-// collider's move. A scripted move (the climb through a window, a cut-scene placing the player)
-// drives the player's root directly; it calls SetScriptedMove(true) first so the controller
-// holds still until SetScriptedMove(false) instead of pulling the player back with gravity and
-// collisions.
+// Every frame, while CanMove(): mouse and stick look, movement input, head-bob, footsteps, the
+// aiming focus, then the collider's move. The mouse looks while captured (see engine::Mouse): the
+// controller allows that while it is enabled and not paused, and Tab toggles it. A scripted move
+// (the climb through a window, a cut-scene placing the player) drives the player's root directly;
+// it calls SetScriptedMove(true) first so the controller holds still until SetScriptedMove(false)
+// instead of pulling the player back with gravity and collisions.
 class FPSControllerNewInputs : public engine::Component {
 public:
     // Settings; the player template may override any of them.
@@ -47,10 +50,19 @@ public:
     float onPickItemSpeedMultiplyer = 0.7f;
     bool isSprinting = false;
 
-    float lookSpeedX = 2.0f;  // degrees per unit of drag
+    float lookSpeedX = 2.0f;  // degrees per unit of drag (and per pixel of mouse-look)
     float lookSpeedY = 2.0f;
+    // Degrees per second a gamepad's right stick turns the view at full tilt.
+    float stickLookSpeed = 150.0f;
+    // From the preferences (see LoadLookSettings): a factor on every way of looking, and whether
+    // moving up looks down.
+    float lookSensitivity = 1.0f;
+    bool invertLookY = false;
     float upperLookLimit = 80.0f;  // degrees
     float lowerLookLimit = 80.0f;
+    // The share of the view's pitch that `pickedItemHolder` tips by: a carried thing is lowered
+    // a little as the player looks down and raised a little as they look up.
+    float carryPitchFollow = 0.5f;
 
     float jumpForce = 8.0f;  // units per second
     float gravity = 30.0f;   // units per second squared
@@ -116,6 +128,12 @@ public:
     // Turns by a drag's delta: the body about its vertical axis, the view up and down within
     // the look limits.
     void HandleRotateLook(const engine::PointerEvent& event);
+    // Reads the look sensitivity and invert-Y preferences (the settings panel calls it when they
+    // change).
+    void LoadLookSettings();
+    // While paused the player takes no input at all and the mouse is not captured.
+    void SetInputPaused(bool paused);
+    [[nodiscard]] bool InputPaused() const { return inputPaused_; }
     // Starts crouching or standing up when grounded, not carrying and not already changing;
     // standing up needs room above the head.
     void HandleCrouch();
@@ -147,6 +165,12 @@ protected:
 
 private:
     void SubscribeInputs();
+    // Mouse-look and the right stick, from the "Camera" action; Tab toggles mouse-look.
+    void HandleLookInput();
+    // Turns by `delta` in drag units (x right, y up), as a drag would.
+    void Turn(glm::vec2 delta);
+    // Whether the mouse may be captured for looking now.
+    void AllowMouseLook(bool allowed);
     void HandleMovementInput();
     void HandleHeadbob();
     void HandleFootsteps();
@@ -165,10 +189,20 @@ private:
     // Collider and gravity back on, as every way of letting go starts.
     static void LetGo(Item& item);
     void SaveDroppedItem(const Item& item);
-    // Nothing carried any more: hand targets to the origin, the carrying state off.
+    // Nothing carried any more: hand targets to the origin, the carrying state off, the item's
+    // objects back on their own layers.
     void ReleaseHands();
+    // Moves the carried item's objects onto the holder's layer (drawn with the arms), keeping
+    // their own for when it is let go.
+    void TakeLayers(Item& item);
 
     bool scriptedMove_ = false;
+    bool inputPaused_ = false;
+    // The latest "Camera" values from the mouse (this frame's motion) and from the stick (a
+    // rate), kept apart so one source settling does not stop the other.
+    glm::vec2 mouseLook_{0.0f};
+    glm::vec2 stickLook_{0.0f};
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, int>> carriedLayers_;
     engine::RoutineHandle crouchRoutine_;
     float crouchTargetHeight_ = 0.0f;
     glm::vec3 crouchTargetCenter_{0.0f};

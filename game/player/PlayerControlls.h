@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/input/InputActionAsset.h"
 #include "game/player/PlayerActionActions.h"
 #include "game/player/PlayerMovementActions.h"
@@ -15,13 +16,13 @@ namespace game {
 class IPlayerActionActions;
 class IPlayerMovementActions;
 
-// The player's input actions: the "PlayerControlls" asset built from the JSON embedded here, its
+// The player's input actions: the "PlayerControlls" asset read from the content folder, its
 // maps "Player Movement" (Movement, Camera) and "Player Action" (B, Jump, Crouch, FlyingMode,
 // IntrectItemClick, AttackInput), typed views over each map and callback interfaces.
 // Join an engine's frames with asset().Attach(engine) so the actions are evaluated.
 class PlayerControlls {
 public:
-    // From the embedded asset.
+    // From the asset file in the content folder.
     PlayerControlls();
     // From another asset text. An asset that cannot be read, or that lacks one of the maps or
     // actions above, throws std::invalid_argument with the input system's message: a wrapper
@@ -32,8 +33,11 @@ public:
     PlayerControlls(const PlayerControlls&) = delete;
     PlayerControlls& operator=(const PlayerControlls&) = delete;
 
-    // The embedded asset text.
-    [[nodiscard]] static std::string_view AssetJson();
+    // The asset file's text; throws std::invalid_argument naming the file when it cannot be
+    // read.
+    [[nodiscard]] static std::string AssetJson();
+    // Whether the asset file makes a complete wrapper, and the input system's message if not.
+    [[nodiscard]] static engine::Result<void> CheckAsset();
 
     // Destroys the asset; the wrapper and its views are not to be used afterwards.
     void Dispose();
@@ -80,6 +84,9 @@ public:
 private:
     friend class PlayerActionActions;
     friend class PlayerMovementActions;
+
+    // `source` names the asset in messages.
+    PlayerControlls(std::string_view assetJson, std::string_view source);
 
     template <class Interface>
     struct Route {

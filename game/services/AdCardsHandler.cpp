@@ -6,17 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/AdNetwork.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/services/AdsHandler.h"
 
 namespace game {
 namespace {
 
-[[maybe_unused]] const bool kAdCardsHandlerMethods =
-    engine::MethodTable::Register<AdCardsHandler>({{"CloseAdCard", &AdCardsHandler::CloseAdCard},
-                                                   {"ClickAdCard", &AdCardsHandler::ClickAdCard},
-                                                   {"ClickBanner", &AdCardsHandler::ClickBanner}});
+// Canvas units between a banner and the screen's edge.
+constexpr float kBannerMargin = 5.0f;
 
 bool IsRewarded(const engine::AdCard& card) {
     return card.rewardSeconds > 0.0f;
@@ -48,13 +45,27 @@ int WholeSecondsLeft(float seconds) {
 
 }  // namespace
 
+// Puts a banner against the screen's edge that `position` names ("top", "bottom",
+// "bottom-left"; the top by default).
+void PlaceBanner(const engine::Ref<engine::RectTransform>& rect, const std::string& position) {
+    if (!rect) return;
+    glm::vec2 anchor{0.5f, 1.0f};
+    if (position == "bottom") {
+        anchor = {0.5f, 0.0f};
+    } else if (position == "bottom-left") {
+        anchor = {0.0f, 0.0f};
+    }
+    const glm::vec2 reach = rect->SizeDelta() * 0.5f + kBannerMargin;
+    // Inwards from the anchor's edges; centred along an edge whose anchor is halfway.
+    const glm::vec2 inwards{anchor.x == 0.5f ? 0.0f : 1.0f - 2.0f * anchor.x,
+                            1.0f - 2.0f * anchor.y};
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(reach * inwards);
+}
+
 bool AdCardsHandler::Present(const engine::AdCard& card, engine::AdNetwork& network) {
     if (card.format == engine::AdFormat::Banner) {
-        banner_ = card;
-        bannerNetwork_ = &network;
-        PlaceBanner(card.position);
-        SetText(bannerTxt, fmt::format("AD  {}", card.headline));
-        SetActive(bannerPnl, true);
+        PresentBanner(card, network);
         return true;
     }
     if (card_ || !adCardPnl) return false;
@@ -110,11 +121,7 @@ void AdCardsHandler::CloseAdCard() {
 void AdCardsHandler::EndCard() {
     const int id = card_->id;
     engine::AdNetwork* network = cardNetwork_;
-    card_.reset();
-    cardNetwork_ = nullptr;
-    SetActive(adCloseBtn, false);
-    SetActive(adCardPnl, false);
-    GetEngine().GetTime().SetTimeScale(timeScaleBefore_);
+    RemoveCard();
     if (network) network->ReportClosed(id);
 }
 
@@ -124,44 +131,67 @@ void AdCardsHandler::ClickAdCard() {
     if (AdsHandler::Instance) AdsHandler::Instance->IsAdshowing = true;
 }
 
-void AdCardsHandler::ClickBanner() {
-    if (!banner_ || !bannerNetwork_) return;
-    bannerNetwork_->ReportClicked(banner_->id);
+void AdCardsHandler::PresentBanner(const engine::AdCard& card, engine::AdNetwork& network) {
+    const bool rectangle = card.bannerSize == engine::BannerSize::Rectangle;
+    ShownBannerAd& shown = rectangle ? rectBanner_ : banner_;
+    // A new banner in the same place takes the old one's place: its network hears it closed.
+    if (shown.card && shown.network) shown.network->ReportClosed(shown.card->id);
+    shown = {card, &network};
+    if (rectangle) {
+        PlaceBanner(rectBannerRect, card.position);
+        SetText(rectBannerTxt, fmt::format("<b>{}</b>\n{}", card.headline, card.body));
+        SetActive(rectBannerPnl, true);
+    } else {
+        PlaceBanner(bannerRect, card.position);
+        SetText(bannerTxt, fmt::format("AD  {}", card.headline));
+        SetActive(bannerPnl, true);
+    }
+}
+
+void AdCardsHandler::ClickOn(ShownBannerAd& shown) {
+    if (!shown.card || !shown.network) return;
+    shown.network->ReportClicked(shown.card->id);
     if (AdsHandler::Instance) AdsHandler::Instance->IsAdshowing = true;
 }
 
-void AdCardsHandler::Dismiss(int cardId) {
-    if (banner_ && banner_->id == cardId) {
-        banner_.reset();
-        bannerNetwork_ = nullptr;
+void AdCardsHandler::ClickBanner() {
+    ClickOn(banner_);
+}
+
+void AdCardsHandler::ClickRectBanner() {
+    ClickOn(rectBanner_);
+}
+
+void AdCardsHandler::Dismiss(const engine::AdNetwork& network, int cardId) {
+    const auto matches = [&](const std::optional<engine::AdCard>& card,
+                             const engine::AdNetwork* from) {
+        return card && card->id == cardId && from == &network;
+    };
+    if (matches(banner_.card, banner_.network)) {
+        banner_ = {};
         SetActive(bannerPnl, false);
     }
-    if (card_ && card_->id == cardId) {
-        card_.reset();
-        cardNetwork_ = nullptr;
-        SetActive(adCardPnl, false);
-        GetEngine().GetTime().SetTimeScale(timeScaleBefore_);
+    if (matches(rectBanner_.card, rectBanner_.network)) {
+        rectBanner_ = {};
+        SetActive(rectBannerPnl, false);
     }
+    if (matches(card_, cardNetwork_)) RemoveCard();
+}
+
+void AdCardsHandler::RemoveCard() {
+    card_.reset();
+    cardNetwork_ = nullptr;
+    SetActive(adCloseBtn, false);
+    SetActive(adCardPnl, false);
+    GetEngine().GetTime().SetTimeScale(timeScaleBefore_);
 }
 
 void AdCardsHandler::DismissAll() {
-    if (banner_) Dismiss(banner_->id);
-    if (card_) Dismiss(card_->id);
-}
-
-void AdCardsHandler::PlaceBanner(const std::string& position) {
-    if (!bannerRect) return;
-    glm::vec2 anchor{0.5f, 1.0f};
-    glm::vec2 offset{0.0f, -55.0f};
-    if (position == "bottom") {
-        anchor = {0.5f, 0.0f};
-        offset = {0.0f, 55.0f};
-    } else if (position == "bottom-left") {
-        anchor = {0.0f, 0.0f};
-        offset = {380.0f, 55.0f};
-    }
-    bannerRect->SetAnchors(anchor, anchor);
-    bannerRect->SetAnchoredPosition(offset);
+    banner_ = {};
+    rectBanner_ = {};
+    SetActive(bannerPnl, false);
+    SetActive(rectBannerPnl, false);
+    if (card_) RemoveCard();
 }
 
 }  // namespace game

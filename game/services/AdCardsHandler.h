@@ -15,8 +15,9 @@ namespace game {
 
 // Draws the ad networks' adverts as the game's own cards: a full-screen card (an interstitial or
 // app-open card whose close button appears after a few seconds, a rewarded card that counts down
-// and earns its reward when the count ends) and a banner strip. The game is paused while a
-// full-screen card is up. Cards count in real time. Kept across scene loads with the ad package.
+// and earns its reward when the count ends), a banner strip and a rectangle banner. The game is
+// paused while a full-screen card is up. Cards count in real time. Kept across scene loads with
+// the ad package.
 class AdCardsHandler : public engine::Component, public engine::AdPresenter {
 public:
     // The full-screen card and its parts.
@@ -30,35 +31,52 @@ public:
     engine::Ref<engine::SceneObject> bannerPnl;
     engine::Ref<engine::RectTransform> bannerRect;
     engine::Ref<engine::Text> bannerTxt;
+    // The rectangle banner, its placement and its text.
+    engine::Ref<engine::SceneObject> rectBannerPnl;
+    engine::Ref<engine::RectTransform> rectBannerRect;
+    engine::Ref<engine::Text> rectBannerTxt;
 
     bool Present(const engine::AdCard& card, engine::AdNetwork& network) override;
-    void Dismiss(int cardId) override;
+    void Dismiss(const engine::AdNetwork& network, int cardId) override;
     // Takes every card away without telling the networks (they are going away).
     void DismissAll();
 
-    // The card's close button and a tap on the card or the banner.
+    // The card's close button and a tap on the card or a banner.
     void CloseAdCard();
     void ClickAdCard();
     void ClickBanner();
+    void ClickRectBanner();
 
     // What is up, for tests and the harness.
     [[nodiscard]] const std::optional<engine::AdCard>& ShownCard() const { return card_; }
-    [[nodiscard]] const std::optional<engine::AdCard>& ShownBanner() const { return banner_; }
+    [[nodiscard]] const std::optional<engine::AdCard>& ShownBanner() const { return banner_.card; }
+    [[nodiscard]] const std::optional<engine::AdCard>& ShownRectBanner() const {
+        return rectBanner_.card;
+    }
 
 protected:
     void OnFrame() override;
 
 private:
+    // A banner that is up and the network it came from.
+    struct ShownBannerAd {
+        std::optional<engine::AdCard> card;
+        engine::AdNetwork* network = nullptr;
+    };
+
     void EndCard();
-    void PlaceBanner(const std::string& position);
+    // Takes the full-screen card away and lets the game go on.
+    void RemoveCard();
+    void PresentBanner(const engine::AdCard& card, engine::AdNetwork& network);
+    static void ClickOn(ShownBannerAd& shown);
 
     std::optional<engine::AdCard> card_;
     engine::AdNetwork* cardNetwork_ = nullptr;
     float cardSeconds_ = 0.0f;
     bool rewardEarned_ = false;
     float timeScaleBefore_ = 1.0f;
-    std::optional<engine::AdCard> banner_;
-    engine::AdNetwork* bannerNetwork_ = nullptr;
+    ShownBannerAd banner_;
+    ShownBannerAd rectBanner_;
 };
 
 }  // namespace game

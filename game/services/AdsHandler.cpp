@@ -10,6 +10,7 @@
 #include "engine/services/AdRevenue.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalNativeAdNetwork.h"
 #include "game/frame/SingleInstance.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AppAnalytics.h"
@@ -66,9 +67,17 @@ void AdsHandler::OnDestroy() {
     if (adCards) adCards->DismissAll();
     if (primary_) primary_->SetListener(nullptr);
     if (secondary_) secondary_->SetListener(nullptr);
+    if (native_) {
+        engine::SystemRegistry& systems = GetEngine().Systems();
+        if (systems.Get<engine::NativeAdNetwork>() == native_.get()) {
+            systems.Remove<engine::NativeAdNetwork>();
+        }
+        // Stopped now, so that no notice reaches a view that goes with this scene.
+        native_.reset();
+    }
 }
 
-const ServerGameData& AdsHandler::Data() const {
+const ServerGameData& AdsHandler::Data() {
     static const ServerGameData defaults;
     return FarwaterDataManager::Instance ? FarwaterDataManager::Instance->_ServerGameData
                                          : defaults;
@@ -87,8 +96,14 @@ void AdsHandler::InitializePrimaryNetwork() {
     secondary.fillRate = secondaryFillRate;
     secondary.revenuePerAd = secondaryRevenue;
     secondary.seed = 2;
+    engine::LocalNativeAdNetwork::Settings native;
+    native.name = "HouseNative";
+    native.fillRate = nativeFillRate;
+    native.seed = 3;
     primary_ = std::make_unique<engine::LocalAdNetwork>(primary);
     secondary_ = std::make_unique<engine::LocalAdNetwork>(secondary);
+    native_ = std::make_unique<engine::LocalNativeAdNetwork>(native);
+    GetEngine().Systems().Add<engine::NativeAdNetwork>(*native_);
     primary_->SetListener(&primaryInbox_);
     secondary_->SetListener(&secondaryInbox_);
     if (adCards) {
@@ -99,6 +114,8 @@ void AdsHandler::InitializePrimaryNetwork() {
     engine::Log::Info("Starting the ad networks (key \"{}\")", primaryNetworkKey);
     secondary_->Initialize([this] { secondaryInbox_.PostInitialized(); });
     primary_->Initialize([this] { primaryInbox_.PostInitialized(); });
+    // The views ask for their adverts once it says it is ready.
+    native_->Initialize({});
 }
 
 void AdsHandler::OnFrame() {

@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/services/AdFormat.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/services/NativeAdNetwork.h"
 #include "game/services/AdNoticeInbox.h"
 #include "game/services/CurrentSceneEnum.h"
 
@@ -31,7 +32,8 @@ struct ServerGameData;
 
 // The game's advertising: when an interstitial, a rewarded, an app-open advert or a banner is
 // requested and from which network, the revenue reports, and the app-open advert on the way back
-// from the background. One for the whole run (kept across scene loads; later copies remove
+// from the background. It also starts the native-ad network, which the native views find among
+// the engine's systems. One for the whole run (kept across scene loads; later copies remove
 // themselves). The networks report on their own threads; their notices are acted on in the next
 // frame here, so every callback runs on the main thread, a reward's exactly once.
 class AdsHandler : public engine::Component {
@@ -68,6 +70,7 @@ public:
     double primaryRevenue = 0.004;
     double secondaryFillRate = 1.0;
     double secondaryRevenue = 0.002;
+    double nativeFillRate = 1.0;
     // The secondary network's units.
     engine::Ref<Interstitial> interstitial;
     engine::Ref<Rewarded> rewarded;
@@ -93,6 +96,9 @@ public:
     [[nodiscard]] bool PrimaryReady() const { return primaryReady_; }
     [[nodiscard]] engine::AdNetwork* PrimaryNetwork() const { return primary_.get(); }
     [[nodiscard]] engine::AdNetwork* SecondaryNetwork() const { return secondary_.get(); }
+    [[nodiscard]] engine::NativeAdNetwork* NativeNetwork() const { return native_.get(); }
+    // The remote switches, or the defaults without the remote-settings manager.
+    [[nodiscard]] static const ServerGameData& Data();
 
     // Shows AdBg for a second of real time; a new call restarts the second.
     void ShowAdBackground();
@@ -107,8 +113,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The remote switches, or the defaults without the remote-settings manager.
-    [[nodiscard]] const ServerGameData& Data() const;
     [[nodiscard]] SecondaryAdUnit* UnitFor(engine::AdFormat format) const;
     void HandlePrimary(const AdNotice& notice);
     void OnPrimaryInitialized();
@@ -130,6 +134,7 @@ private:
     AdNoticeInbox secondaryInbox_;
     std::unique_ptr<engine::AdNetwork> primary_;
     std::unique_ptr<engine::AdNetwork> secondary_;
+    std::unique_ptr<engine::NativeAdNetwork> native_;
     bool primaryReady_ = false;
     bool secondaryInitialized_ = false;
     bool smartBannerShown_ = false;

@@ -4,9 +4,10 @@
 
 namespace game {
 
-void BannerAd::ShowBanner(const std::string& position) {
+void BannerAd::ShowBanner(const std::string& position, engine::BannerSize size) {
     wanted_ = true;
     position_ = position;
+    size_ = size;
     if (HasAd()) {
         OnLoaded();
     } else {
@@ -21,7 +22,7 @@ void BannerAd::HideBanner() {
 
 void BannerAd::OnLoaded() {
     // A banner that arrives after its hide is never put up.
-    if (wanted_) Present(position_);
+    if (wanted_) Present(position_, size_);
 }
 
 }  // namespace game

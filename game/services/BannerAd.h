@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/services/BannerSize.h"
 #include "game/services/SecondaryAdUnit.h"
 
 namespace game {
@@ -13,7 +14,8 @@ public:
     BannerAd() : SecondaryAdUnit(engine::AdFormat::Banner) {}
 
     // `position`: "top", "bottom", "bottom-left", ...
-    void ShowBanner(const std::string& position);
+    void ShowBanner(const std::string& position,
+                    engine::BannerSize size = engine::BannerSize::Strip);
     void HideBanner();
 
 protected:
@@ -22,6 +24,7 @@ protected:
 private:
     bool wanted_ = false;
     std::string position_;
+    engine::BannerSize size_ = engine::BannerSize::Strip;
 };
 
 }  // namespace game

@@ -28,10 +28,10 @@ void SecondaryAdUnit::LoadAd() {
     network->Load(format_, CurrentUnit());
 }
 
-bool SecondaryAdUnit::Present(const std::string& position) {
+bool SecondaryAdUnit::Present(const std::string& position, engine::BannerSize size) {
     engine::AdNetwork* network = Network();
     if (!network || !HasAd()) return false;
-    return network->Show(format_, CurrentUnit(), position);
+    return network->Show(format_, CurrentUnit(), position, size);
 }
 
 bool SecondaryAdUnit::ShowAd(std::function<void()> onReward) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/services/AdFormat.h"
+#include "engine/services/BannerSize.h"
 #include "game/services/AdNotice.h"
 
 namespace engine {
@@ -41,8 +42,8 @@ protected:
     explicit SecondaryAdUnit(engine::AdFormat format) : format_(format) {}
 
     [[nodiscard]] engine::AdNetwork* Network() const;
-    // Shows the loaded advert at `position`; false when there is none.
-    bool Present(const std::string& position);
+    // Shows the loaded advert (a banner at `position`, of `size`); false when there is none.
+    bool Present(const std::string& position, engine::BannerSize size = engine::BannerSize::Strip);
     // What a format does with a loaded advert beyond keeping it (a banner shows it).
     virtual void OnLoaded() {}
 

@@ -12,7 +12,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
@@ -22,14 +21,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kLightingManagerMethods =
-    engine::MethodTable::Register<LightingManager>(
-        {{"SetTimeValue", &LightingManager::SetTimeValue},
-         {"SaveTimeValueOnServer", &LightingManager::SaveTimeValueOnServer},
-         {"CheckAndTriggerInitialTimeEvent", &LightingManager::CheckAndTriggerInitialTimeEvent},
-         {"PlayDayBG", &LightingManager::PlayDayBG},
-         {"PlayNightBG", &LightingManager::PlayNightBG}});
 
 constexpr const char* kSkyTint = "_Tint";
 // The sun's tilt is 0 degrees at 06:00 and 90 (straight down) at noon; its heading is fixed.

@@ -7,7 +7,6 @@
 #include "engine/routine/WaitForNextFrame.h"
 #include "engine/routine/WaitUntil.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
@@ -15,13 +14,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kSleepPanelHandlerMethods =
-    engine::MethodTable::Register<SleepPanelHandler>(
-        {{"OpenSleepPnl", &SleepPanelHandler::OpenSleepPnl},
-         {"ChangeTimerBtn", &SleepPanelHandler::ChangeTimerBtn},
-         {"FastForwardingStatus", &SleepPanelHandler::FastForwardingStatus},
-         {"CloseSleepPnl", &SleepPanelHandler::CloseSleepPnl}});
 
 constexpr int kHoursPerDay = 24;
 // Stepping up past this shows 1:00 next.

@@ -16,7 +16,6 @@
 #include "engine/routine/WaitForSeconds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MethodTable.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
@@ -43,6 +42,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/time/LightingManager.h"
 #include "game/time/SleepPanelHandler.h"
+#include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
@@ -50,41 +50,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kCanvasManagerMethods = engine::MethodTable::Register<CanvasManager>(
-    {{"SwitchToCar", &CanvasManager::SwitchToCar},
-     {"SwitchToCarAfterRewarded", &CanvasManager::SwitchToCarAfterRewarded},
-     {"SwitchToPlayer", &CanvasManager::SwitchToPlayer},
-     {"PlayerControllStatus", &CanvasManager::PlayerControllStatus},
-     {"MainCanvasGroupStatus", &CanvasManager::MainCanvasGroupStatus},
-     {"UpdateCoinTxt", &CanvasManager::UpdateCoinTxt},
-     {"SetCrouchBtnState", &CanvasManager::SetCrouchBtnState},
-     {"SetJumpBtnState", &CanvasManager::SetJumpBtnState},
-     {"SetInteractBtnState", &CanvasManager::SetInteractBtnState},
-     {"SetSprintBtnState", &CanvasManager::SetSprintBtnState},
-     {"OnDropBtnPressed", &CanvasManager::OnDropBtnPressed},
-     {"CloseCheckPointPnl", &CanvasManager::CloseCheckPointPnl},
-     {"OpenCheckPointPnlAfterArrested", &CanvasManager::OpenCheckPointPnlAfterArrested},
-     {"GotoMainMenu", &CanvasManager::GotoMainMenu},
-     {"OpenPlayerInventory", &CanvasManager::OpenPlayerInventory},
-     {"ClosePlayerInventory", &CanvasManager::ClosePlayerInventory},
-     {"OpenPawnShopInventory", &CanvasManager::OpenPawnShopInventory},
-     {"ClosePawnShopInventory", &CanvasManager::ClosePawnShopInventory},
-     {"OpenInHandInventory", &CanvasManager::OpenInHandInventory},
-     {"CloseInHandInventory", &CanvasManager::CloseInHandInventory},
-     {"OnUnequipeTool", &CanvasManager::OnUnequipeTool},
-     {"OnToolBtnPress", &CanvasManager::OnToolBtnPress},
-     {"SetStartingTransformOfInventoryCam", &CanvasManager::SetStartingTransformOfInventoryCam},
-     {"ResetInventoryCamTransform", &CanvasManager::ResetInventoryCamTransform},
-     {"SetSelectedModel", &CanvasManager::SetSelectedModel},
-     {"SetSelectedModelStatus", &CanvasManager::SetSelectedModelStatus},
-     {"CancelUnlockDoorLvl1", &CanvasManager::CancelUnlockDoorLvl1},
-     {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
-     {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
-     {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
-     {"OpenSettingPnl", &CanvasManager::OpenSettingPnl},
-     {"OpenSleepPnl", &CanvasManager::OpenSleepPnl},
-     {"CloseSleepPnl", &CanvasManager::CloseSleepPnl}});
 
 // A hidden branch keeps its place but takes no touches; the group exists only while it is hidden,
 // so a second hide reuses it and one show brings the branch back.
@@ -204,15 +169,26 @@ void CanvasManager::SwitchToCarForRewarded(VehicleComponentsContainer& car) {
     if (!registry) return;
     if (!car.IsRewardedWatched && AdsHandler::Instance) {
         // A locked car is driven only once its advert has run to the end.
+        auto unlock = [self = engine::Ref<CanvasManager>(this),
+                       target = engine::Ref<VehicleComponentsContainer>(&car)] {
+            if (!self || !target) return;
+            self->SwitchToCarAfterRewarded();
+            target->IsRewardedWatched = true;
+        };
+        if (unlockCharacterPanel) {
+            // The panel counts down to the advert and lets the player decline it.
+            if (!UnlockCharacterPanel::IsAdAvailable()) return;
+            registry->rewardedSelectedVehicle = &car;
+            unlockCharacterPanel->rewardAction.RemoveAllListeners();
+            unlockCharacterPanel->rewardAction.AddListener(unlock);
+            unlockCharacterPanel->Owner().SetActive(true);
+            // Declined, the car still in aim is offered again.
+            ForgetFocus();
+            return;
+        }
         if (!AdsHandler::Instance->IsRewardedAdAvailable()) return;
         registry->rewardedSelectedVehicle = &car;
-        AdsHandler::Instance->ShowRewardedVideo(
-            [self = engine::Ref<CanvasManager>(this),
-             target = engine::Ref<VehicleComponentsContainer>(&car)] {
-                if (!self || !target) return;
-                self->SwitchToCarAfterRewarded();
-                target->IsRewardedWatched = true;
-            });
+        AdsHandler::Instance->ShowRewardedVideo(unlock);
         return;
     }
     registry->rewardedSelectedVehicle = &car;

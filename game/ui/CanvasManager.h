@@ -43,6 +43,7 @@ class PlayerInventoryModelHandler;
 class PlayerInventoryUIHandler;
 class SettingPanelHandler;
 class SleepPanelHandler;
+class UnlockCharacterPanel;
 class VehicleComponentsContainer;
 
 // The gameplay scene's heads-up display: the on-foot and driving controls, the coin counter, the
@@ -74,6 +75,8 @@ public:
     engine::Ref<engine::SceneObject> rewardedCarBtn;
     engine::Ref<engine::SceneObject> interactBtnAdIcon;
     engine::Ref<engine::SceneObject> rewardedCarBtnAdIcon;
+    // Counts down to a locked borrowed car's advert, with a way to decline.
+    engine::Ref<UnlockCharacterPanel> unlockCharacterPanel;
     // The game manager's camera, taken on the first frame.
     engine::Ref<engine::Camera> mainCam;
 

@@ -1,7 +1,6 @@
 #include "game/ui/LocationChangerPanelHandler.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
@@ -10,14 +9,6 @@
 
 namespace game {
 namespace {
-
-[[maybe_unused]] const bool kLocationChangerPanelMethods =
-    engine::MethodTable::Register<LocationChangerPanelHandler>(
-        {{"EnableLocationPnl", &LocationChangerPanelHandler::EnableLocationPnl},
-         {"GotoHome", &LocationChangerPanelHandler::GotoHome},
-         {"GotoCity", &LocationChangerPanelHandler::GotoCity},
-         {"GotoPawnShop", &LocationChangerPanelHandler::GotoPawnShop},
-         {"CloseLocationPnl", &LocationChangerPanelHandler::CloseLocationPnl}});
 
 using Journey = void (LocationChangerPanelHandler::*)();
 

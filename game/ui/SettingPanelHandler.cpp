@@ -1,34 +1,32 @@
 #include "game/ui/SettingPanelHandler.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/SingletonManager.h"
 #include "game/services/AdRequests.h"
+#include "game/player/FPSControllerNewInputs.h"
+#include "game/player/PlayerScriptsContainer.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
 namespace {
 
-[[maybe_unused]] const bool kSettingPanelMethods =
-    engine::MethodTable::Register<SettingPanelHandler>(
-        {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
-         {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},
-         {"OnMusicSliderValueChange", &SettingPanelHandler::OnMusicSliderValueChange},
-         {"OnVoicesSliderValueChange", &SettingPanelHandler::OnVoicesSliderValueChange},
-         {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
-
 // A volume never set is full.
 constexpr float kDefaultVolume = 1.0f;
 
-void ShowStored(engine::Engine& engine, const engine::Ref<engine::Slider>& slider,
-                const char* key) {
+// A look sensitivity never set leaves the look as the template tuned it.
+constexpr float kDefaultLookSensitivity = 1.0f;
+
+void ShowStored(engine::Engine& engine, const engine::Ref<engine::Slider>& slider, const char* key,
+                float fallback) {
     if (!slider) return;
     const engine::Preferences* prefs = engine.Systems().Get<engine::Preferences>();
-    // Without notifying: the stored volume is already the one applied.
-    slider->SetValueWithoutNotify(prefs ? prefs->GetFloat(key, kDefaultVolume) : kDefaultVolume);
+    // Without notifying: the stored value is already the one applied.
+    slider->SetValueWithoutNotify(prefs ? prefs->GetFloat(key, fallback) : fallback);
 }
 
 void Store(engine::Engine& engine, const char* key, float value) {
@@ -37,12 +35,42 @@ void Store(engine::Engine& engine, const char* key, float value) {
     }
 }
 
+// The player in the gameplay scene, when there is one, takes changed look settings at once.
+void RefreshPlayersLook() {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    if (!registry || !registry->mainPlayer || !registry->mainPlayer->fpsController) return;
+    registry->mainPlayer->fpsController->LoadLookSettings();
+}
+
+bool InvertedY(engine::Engine& engine) {
+    const engine::Preferences* prefs = engine.Systems().Get<engine::Preferences>();
+    return prefs && prefs->GetInt(SettingPanelHandler::InvertYKey, 0) != 0;
+}
+
 }  // namespace
 
 void SettingPanelHandler::EnableSettingPnl() {
-    ShowStored(GetEngine(), soundSlider, SoundsKey);
-    ShowStored(GetEngine(), musicSlider, MusicsKey);
-    ShowStored(GetEngine(), voicesSlider, VoicesKey);
+    ShowStored(GetEngine(), soundSlider, SoundsKey, kDefaultVolume);
+    ShowStored(GetEngine(), musicSlider, MusicsKey, kDefaultVolume);
+    ShowStored(GetEngine(), voicesSlider, VoicesKey, kDefaultVolume);
+    ShowStored(GetEngine(), lookSensitivitySlider, LookSensitivityKey, kDefaultLookSensitivity);
+    if (invertYTxt) invertYTxt->text = InvertedY(GetEngine()) ? "ON" : "OFF";
+}
+
+void SettingPanelHandler::OnLookSensitivityValueChange(float value) {
+    Store(GetEngine(), LookSensitivityKey,
+          std::clamp(value, MinLookSensitivity, MaxLookSensitivity));
+    RefreshPlayersLook();
+}
+
+void SettingPanelHandler::OnInvertYBtnPress() {
+    SoundCollection::PlayEffect(SoundId::Click);
+    const bool inverted = !InvertedY(GetEngine());
+    if (engine::Preferences* prefs = GetEngine().Systems().Get<engine::Preferences>()) {
+        prefs->SetInt(InvertYKey, inverted ? 1 : 0);
+    }
+    if (invertYTxt) invertYTxt->text = inverted ? "ON" : "OFF";
+    RefreshPlayersLook();
 }
 
 void SettingPanelHandler::OnSoundSliderValueChange(float value) {

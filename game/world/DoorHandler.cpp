@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/MethodTable.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PlayerLookup.h"
@@ -14,11 +13,6 @@
 
 namespace game {
 namespace {
-
-// Scene events (the lockpicking panel's success, scripted scenes) swing and reset doors.
-[[maybe_unused]] const bool kDoorHandlerMethods = engine::MethodTable::Register<DoorHandler>(
-    {{"DoorStatusChange", &DoorHandler::DoorStatusChange},
-     {"DoorDataReset", &DoorHandler::DoorDataReset}});
 
 constexpr const char* kLockPickName = "SimpleLockPick";
 // The card floats a little out from the door and half a metre up it.

@@ -15,11 +15,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +30,7 @@
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "engine/vehicle/VehicleSettings.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/CarInteraction.h"
 #include "game/items/CarInventory.h"
@@ -242,6 +245,8 @@ protected:
     static constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
     CarPanelTest() {
+        engine::RegisterEngineTypes(engine.Types());
+        game::RegisterGameTypes(engine.Types());
         screen.SetSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
         engine.Systems().Add(screen);
     }

@@ -14,6 +14,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Keyboard.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterCollider.h"
 #include "engine/render/Outline.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/TransparencyGroup.h"
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarController.h"
+#include "game/economy/PawnShopDoorHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/Item.h"
@@ -36,7 +38,6 @@
 #include "game/world/DoorHandler.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
-#include "game/economy/PawnShopDoorHandler.h"
 #include "game/world/InteractionLayer.h"
 #include "tests/content/ContentFixture.h"
 
@@ -293,6 +294,39 @@ TEST_F(CityTest, ThePlayerSpawnsOnASidewalkFacingHouse1sFrontDoorAndStaysThereOn
     EXPECT_NEAR(later.y, start.y, 0.1f) << "neither fallen through nor thrown up";
     EXPECT_LT(glm::distance(glm::vec2(later.x, later.z), glm::vec2(start.x, start.z)), 0.15f)
         << "not pushed aside";
+}
+
+// The posts along the lots' street edge: a car driven at House1's lawn stops at them, the player
+// walks on between them. Real frames here: cars need the physics' whole time.
+TEST_F(CityTest, PostsAlongTheLotsKeepTheCarOffTheLawnButLetThePlayerThrough) {
+    RunUntil(3.0);
+    const SingletonManager& registry = *SingletonManager::Instance;
+    ASSERT_TRUE(registry.mainVehicle && registry.mainVehicle->vehicleController);
+    engine::CarController& car = *registry.mainVehicle->vehicleController;
+    // On the road before the lawn (the lot's street edge is at z = 7), heading straight for it.
+    car.Owner().SetActive(false);
+    car.GetTransform().SetPositionAndRotation({-44.0f, 0.6f, 0.0f}, glm::quat(1, 0, 0, 0));
+    car.Owner().SetActive(true);
+    vehicles_.SetDrivenCar(&car);
+    car.StartEngine();
+    engine::Keyboard keyboard;
+    keyboard.Attach(engine_);
+    keyboard.SetKey("w", true);
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        engine_.RunFrame(1.0f / 60.0f);
+        furthest = std::max(furthest, car.GetTransform().Position().z);
+    }
+    keyboard.SetKey("w", false);
+    // Its nose (2.1 m ahead of its middle) stopped at the posts.
+    EXPECT_LT(furthest + 2.1f, 7.1f);
+    EXPECT_GT(furthest + 2.1f, 5.0f) << "it got as far as the sidewalk";
+
+    GetOutOfTheCar();
+    MovePlayer({-44.0f, 1.3f, 5.5f});
+    engine::CharacterCollider& capsule = *Player().characterController;
+    for (int step = 0; step < 80; ++step) capsule.Move({0.0f, -0.05f, 0.05f});
+    EXPECT_GT(Player().GetTransform().Position().z, 8.5f) << "on the lawn";
 }
 
 TEST_F(CityTest, AFirstRunSeedsCheapLootOnTheSidewalkAroundTheStart) {

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentScenes.h"
+#include "content/ContentTypes.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/vehicle/VehicleSystem.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SingletonManager.h"
 #include "game/ui/CanvasManager.h"
@@ -34,6 +38,9 @@ protected:
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
         engine_.Systems().Add(pool_);
+        engine::RegisterEngineTypes(engine_.Types());
+        game::RegisterGameTypes(engine_.Types());
+        RegisterContentTypes(engine_.Types());
         RegisterContentScenes(engine_.Scenes());
     }
     ~ContentFixture() override {

@@ -217,8 +217,7 @@ TEST_F(GamePlayPlayerTest, ScriptsTeleportThePlayerAndTurnTheViewToATarget) {
     std::ostringstream out;
     engine::SnapshotWriter snapshots(engine_, out);
     game::RegisterPlayerAutomation(engine_, steps, snapshots);
-    std::vector<std::string> errors;
-    std::optional<engine::Script> script = engine::Script::Parse(
+    engine::Result<engine::Script> script = engine::Script::Parse(
         R"({"do": "teleport", "position": [10, 1.2, 5.5], "yaw": 90}
 {"do": "wait", "frames": 4}
 {"do": "snapshot", "label": "moved"}
@@ -226,8 +225,8 @@ TEST_F(GamePlayPlayerTest, ScriptsTeleportThePlayerAndTurnTheViewToATarget) {
 {"do": "snapshot", "label": "looking"}
 {"do": "look_at", "target": "NoSuchThing"}
 )",
-        "look.jsonl", steps, errors);
-    ASSERT_TRUE(script) << errors.front();
+        "look.jsonl", steps);
+    ASSERT_TRUE(script) << script.Error();
     Load();
     RunFrame();
     GetOutOfTheCar();

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/GroundLevels.h"
 #include "content/HouseBuilder.h"
 #include "content/ItemCatalogue.h"
 #include "engine/anim/Animator.h"
@@ -157,11 +158,11 @@ protected:
 };
 
 TEST_F(HouseBuilderTest, EveryLayoutBuildsAHouseWhoseNamesAndFieldsFollowTheRules) {
-    const game::ItemCatalogueReader::Result catalogue =
+    const engine::Result<game::ItemCatalogueReader::Catalogue> catalogue =
         game::ItemCatalogueReader::ReadFile(ItemCatalogueFile());
-    ASSERT_TRUE(catalogue.Ok()) << catalogue.problem;
+    ASSERT_TRUE(catalogue) << catalogue.Error();
     std::map<game::HouseItemType, bool> inBag;
-    for (const auto& record : catalogue.items)
+    for (const auto& record : catalogue->items)
         inBag[record->houseItemType] = record->isInventoryItem;
 
     ASSERT_GE(Layouts().size(), 6u);
@@ -429,6 +430,46 @@ TEST_F(HouseBuilderTest, EveryDoorwayInsideLetsThePlayerThrough) {
 
 // Climbing in and out through each window: its points stand clear on both sides, the sash
 // slides open, and the status trigger reports the side the climb ends on.
+// A casing face in the plane of a wall face around its opening would flicker against it; every
+// casing reaches past the opening's edges instead. Openings are read off the colliders filling
+// them: a window's own box, a door's status volume.
+TEST_F(HouseBuilderTest, NoCasingFaceSharesAPlaneWithTheWallAroundItsOpening) {
+    for (std::size_t i = 0; i < Layouts().size(); ++i) {
+        const Transform& house = houses[i]->GetTransform();
+        for (const Transform* child : house.Children()) {
+            const std::string& name = child->Owner().Name();
+            const bool door = name.ends_with("Frame");
+            if (!door && !name.starts_with("Window")) continue;
+            if (!door && name.ends_with("Status")) continue;
+            SCOPED_TRACE(Layouts()[i].name + " " + name);
+            const Transform* volume =
+                door ? house.Find(name.substr(0, name.size() - 5) + "Status") : child;
+            ASSERT_NE(volume, nullptr);
+            const auto* box = volume->Owner().GetComponent<engine::BoxCollider>();
+            const auto* casing = child->Find("Casing");
+            ASSERT_TRUE(box && casing);
+            const auto* mesh = casing->Owner().GetComponent<engine::MeshRenderer>()->mesh.get();
+            // The opening's edges in the casing's space: x across, y up.
+            const float halfWidth = box->Size().x * 0.5f;
+            const float bottom = door ? 0.0f : -box->Size().y * 0.5f;
+            const float top = bottom + box->Size().y;
+            for (std::size_t v = 0; v < mesh->Vertices().size(); ++v) {
+                const vec3& at = mesh->Vertices()[v];
+                const vec3& normal = mesh->Normals()[v];
+                if (std::abs(normal.x) > 0.99f) {
+                    EXPECT_GT(std::abs(std::abs(at.x) - halfWidth), 2e-3f);
+                }
+                if (std::abs(normal.y) > 0.99f) {
+                    EXPECT_GT(std::abs(at.y - top), 2e-3f);
+                    if (!door) {
+                        EXPECT_GT(std::abs(at.y - bottom), 2e-3f);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
     for (std::size_t i = 0; i < Layouts().size(); ++i) {
         game::HouseHandler& house = *houses[i];
@@ -440,9 +481,7 @@ TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
             const Side side = SideOf(opening);
             EXPECT_GT(side.Of(window.pos1->GetTransform().Position()), 0.5f);
             EXPECT_LT(side.Of(window.pos2->GetTransform().Position()), -0.5f);
-            EXPECT_LT(
-                glm::distance(window.windowCenter->GetTransform().Position(), opening.Position()),
-                1e-4f);
+            EXPECT_NEAR(side.Of(window.windowCenter->GetTransform().Position()), 0.0f, 1e-4f);
 
             // A player put on either point is not pushed by anything around it.
             for (const auto& point : {window.pos1, window.pos2}) {
@@ -467,7 +506,20 @@ TEST_F(HouseBuilderTest, EveryWindowOpensAndCanBeClimbedThrough) {
             house.isPlayerInside = false;
             Frames(1);
             window.OnIntraction();
-            Frames(70);
+            // All the way through, the eye keeps clear of the walls around the opening, by as
+            // much as the camera's near plane reaches, so no wall is ever seen from inside.
+            bool clear = true;
+            for (int frame = 0; frame < 70; ++frame) {
+                Frames(1);
+                const vec3 eye = player->GetTransform().Position() + vec3(0, kPlayerEyeHeight, 0);
+                world.SyncTransforms();
+                for (const auto& hit :
+                     world.OverlapSphere(eye, 0.3f, ~game::InteractionLayer::Mask(),
+                                         engine::TriggerQuery::Ignore)) {
+                    if (hit && hit.Get() != player) clear = false;
+                }
+            }
+            EXPECT_TRUE(clear);
             EXPECT_LT(glm::distance(player->GetTransform().Position(),
                                     window.pos2->GetTransform().Position()),
                       1e-3f);

@@ -1,5 +1,3 @@
-#include "content/MainMenuScene.h"
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LoadingController.h"
 #include "tests/content/ContentFixture.h"
@@ -18,6 +18,8 @@ namespace {
 class MainMenuSceneTest : public ContentFixture {
 protected:
     MainMenuSceneTest() {
+        screen_.SetSize(1280, 720);
+        engine_.Systems().Add(screen_);
         app_.SetUrlOpener([this](const std::string& url) {
             opened_.push_back(url);
             return true;
@@ -28,13 +30,20 @@ protected:
         engine::SceneObject* coins = engine_.Find("totalCoinsTxt");
         return coins ? coins->GetComponent<engine::Text>()->text : "(no totalCoinsTxt)";
     }
-    // Runs the button's click as a touch on it would.
+    // A tap at the middle of the button, through the event system.
     void Click(const char* name) {
         engine::SceneObject* object = engine_.Find(name);
         ASSERT_NE(object, nullptr) << name;
-        object->GetComponent<engine::Button>()->onClick.Invoke();
+        const glm::vec2 at = object->GetComponent<engine::RectTransform>()->WorldRect().Center();
+        // A finger only reaches what is on the screen.
+        ASSERT_TRUE(at.x > 0.0f && at.x < 1280.0f && at.y > 0.0f && at.y < 720.0f)
+            << name << " is off the screen at " << at.x << ", " << at.y;
+        events_.PointerDown(engine::EventSystem::kScriptPointer, at);
+        events_.PointerUp(engine::EventSystem::kScriptPointer, at);
     }
 
+    engine::Screen screen_;
+    engine::EventSystem events_{engine_};
     std::vector<std::string> opened_;
 };
 
@@ -66,7 +75,7 @@ TEST_F(MainMenuSceneTest, QuitAndPrivacyButtonsReachTheApp) {
     engine_.Scenes().LoadSceneNow("MainMenu");
     RunFrame();
     Click("PrivacyPolicyBtnClick");
-    EXPECT_EQ(opened_, std::vector<std::string>{PrivacyPolicyUrl});
+    EXPECT_EQ(opened_, std::vector<std::string>{"https://prowl.example/privacy-policy"});
     EXPECT_FALSE(app_.QuitRequested());
     Click("QuitApplicationBtnClic");
     EXPECT_TRUE(app_.QuitRequested());

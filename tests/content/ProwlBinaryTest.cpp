@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ContentFolder.h"
 #include "engine/platform/Files.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/support/ProwlProcess.h"
@@ -111,6 +116,10 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
         {{"--fps", "0"}, "--fps"},
         {{"--size", "1280by720"}, "--size"},
         {{"--seed", "-4"}, "--seed"},
+        // One past the largest seed: no longer clamped to it.
+        {{"--seed", "18446744073709551616"}, "--seed expects a whole number"},
+        {{"--log-file", folder.File("no/such/folder/prowl.log")}, "folder that does not exist"},
+        {{"--log-file", dataDir + "/StorageData.json"}, "ending in .log"},
         {{"--record", folder.File("session.jsonl")}, "needs the window"},
         {{"--demo"}, "excludes"},
         {{"--bogus"}, "--bogus"},
@@ -126,8 +135,14 @@ TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
 
 // --content-dir replaces the content the executable would find beside it, the demo included.
 TEST_F(ProwlBinaryTest, TheDemoComesFromTheContentFolderGiven) {
+    // The game's own content, but for the scripts.
     const std::string content = folder.File("content");
     std::filesystem::create_directories(content + "/scripts");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ContentFolder::Current().Path())) {
+        if (entry.path().filename() != "scripts")
+            std::filesystem::create_symlink(entry.path(), std::filesystem::path(content) / entry.path().filename());
+    }
     ASSERT_TRUE(Files::WriteAtomic(content + "/scripts/demo.jsonl",
                                    R"({"do": "print", "text": "a demo of our own"})"));
     const Outcome outcome = RunProwl(folder, {"--headless", "--demo", "--content-dir", content,
@@ -137,6 +152,48 @@ TEST_F(ProwlBinaryTest, TheDemoComesFromTheContentFolderGiven) {
               std::string::npos);
     EXPECT_NE(outcome.errors.find("Content folder: " + content), std::string::npos)
         << outcome.errors;
+}
+
+TEST_F(ProwlBinaryTest, ADataFolderThatCannotHoldTheGameEndsWithStatus2) {
+    const std::string quit = R"({"do": "quit"})";
+    ASSERT_TRUE(Files::WriteAtomic(folder.File("plain"), "a file"));
+    for (const std::string& dir : {folder.File("plain"), folder.File("plain/below")}) {
+        SCOPED_TRACE(dir);
+        EXPECT_TRUE(Files::WriteAtomic(scriptPath, quit));
+        const Outcome outcome = RunProwl(
+            folder, {"--headless", "--data-dir", dir, "--scene", "Empty", "--script", scriptPath});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.errors.find("data folder"), std::string::npos) << outcome.errors;
+    }
+    EXPECT_EQ(Files::ReadText(folder.File("plain")), "a file");
+}
+
+TEST_F(ProwlBinaryTest, TheGameKeepsItsFilesToItself) {
+    // A save the log must not empty, a temporary left by a save cut short, and a folder that
+    // another copy of the game holds.
+    std::filesystem::create_directories(dataDir);
+    ASSERT_TRUE(Files::WriteAtomic(dataDir + "/StorageData.json", R"({"totalCoins":7})"));
+    ASSERT_TRUE(Files::WriteAtomic(dataDir + "/StorageData.json.tmp.Ab12Cd", "{\"tot"));
+    ASSERT_TRUE(Files::WriteAtomic(dataDir + "/notes.tmp.txt", "mine"));
+    const Outcome logged = Run(R"({"do": "quit"})", {"--log-file", dataDir + "/StorageData.json"});
+    EXPECT_EQ(logged.status, 2);
+    EXPECT_EQ(Files::ReadText(dataDir + "/StorageData.json"), R"({"totalCoins":7})");
+
+    const Outcome pictured = Run(R"({"do": "screenshot", "file": "prefs.json"})");
+    EXPECT_EQ(pictured.status, 3);
+    EXPECT_NE(pictured.errors.find("not a .png file name"), std::string::npos) << pictured.errors;
+    EXPECT_FALSE(Files::Exists(dataDir + "/StorageData.json.tmp.Ab12Cd"));
+    EXPECT_EQ(Files::ReadText(dataDir + "/notes.tmp.txt"), "mine");
+
+    const int held = ::open((dataDir + "/.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const Outcome second = Run(R"({"do": "quit"})");
+    ::close(held);
+    EXPECT_EQ(second.status, 2);
+    EXPECT_NE(second.errors.find("Another copy of the game is already playing"), std::string::npos)
+        << second.errors;
+    EXPECT_EQ(Run(R"({"do": "quit"})").status, 0);
 }
 
 }  // namespace

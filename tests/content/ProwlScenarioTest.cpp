@@ -437,9 +437,25 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_TRUE(Shows(restart[0], "$408"));
 }
 
+// Whether `path` is among the snapshot's pressable buttons.
+[[nodiscard]] bool Pressable(const json& snapshot, const std::string& path) {
+    const json& buttons = snapshot.at("buttons");
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [&](const json& button) { return button.at("path") == path; });
+}
+
+// Whether the log lines since the snapshot before hold `text`.
+[[nodiscard]] bool Logged(const json& snapshot, const std::string& text) {
+    const json& lines = snapshot.at("log");
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const json& line) { return line.at("text") == text; });
+}
+
 // The remote settings (named by the player's preference, a file: address) turn interstitials
-// on: closing the bag shows an advert whose close button comes after three seconds and leads
-// back to play. A borrowed car is driven only once its rewarded advert has counted down.
+// on: the loading screen after Play shows one, and closing the bag shows another, whose close
+// button comes after three seconds and leads back to play. A borrowed car offers its rewarded
+// advert with a five-second count that "No thanks" declines; accepted, the car is driven once
+// the advert has counted down.
 TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert) {
     engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.File("data"));
@@ -450,6 +466,10 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
     const std::string snapshotsPath = folder.File("ads.jsonl");
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
 {"do": "click", "target": "PlayBtnClick"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "loading"}
+{"do": "wait", "seconds": 3}
+{"do": "click", "target": "adCloseBtn"}
 {"do": "wait", "seconds": 5.5}
 {"do": "click", "target": "playerInventoryBtn"}
 {"do": "wait", "seconds": 0.5}
@@ -470,33 +490,100 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
 {"do": "look_at", "target": "BorrowedCar0"}
 {"do": "wait", "seconds": 0.5}
 {"do": "click", "target": "rewardedCarBtn"}
-{"do": "wait", "seconds": 2}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "offer"}
+{"do": "click", "target": "nothanksBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "declined"}
+{"do": "click", "target": "rewardedCarBtn"}
+{"do": "wait", "seconds": 5.5}
 {"do": "snapshot", "label": "counting"}
-{"do": "wait", "seconds": 4}
+{"do": "wait", "seconds": 7}
 {"do": "snapshot", "label": "driving"}
 {"do": "quit"}
 )",
                        snapshotsPath),
               0);
-    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
-    ASSERT_EQ(shots.size(), 5u);
-    const auto pressable = [](const json& shot, const std::string& path) {
-        const json& buttons = shot.at("buttons");
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [&](const json& button) { return button.at("path") == path; });
-    };
-    const std::string close = "AdsPackageGroup/adCardPnl/AdCard/adCloseBtn";
-    EXPECT_TRUE(Shows(shots[0], "ADVERT")) << shots[0].at("ui");
-    EXPECT_TRUE(Shows(shots[0], "Close in 3"));
-    EXPECT_FALSE(pressable(shots[0], close)) << "not closable at once";
-    EXPECT_TRUE(pressable(shots[1], close));
-    EXPECT_FALSE(Shows(shots[2], "ADVERT"));
-    EXPECT_EQ(shots[2].at("scene"), "GamePlay");
+    std::map<std::string, json> shots;
+    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    ASSERT_EQ(shots.size(), 8u);
+    EXPECT_TRUE(Shows(shots["loading"], "ADVERT")) << shots["loading"].at("ui");
+    EXPECT_EQ(shots["loading"].at("scene"), "MainMenu") << "the bar waits under the advert";
 
-    EXPECT_TRUE(Shows(shots[3], "REWARDED ADVERT")) << shots[3].at("ui");
-    EXPECT_TRUE(shots[3].at("vehicle").is_null()) << "still on foot while the advert counts";
-    EXPECT_FALSE(Shows(shots[4], "REWARDED ADVERT"));
-    EXPECT_FALSE(shots[4].at("vehicle").is_null()) << "the reward unlocked the borrowed car";
+    const std::string close = "AdsPackageGroup/adCardPnl/AdCard/adCloseBtn";
+    EXPECT_TRUE(Shows(shots["advert"], "ADVERT")) << shots["advert"].at("ui");
+    EXPECT_TRUE(Shows(shots["advert"], "Close in 3"));
+    EXPECT_FALSE(Pressable(shots["advert"], close)) << "not closable at once";
+    EXPECT_TRUE(Pressable(shots["closable"], close));
+    EXPECT_FALSE(Shows(shots["back"], "ADVERT"));
+    EXPECT_EQ(shots["back"].at("scene"), "GamePlay");
+
+    EXPECT_TRUE(Shows(shots["offer"], "Ads Starting in 4 sec")) << shots["offer"].at("ui");
+    EXPECT_FALSE(Shows(shots["declined"], "No thanks"));
+    EXPECT_FALSE(Shows(shots["declined"], "REWARDED ADVERT")) << "declined: no advert";
+    EXPECT_TRUE(shots["declined"].at("vehicle").is_null());
+    EXPECT_TRUE(Pressable(shots["declined"], "HUD/playerControlPnlCanvas/rewardedCarBtn"))
+        << "the car is offered again";
+
+    EXPECT_TRUE(Shows(shots["counting"], "REWARDED ADVERT")) << shots["counting"].at("ui");
+    EXPECT_FALSE(Shows(shots["counting"], "No thanks")) << "the offer has gone";
+    EXPECT_TRUE(shots["counting"].at("vehicle").is_null()) << "on foot while the advert counts";
+    EXPECT_FALSE(Shows(shots["driving"], "REWARDED ADVERT"));
+    EXPECT_FALSE(shots["driving"].at("vehicle").is_null()) << "the reward unlocked the car";
+}
+
+// With the default switches: the main menu's native advert ignores a tap before it has been on
+// screen for a second and counts one after; the settings panel shows a rectangle banner in its
+// corner while it is open; and the loading screen brings no interstitial. The network answers
+// from its own thread, so its notices are looked for in order over the whole run.
+TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectangleBanner) {
+    engine::test::TempFolder folder;
+    const std::string snapshotsPath = folder.File("native.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+{"do": "snapshot", "label": "menu"}
+{"do": "click", "target": "nativeAdView"}
+{"do": "wait", "seconds": 1.5}
+{"do": "click", "target": "nativeAdView"}
+{"do": "wait", "seconds": 1}
+{"do": "click", "target": "PlayBtnClick"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "loading"}
+{"do": "wait", "seconds": 5.5}
+{"do": "click", "target": "settingBtn"}
+{"do": "wait", "seconds": 2}
+{"do": "snapshot", "label": "settings"}
+{"do": "click", "target": "settingPnl/Sheet/closeBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "closed"}
+{"do": "quit"}
+)",
+                       snapshotsPath),
+              0);
+    std::map<std::string, json> shots;
+    std::vector<std::string> rule;
+    for (const json& shot : ReadSnapshots(snapshotsPath)) {
+        shots[shot.at("label")] = shot;
+        for (const json& line : shot.at("log")) {
+            const std::string text = line.at("text");
+            if (text.starts_with("Ad ")) rule.push_back(text);
+        }
+    }
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_TRUE(Shows(shots["menu"], "FIND THEM")) << shots["menu"].at("ui");
+    EXPECT_FALSE(Logged(shots["menu"], "Ad Impressed! Clicks are now allowed."))
+        << "not seen while the loading screen covered it";
+    EXPECT_EQ(rule, (std::vector<std::string>{"Ad clicked before impression! Blocking click.",
+                                              "Ad Impressed! Clicks are now allowed.",
+                                              "Ad Clicked after impression."}));
+
+    EXPECT_FALSE(Shows(shots["loading"], "ADVERT")) << "interstitials are off";
+    const std::string banner = "AdsPackageGroup/rectBannerPnl";
+    EXPECT_EQ(shots["settings"].at("scene"), "GamePlay");
+    EXPECT_TRUE(Pressable(shots["settings"], banner)) << shots["settings"].at("buttons");
+    EXPECT_TRUE(Shows(shots["settings"],
+                      "<b>Borrow a faster car</b>\nTwo sports cars wait in the City for a quick "
+                      "getaway."));
+    EXPECT_FALSE(Pressable(shots["closed"], banner)) << "gone with the panel";
 }
 
 }  // namespace

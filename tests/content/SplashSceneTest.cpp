@@ -1,5 +1,3 @@
-#include "content/SplashScene.h"
-
 #include <string>
 
 #include <gtest/gtest.h>

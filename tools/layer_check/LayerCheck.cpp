@@ -113,7 +113,9 @@ const std::vector<Library>& Libraries() {
     static const std::vector<Library> libraries = {
         {"SDL",
          {"SDL.h", "SDL_*", "SDL2/*"},
-         {"engine/platform/Window.cpp", "engine/platform/Device.cpp"}},
+         // The window's own test feeds it the system's events.
+         {"engine/platform/Window.cpp", "engine/platform/Device.cpp",
+          "tests/engine/render/WindowInputTest.cpp"}},
         {"OpenGL",
          {"epoxy/*", "GL/*", "GLES*/*", "EGL/*"},
          {"engine/render/*.cpp", "engine/platform/Window.cpp"}},
@@ -129,7 +131,9 @@ const std::vector<Library>& Libraries() {
          {"stb_*", "stb/*"},
          {"engine/render/Texture.cpp", "engine/render/Font.cpp", "engine/render/Screenshot.cpp",
           "engine/render/SpriteAtlas.cpp"}},
-        {"Dear ImGui", {"imgui*", "backends/imgui*"}, {"engine/render/DevOverlay.cpp"}},
+        {"Dear ImGui",
+         {"imgui*", "backends/imgui*"},
+         {"engine/render/DevOverlay.cpp", "engine/nav/NavMeshOverlay.cpp"}},
         {"spdlog", {"spdlog/*"}, {"engine/core/Log.cpp"}},
     };
     return libraries;

@@ -13,6 +13,7 @@
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -41,14 +42,14 @@ protected:
         engine.Systems().Add(app);
         keyboard.Attach(engine);
         pointer.Attach(engine);
+        mouse.Attach(engine);
         engine.Scenes().RegisterScene("Yard", [](Scene& scene) { scene.CreateObject("gate"); });
         engine.Scenes().LoadSceneNow("Yard");
     }
 
     void Start(std::string_view text) {
-        std::vector<std::string> errors;
-        auto script = Script::Parse(text, "test.jsonl", steps, errors);
-        ASSERT_TRUE(script.has_value()) << testing::PrintToString(errors);
+        auto script = Script::Parse(text, "test.jsonl", steps);
+        ASSERT_TRUE(script) << script.Error();
         runner = std::make_unique<ScriptRunner>(std::move(*script), steps);
         runner->Attach(engine);
     }
@@ -73,6 +74,7 @@ protected:
     // After the engine, so they leave it before it goes.
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     SnapshotWriter snapshots{engine, out};
     std::unique_ptr<ScriptRunner> runner;
 };
@@ -198,8 +200,8 @@ TEST_F(ScriptRunnerTest, InputStepsReachTheDevicesInTheFrameTheyRunIn) {
         if (keyboard.IsDown("w")) frame += " w";
         if (pointer.WasPressedThisFrame()) frame += " touch+";
         if (pointer.WasReleasedThisFrame()) frame += " touch-";
-        if (pointer.WasRightPressedThisFrame()) frame += " right+";
-        if (pointer.WasRightReleasedThisFrame()) frame += " right-";
+        if (mouse.WasPressedThisFrame("rightButton")) frame += " right+";
+        if (mouse.WasReleasedThisFrame("rightButton")) frame += " right-";
         seen.push_back(frame);
     };
     Start(R"({"do": "key", "key": "w"}

@@ -15,9 +15,19 @@ class ScriptTest : public testing::Test {
 protected:
     void SetUp() override { RegisterBuiltInSteps(steps); }
 
+    // The script, or nothing with one entry of `errors` per bad line.
     std::optional<Script> Parse(std::string_view text) {
+        return Keep(Script::Parse(text, "play.jsonl", steps));
+    }
+    std::optional<Script> Keep(Result<Script> read) {
         errors.clear();
-        return Script::Parse(text, "play.jsonl", steps, errors);
+        if (read) return std::move(read).Value();
+        std::string_view message = read.Error();
+        for (std::size_t end; (end = message.find('\n')) != std::string_view::npos;
+             message.remove_prefix(end + 1))
+            errors.emplace_back(message.substr(0, end));
+        errors.emplace_back(message);
+        return std::nullopt;
     }
 
     StepTable steps;
@@ -60,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{R"({"do": "key", "key": "w", "down": "yes"})", R"("down" must be true or false)"},
         BadLine{R"({"do": "pointer", "x": "10", "y": 5})", R"("x" must be a number)"},
         BadLine{R"({"do": "pointer", "x": 1e300, "y": 5})", "within the float range"},
+        BadLine{R"({"do": "wait", "seconds": 1e400})", "number overflow"},
+        BadLine{
+            R"({"do": "wait", "seconds": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+            "nested deeper than"},
         BadLine{R"({"do": "set_pref", "key": "Coins"})", "needs exactly one of"},
         BadLine{R"({"do": "set_pref", "key": "Coins", "int": 1.5})", R"("int" must be a whole)"},
         BadLine{R"({"do": "set_pref", "key": "Coins", "int": 3000000000})", "int range"},
@@ -109,7 +123,7 @@ TEST_F(ScriptTest, AnEmptyScriptHasNoStepsAndAMissingFileIsAnError) {
 
     test::TempFolder folder;
     const std::string missing = folder.File("missing.jsonl");
-    EXPECT_FALSE(Script::Load(missing, steps, errors).has_value());
+    EXPECT_FALSE(Keep(Script::Load(missing, steps)).has_value());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].starts_with(missing + ": ")) << errors[0];
 }

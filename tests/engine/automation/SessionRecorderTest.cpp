@@ -12,6 +12,7 @@
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Files.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -25,8 +26,10 @@ TEST(SessionRecorderTest, WritesTheInputAsAScriptThatParses) {
     Engine engine;
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     keyboard.Attach(engine);
     pointer.Attach(engine);
+    mouse.Attach(engine);
     SessionRecorder recorder;
     ASSERT_TRUE(recorder.Open(engine, path));
 
@@ -48,11 +51,11 @@ TEST(SessionRecorderTest, WritesTheInputAsAScriptThatParses) {
     frames(1);
     pointer.SetDown(false);
     frames(1);
-    pointer.SetRightDown(true);  // a look around with the right button
+    mouse.SetButton("rightButton", true);  // a drag with the right button
     frames(1);
     pointer.SetPosition(160, 180);
     frames(1);
-    pointer.SetRightDown(false);
+    mouse.SetButton("rightButton", false);
     frames(1);
     recorder.Close();
 
@@ -88,8 +91,8 @@ TEST(SessionRecorderTest, WritesTheInputAsAScriptThatParses) {
 
     StepTable table;
     RegisterBuiltInSteps(table);
-    std::vector<std::string> errors;
-    EXPECT_TRUE(Script::Parse(*text, path, table, errors)) << (errors.empty() ? "" : errors[0]);
+    const Result<Script> parsed = Script::Parse(*text, path, table);
+    EXPECT_TRUE(parsed) << parsed.Error();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
 #include "engine/automation/UiAutomation.h"
-#include "engine/ui/MethodTable.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"
@@ -36,12 +36,10 @@ protected:
     }
 };
 
-[[maybe_unused]] const bool kShopMethods =
-    MethodTable::Register<ShopPanel>({{"SelectTab", &ShopPanel::SelectTab}});
-
 class UiAutomationTest : public UiFixture {
 public:
     UiAutomationTest() {
+        engine.Types().Add<ShopPanel>("ShopPanel").Methods({{"SelectTab", &ShopPanel::SelectTab}});
         RegisterBuiltInSteps(steps);
         RegisterUiAutomation(engine, steps, writer);
 
@@ -74,9 +72,8 @@ public:
 
     // Plays the script to its end; the snapshots it took come back parsed.
     std::vector<nlohmann::json> Play(const std::string& text) {
-        std::vector<std::string> errors;
-        std::optional<Script> script = Script::Parse(text, "test.jsonl", steps, errors);
-        EXPECT_TRUE(script.has_value()) << (errors.empty() ? "" : errors.front());
+        Result<Script> script = Script::Parse(text, "test.jsonl", steps);
+        EXPECT_TRUE(script) << script.Error();
         if (!script) return {};
         runner = std::make_unique<ScriptRunner>(std::move(*script), steps);
         runner->Attach(engine);

@@ -15,6 +15,7 @@
 #include "engine/input/CallbackContext.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualControls.h"
 
@@ -113,11 +114,12 @@ protected:
     void SetUp() override {
         keyboard.Attach(engine);
         pointer.Attach(engine);
+        mouse.Attach(engine);
         gamepad.Attach(engine);
         onScreen.Attach(engine);
-        InputActionAsset::LoadResult loaded = InputActionAsset::FromJson(kControls);
-        ASSERT_TRUE(loaded.asset) << loaded.error;
-        asset = std::move(loaded.asset);
+        Result<std::unique_ptr<InputActionAsset>> loaded = InputActionAsset::FromJson(kControls);
+        ASSERT_TRUE(loaded) << loaded.Error();
+        asset = std::move(loaded).Value();
         asset->Attach(engine);
         asset->Enable();
     }
@@ -130,6 +132,7 @@ protected:
     // After the engine, so they detach before it goes.
     Keyboard keyboard;
     Pointer pointer;
+    Mouse mouse;
     Gamepad gamepad;
     VirtualControls onScreen;
     std::unique_ptr<InputActionAsset> asset;
@@ -168,9 +171,9 @@ TEST_F(InputActionTest, ReadsMapsActionsAndBindingsAndFindsThem) {
     EXPECT_EQ(asset->FindActionMap("Movement")->FindAction("Jump"), nullptr);
     EXPECT_TRUE(asset->Contains(jump));
 
-    InputActionAsset::LoadResult other = InputActionAsset::FromJson(kControls);
-    ASSERT_TRUE(other.asset);
-    EXPECT_FALSE(asset->Contains(*other.asset->FindAction("Jump")));
+    Result<std::unique_ptr<InputActionAsset>> other = InputActionAsset::FromJson(kControls);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(asset->Contains(*(*other)->FindAction("Jump")));
 }
 
 TEST_F(InputActionTest, ThrowingLookupsNameWhatIsMissing) {
@@ -282,17 +285,43 @@ INSTANTIATE_TEST_SUITE_P(
                     StickCase{"FullLeft", {-1.0f, 0.0f}, {-1.0f, 0.0f}, {-1.0f, 0.0f}}),
     [](const testing::TestParamInfo<StickCase>& info) { return info.param.name; });
 
-TEST_F(InputActionTest, MouseDeltaPassesThroughWithYUp) {
+TEST_F(InputActionTest, TheCapturedMouseDeltaPassesThroughWithYUpAndAFreeCursorGivesNone) {
     Listen("Look");
+    // A free cursor is a finger: moving it (or its pointer) looks nowhere.
     pointer.SetPosition(100.0f, 100.0f);
     Frame();
-    EXPECT_EQ(recorder.Take(), Lines{}) << "the first position is no movement";
     pointer.SetPosition(110.0f, 90.0f);
+    mouse.AddMotion({10.0f, -10.0f});
+    Frame();
+    EXPECT_EQ(recorder.Take(), Lines{});
+
+    // Captured while looking is allowed and the right button is held.
+    mouse.SetLookAllowed(true);
+    mouse.SetButton("rightButton", true);
+    Frame();
+    mouse.AddMotion({10.0f, -4.0f});
+    mouse.AddMotion({0.0f, -6.0f});
     Frame();
     EXPECT_EQ(recorder.Take(), (Lines{"performed (10.00, 10.00) <Mouse>/delta"}))
         << "moving up the screen looks up";
     Frame();
     EXPECT_EQ(recorder.Take(), (Lines{"performed (0.00, 0.00) <Mouse>/delta"}));
+
+    // Letting go frees it; the look toggle holds it without a button.
+    mouse.SetButton("rightButton", false);
+    Frame();
+    mouse.AddMotion({5.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(recorder.Take(), Lines{});
+    mouse.ToggleLook();
+    mouse.AddMotion({5.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(recorder.Take(), (Lines{"performed (5.00, 0.00) <Mouse>/delta"}));
+    // Disallowing looking (a menu opens) frees it and clears the toggle.
+    mouse.SetLookAllowed(false);
+    EXPECT_FALSE(mouse.Captured());
+    mouse.SetLookAllowed(true);
+    EXPECT_FALSE(mouse.Captured());
 }
 
 TEST_F(InputActionTest, ButtonStartsAndPerformsOnPressAndCancelsOnRelease) {
@@ -572,14 +601,14 @@ class InputAssetErrorTest : public testing::TestWithParam<LoadErrorCase> {};
 
 TEST_P(InputAssetErrorTest, RefusesTheAssetNamingTheRecord) {
     LogCapture log;
-    const InputActionAsset::LoadResult loaded =
+    const Result<std::unique_ptr<InputActionAsset>> loaded =
         InputActionAsset::FromJson(GetParam().json, "Fallback");
-    EXPECT_FALSE(loaded.asset);
+    ASSERT_FALSE(loaded);
     for (const std::string& fragment : GetParam().fragments) {
-        EXPECT_NE(loaded.error.find(fragment), std::string::npos)
-            << "'" << fragment << "' missing from: " << loaded.error;
+        EXPECT_NE(loaded.Error().find(fragment), std::string::npos)
+            << "'" << fragment << "' missing from: " << loaded.Error();
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, loaded.error));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, loaded.Error()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -630,7 +659,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"action \"Jump\"", "\"Hold\""}},
         LoadErrorCase{"FieldOfTheWrongType",
                       OneMap(kJump, R"j({"path": 3, "action": "Jump"})j"),
-                      {"map \"M\", binding 1", "text"}}),
+                      {"map \"M\", binding 1", "text"}},
+        LoadErrorCase{"NumberBeyondADouble",
+                      OneMap(kJump, R"j({"path": 1e400, "action": "Jump"})j"),
+                      {"Input actions \"Fallback\"", "not valid JSON", "number overflow"}},
+        LoadErrorCase{"NestedTooDeep",
+                      OneMap(kJump, std::string(5000, '[') + std::string(5000, ']')),
+                      {"Input actions \"Fallback\"", "nested deeper than"}}),
     [](const testing::TestParamInfo<LoadErrorCase>& info) { return info.param.name; });
 
 }  // namespace

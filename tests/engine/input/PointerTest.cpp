@@ -56,22 +56,5 @@ TEST_F(PointerTest, PressAndReleaseAreSeenInTheFrameAfter) {
     EXPECT_FALSE(pointer.WasReleasedThisFrame());
 }
 
-TEST_F(PointerTest, TheRightButtonHasItsOwnEdgesBesideThePress) {
-    pointer.SetPosition(10.0f, 10.0f);
-    pointer.SetRightDown(true);
-    Frame();
-    EXPECT_TRUE(pointer.IsRightDown());
-    EXPECT_TRUE(pointer.WasRightPressedThisFrame());
-    EXPECT_FALSE(pointer.IsDown()) << "the right button is no touch";
-    pointer.SetDown(true);
-    Frame();
-    EXPECT_TRUE(pointer.WasPressedThisFrame());
-    EXPECT_FALSE(pointer.WasRightPressedThisFrame());
-    pointer.SetRightDown(false);
-    Frame();
-    EXPECT_TRUE(pointer.WasRightReleasedThisFrame());
-    EXPECT_TRUE(pointer.IsDown());
-}
-
 }  // namespace
 }  // namespace engine

@@ -107,7 +107,8 @@ TEST_F(CharacterColliderTest, ClimbsStepsUpToItsStepOffset) {
         CharacterCollider& player = Player({0, kSkin, 0});
         Walk(player, {0.1f, 0, 0}, 40);
         if (c.climbs) {
-            EXPECT_NEAR(Feet(player).y, c.height + kSkin, 0.01f) << c.height;
+            // It walks onto the step from its edge and keeps about a skin above it.
+            EXPECT_NEAR(Feet(player).y, c.height + kSkin, 0.015f) << c.height;
             EXPECT_NEAR(Feet(player).x, 4.0f, 0.05f) << c.height;
         } else {
             EXPECT_NEAR(Feet(player).y, kSkin, 0.01f) << c.height;
@@ -118,6 +119,45 @@ TEST_F(CharacterColliderTest, ClimbsStepsUpToItsStepOffset) {
         engine.Destroy(player.Owner());
         Frames(1);
     }
+}
+
+TEST_F(CharacterColliderTest, PassesUnderALintelJustAboveItsHead) {
+    // The 2 m capsule's top is a skin above 2 m: it walks under a 2.1 m lintel, not a 2.05 m one.
+    struct Case {
+        float lintel;
+        bool passes;
+    };
+    for (const Case& c : {Case{2.1f, true}, Case{2.05f, false}}) {
+        std::vector<SceneObject*> wall;
+        // A 0.2 m wall at x = 3 with a 1.2 m doorway around z = 0.
+        wall.push_back(&Box("left", {3, 1.5f, -5.6f}, {0.2f, 3, 10}).Owner());
+        wall.push_back(&Box("right", {3, 1.5f, 5.6f}, {0.2f, 3, 10}).Owner());
+        wall.push_back(&Box("lintel", {3, c.lintel + 0.5f, 0}, {0.2f, 1.0f, 1.2f}).Owner());
+        CharacterCollider& player = Player({0, kSkin, 0});
+        player.SetRadius(0.4f);
+        Walk(player, {0.05f, 0, 0}, 120);
+        if (c.passes) {
+            EXPECT_NEAR(Feet(player).x, 6.0f, 0.05f) << c.lintel;
+        } else {
+            EXPECT_LT(Feet(player).x, 3.0f - 0.1f) << c.lintel;
+        }
+        EXPECT_NEAR(Feet(player).y, kSkin, 0.01f) << c.lintel;
+        EXPECT_TRUE(player.IsGrounded()) << c.lintel;
+        for (SceneObject* part : wall) engine.Destroy(*part);
+        engine.Destroy(player.Owner());
+        Frames(1);
+    }
+}
+
+TEST_F(CharacterColliderTest, WalksOffAStepDownToTheFloor) {
+    // A 0.25 m platform from x = -10 to x = 2, then the floor.
+    Box("platform", {-4, 0.125f, 0}, {12, 0.25f, 20});
+    CharacterCollider& player = Player({0, 0.25f + kSkin, 0});
+    Walk(player, {0.05f, 0, 0}, 60);
+    EXPECT_TRUE(player.IsGrounded());
+    EXPECT_NEAR(Feet(player).y, kSkin, 0.01f);
+    // Rolling off the edge pushes it on a little.
+    EXPECT_NEAR(Feet(player).x, 3.0f, 0.1f);
 }
 
 TEST_F(CharacterColliderTest, CannotPassThroughAThinWallAtAnySpeed) {

@@ -101,5 +101,45 @@ TEST(DataFolderTest, PathOfAcceptsOnlyPlainFileNames) {
     }
 }
 
+TEST(DataFolderTest, OpenRefusesWhatCannotHoldTheGameAndLocksTheFolder) {
+    TempFolder temp;
+    std::ofstream(temp.File("plainfile")) << "x";
+    for (const std::string& dir : {temp.File("plainfile"), temp.File("plainfile/sub")}) {
+        SCOPED_TRACE(dir);
+        const Result<DataFolder> opened = DataFolder::Open(dir);
+        ASSERT_FALSE(opened);
+        EXPECT_NE(opened.Error().find(dir), std::string::npos) << opened.Error();
+    }
+
+    const std::string dir = temp.File("data");
+    {
+        const Result<DataFolder> first = DataFolder::Open(dir);
+        ASSERT_TRUE(first) << first.Error();
+        const DataFolder copy = *first;  // holds the lock too
+        const Result<DataFolder> second = DataFolder::Open(dir);
+        ASSERT_FALSE(second);
+        EXPECT_NE(second.Error().find("Another copy of the game"), std::string::npos)
+            << second.Error();
+    }
+    // Released with the last copy.
+    EXPECT_TRUE(DataFolder::Open(dir));
+}
+
+TEST(DataFolderTest, OpenRemovesOnlyTheTemporariesOfInterruptedSaves) {
+    TempFolder temp;
+    const std::string leftovers[] = {"StorageData.json.tmp.a1B2c3", "prefs.json.tmp.ZZZZZZ",
+                                     "StorageData.json.bak.tmp.4242.7"};
+    const std::string kept[] = {"StorageData.json", "notes.tmp.txt", "a.tmp.toolong1",
+                                "StorageData.json.corrupt", "x.bak.tmp.12.b"};
+    for (const std::string& name : leftovers) std::ofstream(temp.File(name)) << "{";
+    for (const std::string& name : kept) std::ofstream(temp.File(name)) << "{}";
+
+    ASSERT_TRUE(DataFolder::Open(temp.Path()));
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(temp.File(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(temp.File(name))) << name;
+}
+
 }  // namespace
 }  // namespace engine

@@ -64,6 +64,48 @@ TEST_F(FilesTest, ReadTextGivesTheBytesAndNothingForAMissingFile) {
     EXPECT_FALSE(Files::Exists(folder_.File("missing.json")));
 }
 
+TEST_F(FilesTest, ReadRegularTakesOnlyRegularFilesWithinTheLimit) {
+    ASSERT_TRUE(Files::WriteAtomic(target_, "0123456789"));
+    EXPECT_EQ(Files::ReadRegular(target_, 10).ValueOr("failed"), "0123456789");
+    const std::string fifo = folder_.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {target_, 9, "larger than 9 bytes"},
+        {folder_.File("missing.json"), 100, "No such file"},
+        {folder_.Path(), 100, "not a regular file"},
+        {fifo, 100, "not a regular file"},  // opening it to read would wait for a writer
+        {"/dev/zero", 100, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Result<std::string> read = Files::ReadRegular(c.path, c.limit);
+        ASSERT_FALSE(read);
+        EXPECT_NE(read.Error().find(c.path), std::string::npos) << read.Error();
+        EXPECT_NE(read.Error().find(c.problem), std::string::npos) << read.Error();
+    }
+}
+
+TEST_F(FilesTest, MoveAsideNeverReplacesAKeptCopy) {
+    for (const char* contents : {"first", "second", "third"}) {
+        ASSERT_TRUE(Files::WriteAtomic(target_, contents));
+        ASSERT_TRUE(Files::MoveAside(target_));
+    }
+    EXPECT_FALSE(Files::Exists(target_));
+    EXPECT_EQ(Files::ReadText(target_ + ".corrupt"), "first");
+    EXPECT_EQ(Files::ReadText(target_ + ".corrupt.1"), "second");
+    EXPECT_EQ(Files::ReadText(target_ + ".corrupt.2"), "third");
+    std::filesystem::create_directory(target_);
+    const Result<std::string> folder = Files::MoveAside(target_);
+    ASSERT_TRUE(folder) << folder.Error();
+    EXPECT_EQ(*folder, target_ + ".corrupt.3");
+    EXPECT_TRUE(std::filesystem::is_directory(*folder));
+}
+
 TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNoTemporary) {
     ASSERT_TRUE(Files::WriteAtomic(target_, "first, rather long contents"));
     ASSERT_TRUE(Files::WriteAtomic(target_, "second"));

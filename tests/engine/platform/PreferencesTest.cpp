@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -125,8 +127,10 @@ class PreferencesCorruptTest : public PreferencesTest,
                                public testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(PreferencesCorruptTest, IsKeptAsideAndDefaultsAreUsed) {
-    const std::string corrupt = path_ + ".corrupt";
-    ASSERT_TRUE(Files::WriteAtomic(corrupt, "an older corrupt copy"));
+    // An older kept copy is never overwritten: the new one is numbered.
+    const std::string older = path_ + ".corrupt";
+    const std::string corrupt = path_ + ".corrupt.1";
+    ASSERT_TRUE(Files::WriteAtomic(older, "an older corrupt copy"));
     ASSERT_TRUE(Files::WriteAtomic(path_, GetParam().contents));
 
     LogCapture log;
@@ -136,11 +140,24 @@ TEST_P(PreferencesCorruptTest, IsKeptAsideAndDefaultsAreUsed) {
     EXPECT_EQ(prefs.ToJson(), nlohmann::json::object());
     EXPECT_EQ(prefs.GetInt("Coins", 4), 4);
     EXPECT_EQ(Files::ReadText(corrupt), GetParam().contents);
+    EXPECT_EQ(Files::ReadText(older), "an older corrupt copy");
     EXPECT_FALSE(Files::Exists(path_));
 
     EXPECT_TRUE(prefs.SetInt("Coins", 1));
     EXPECT_EQ(FileContents(), nlohmann::json({{"Coins", 1}}));
     EXPECT_EQ(Files::ReadText(corrupt), GetParam().contents);
+}
+
+TEST_F(PreferencesTest, OnlyARegularFileIsRead) {
+    // A FIFO would block the start; a device like /dev/zero would never end.
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    LogCapture log;
+    Preferences prefs(path_);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "not a regular file"));
+    EXPECT_EQ(prefs.ToJson(), nlohmann::json::object());
+    EXPECT_TRUE(Files::Exists(path_ + ".corrupt"));
+    EXPECT_TRUE(prefs.SetFloat("Sounds", 0.5f));
+    EXPECT_EQ(FileContents(), nlohmann::json({{"Sounds", 0.5f}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"NestedObject", R"({"Coins": 1, "Audio": {"Sounds": 0.5}})"},
                     CorruptCase{"BoolValue", R"({"Coins": 1, "Vibrate": true})"},
                     CorruptCase{"NullValue", R"({"Name": null})"},
-                    CorruptCase{"IntOutOfRange", R"({"Coins": 3000000000})"}),
+                    CorruptCase{"IntOutOfRange", R"({"Coins": 3000000000})"},
+                    // Narrowed to a float they would be infinity, written back as null.
+                    CorruptCase{"FloatOutOfRange", R"({"Sounds": 1e300})"},
+                    CorruptCase{"FloatJustOutOfRange", R"({"Sounds": 3.5e38})"},
+                    CorruptCase{"BeyondADouble", R"({"Sounds": 1e400})"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/automation/ScreenshotStep.h"
 #include "engine/automation/StepTable.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/RenderTexture.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Light.h"
@@ -115,6 +119,46 @@ TEST_F(RenderTest, CullsByLayerAndViewAndHonoursTheSkyTint) {
     EXPECT_EQ(Pixel(picture, kSize / 2, kSize / 2), sky);
     EXPECT_EQ(renderer->Stats().renderersDrawn, 0);
     EXPECT_EQ(renderer->Stats().renderersCulled, 1);
+}
+
+TEST_F(RenderTest, TheFirstPersonLayerDrawsOverTheWorldWithItsOwnNearPlane) {
+    // A red wall half a metre ahead with glass in front of it; what the player holds sits in the
+    // wall (green, 0.6 m ahead) and closer to the eye than the camera's near plane (blue).
+    AddBox({0.0f, 0.0f, -4.5f}, {1.0f, 0.0f, 0.0f, 1.0f}, {4.0f, 4.0f, 0.1f});
+    AddBox({0.0f, 0.0f, -4.7f}, {1.0f, 1.0f, 1.0f, 0.5f}, {4.0f, 4.0f, 0.01f});
+    MeshRenderer& held = AddBox({-0.15f, 0.0f, -4.4f}, {0.0f, 1.0f, 0.0f, 1.0f}, glm::vec3(0.2f));
+    MeshRenderer& near = AddBox({0.01f, 0.0f, -4.92f}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec3(0.01f));
+    // A see-through beam from the hand stops at the wall.
+    MeshRenderer& beam = AddBox({0.2f, 0.2f, -4.3f}, {1.0f, 1.0f, 0.0f, 0.8f}, glm::vec3(0.3f));
+    const auto beamPixel = [](const Screenshot::Picture& picture) {
+        return Pixel(picture, 44, 20);
+    };
+    const auto heldPixel = [](const Screenshot::Picture& picture) {
+        return Pixel(picture, 16, 32);
+    };
+    const auto nearPixel = [](const Screenshot::Picture& picture) {
+        return Pixel(picture, 39, 32);
+    };
+
+    const Screenshot::Picture world = Draw();
+    EXPECT_GT(heldPixel(world).r, 150);  // on the world's layer the wall hides it
+    EXPECT_GT(nearPixel(world).r, 150);  // and the near plane cuts it away
+
+    held.Owner().SetLayer(Layers::kFirstPerson);
+    near.Owner().SetLayer(Layers::kFirstPerson);
+    beam.Owner().SetLayer(Layers::kFirstPerson);
+    const Screenshot::Picture picture = Draw();
+    EXPECT_EQ(beamPixel(picture), beamPixel(world));
+    EXPECT_GT(heldPixel(picture).g, 150);
+    EXPECT_LT(heldPixel(picture).r, 60);
+    EXPECT_GT(nearPixel(picture).b, 150);
+    EXPECT_LT(nearPixel(picture).r, 60);
+    // The rest of the world is still there.
+    EXPECT_GT(Pixel(picture, 56, 8).r, 150);
+
+    // A camera that leaves the layer out of its mask draws neither.
+    camera->cullingMask = ~(1u << Layers::kFirstPerson);
+    EXPECT_GT(heldPixel(Draw()).r, 150);
 }
 
 TEST_F(RenderTest, FogCoversDistantSurfaces) {
@@ -299,7 +343,7 @@ TEST_F(RenderTest, ScreenshotStepWritesIntoTheDataFolder) {
     RegisterScreenshotStep(steps);
     const StepTable::Entry* entry = steps.Find("screenshot");
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->schema.Check({{"do", "screenshot"}}).has_value());
+    EXPECT_FALSE(entry->schema.Check({{"do", "screenshot"}}));
 
     const ScriptStep step{4, "screenshot", {{"do", "screenshot"}, {"file", "menu.png"}}};
     StepContext first(engine, step, 0, 0.0);
@@ -308,6 +352,37 @@ TEST_F(RenderTest, ScreenshotStepWritesIntoTheDataFolder) {
     StepContext second(engine, step, 1, 1.0 / 60.0);
     EXPECT_EQ(entry->handler(second), StepOutcome::Done);
     EXPECT_TRUE(std::filesystem::exists(folder.File("menu.png")));
+    // The same name again keeps the first picture and numbers the second.
+    const auto size = std::filesystem::file_size(folder.File("menu.png"));
+    std::filesystem::resize_file(folder.File("menu.png"), size - 1);  // tell them apart
+    StepContext again(engine, step, 0, 0.0);
+    EXPECT_EQ(entry->handler(again), StepOutcome::Wait);
+    engine.RunFrame(1.0f / 60.0f);
+    StepContext againDone(engine, step, 1, 1.0 / 60.0);
+    EXPECT_EQ(entry->handler(againDone), StepOutcome::Done);
+    EXPECT_EQ(std::filesystem::file_size(folder.File("menu.png")), size - 1);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("menu-1.png")));
+
+    // F12 names its pictures by the date and a number, one more each time.
+    Keyboard keyboard;
+    keyboard.Attach(engine);
+    for (int press = 0; press < 2; ++press) {
+        keyboard.SetKey("f12", true);
+        engine.RunFrame(1.0f / 60.0f);
+        keyboard.SetKey("f12", false);
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    std::vector<std::string> dated;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("screenshot-")) dated.push_back(name);
+    }
+    std::sort(dated.begin(), dated.end());
+    ASSERT_EQ(dated.size(), 2u);
+    EXPECT_TRUE(dated[0].ends_with("-1.png")) << dated[0];
+    EXPECT_TRUE(dated[1].ends_with("-2.png")) << dated[1];
+    EXPECT_EQ(dated[0].size(), std::string("screenshot-YYYYMMDD-1.png").size()) << dated[0];
+    keyboard.Detach();
 
     const ScriptStep escape{5, "screenshot", {{"do", "screenshot"}, {"file", "../menu.png"}}};
     StepContext refused(engine, escape, 0, 0.0);

@@ -1,8 +1,6 @@
 #include "engine/services/LocalAdNetwork.h"
 
 #include <chrono>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,12 +9,13 @@
 
 #include "engine/services/AdListener.h"
 #include "engine/services/AdPresenter.h"
+#include "tests/engine/services/NoticeLog.h"
 
 namespace engine::test {
 namespace {
 
 // Writes down every notice with the thread it came on.
-class Recorder : public AdListener {
+class Recorder : public AdListener, public NoticeLog {
 public:
     void OnAdLoaded(AdFormat, const std::string& unit) override { Add("loaded " + unit); }
     void OnAdLoadFailed(AdFormat, const std::string& unit, const std::string& why) override {
@@ -28,34 +27,6 @@ public:
     void OnAdRevenue(const AdRevenue& revenue) override {
         Add("revenue " + revenue.unitId + " " + std::to_string(revenue.valueMicros));
     }
-
-    std::vector<std::string> WaitFor(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            {
-                std::lock_guard lock(mutex_);
-                if (notices_.size() >= count) return notices_;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::lock_guard lock(mutex_);
-        return notices_;
-    }
-    bool AllOffThread() {
-        std::lock_guard lock(mutex_);
-        return !onMainThread_;
-    }
-
-private:
-    void Add(std::string notice) {
-        std::lock_guard lock(mutex_);
-        notices_.push_back(std::move(notice));
-        onMainThread_ = onMainThread_ || std::this_thread::get_id() == main_;
-    }
-    std::mutex mutex_;
-    std::vector<std::string> notices_;
-    std::thread::id main_ = std::this_thread::get_id();
-    bool onMainThread_ = false;
 };
 
 class CardCatcher : public AdPresenter {
@@ -64,7 +35,7 @@ public:
         cards.push_back(card);
         return true;
     }
-    void Dismiss(int) override {}
+    void Dismiss(const AdNetwork&, int) override {}
     std::vector<AdCard> cards;
 };
 

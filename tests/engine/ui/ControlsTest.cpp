@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/OnScreenStickZone.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/Slider.h"
 
@@ -86,6 +87,38 @@ TEST_F(ControlsTest, TheStickReportsItsOffsetOverTheRangeAndRecentresOnRelease) 
     events.PointerMove(5, centre + glm::vec2(-40, 0));
     EXPECT_FLOAT_EQ(stick.Value().x, -0.8f);
     knob.Owner().SetActive(false);  // hiding the control lets go of it
+    EXPECT_EQ(stick.Value(), glm::vec2(0.0f));
+}
+
+TEST_F(ControlsTest, TheStickZoneTakesOnlyTouchesThatBeginOnFreeScreen) {
+    Canvas& canvas = MakeCanvas();
+    // The left half works the stick; a button sits on it, after it in the hierarchy.
+    RectTransform& zone = MakeRect("joystickZone", canvas, {-320, 0}, {640, 720});
+    zone.Owner().AddComponent<Image>();
+    RectTransform& bed = MakeRect("joystickBed", canvas, {-400, -200}, {200, 200});
+    RectTransform& knob = MakeRect("joystick", bed, {0, 0}, {80, 80});
+    knob.Owner().AddComponent<Image>();
+    OnScreenStick& stick = knob.Owner().AddComponent<OnScreenStick>();
+    stick.movementRange = 50;
+    zone.Owner().AddComponent<OnScreenStickZone>().stick = &stick;
+    int clicks = 0;
+    MakeButton("jumpBtn", canvas, {-200, 200}, {120, 120}, clicks);
+    engine.RunFrame(1.0f / 60.0f);
+
+    // Free screen: the drag's offset from where it began.
+    events.PointerDown(5, {300, 500});
+    events.PointerMove(5, {325, 500});
+    EXPECT_FLOAT_EQ(stick.Value().x, 0.5f);
+    events.PointerUp(5, {325, 500});
+    EXPECT_EQ(stick.Value(), glm::vec2(0.0f));
+
+    // Begun on the button, the drag across the zone leaves the stick alone.
+    const glm::vec2 onButton(440, 560);
+    events.PointerDown(5, onButton);
+    events.PointerMove(5, onButton + glm::vec2(0, -200));
+    events.PointerMove(5, onButton + glm::vec2(-60, -300));
+    EXPECT_EQ(stick.Value(), glm::vec2(0.0f));
+    events.PointerUp(5, onButton + glm::vec2(-60, -300));
     EXPECT_EQ(stick.Value(), glm::vec2(0.0f));
 }
 

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/input/Mouse.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/TransparencyGroup.h"
@@ -68,6 +69,27 @@ TEST_F(ScrollListTest, DraggingScrollsWithinContentMinusViewport) {
     events.PointerMove(2, {700, 360});
     events.PointerUp(2, {700, 360});
     EXPECT_FLOAT_EQ(content->WorldRect().Center().x, 640);
+}
+
+TEST_F(ScrollListTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    for (const char* name : {"r0", "r1", "r2", "r3", "r4", "r5"}) AddRow(name, 40);
+    Mouse mouse;
+    mouse.Attach(engine);
+    const auto turn = [&](float steps) {
+        mouse.AddScroll({0.0f, steps});
+        for (int i = 0; i < 2; ++i) engine.RunFrame(1.0f / 60.0f);
+    };
+    pointer.SetPosition(640, 360);  // over the list
+    turn(-1.0f);                    // towards the user: further down the list
+    EXPECT_FLOAT_EQ(list->ScrollOffset().y, 80);
+    turn(-3.0f);
+    EXPECT_FLOAT_EQ(list->ScrollOffset().y, 152);
+    turn(1.0f);
+    EXPECT_FLOAT_EQ(list->ScrollOffset().y, 72);
+    // Away from the list the wheel moves nothing.
+    pointer.SetPosition(100, 100);
+    turn(-1.0f);
+    EXPECT_FLOAT_EQ(list->ScrollOffset().y, 72);
 }
 
 TEST_F(ScrollListTest, ShrinkingTheContentPullsItBackAndShortContentStaysAtTheTop) {

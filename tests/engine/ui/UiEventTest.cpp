@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/MethodTable.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -33,19 +33,18 @@ public:
 
 class Unrelated : public Component {};
 
-[[maybe_unused]] const bool kPanelMethods =
-    MethodTable::Register<Panel>({{"Close", &Panel::Close},
-                                  {"SelectTab", &Panel::SelectTab},
-                                  {"SetVolume", &Panel::SetVolume},
-                                  {"Rename", &Panel::Rename},
-                                  {"Show", &Panel::Show},
-                                  {"Refresh", &Panel::Refresh}});
-[[maybe_unused]] const bool kShopMethods =
-    MethodTable::Register<ShopPanel>({{"Show", &ShopPanel::Show}});
-
 class UiEventTest : public ::testing::Test {
 protected:
-    UiEventTest() { calls.clear(); }
+    UiEventTest() {
+        calls.clear();
+        engine.Types().Add<Panel>("Panel").Methods({{"Close", &Panel::Close},
+                                                    {"SelectTab", &Panel::SelectTab},
+                                                    {"SetVolume", &Panel::SetVolume},
+                                                    {"Rename", &Panel::Rename},
+                                                    {"Show", &Panel::Show},
+                                                    {"Refresh", &Panel::Refresh}});
+        engine.Types().Add<ShopPanel, Panel>("ShopPanel").Methods({{"Show", &ShopPanel::Show}});
+    }
     SceneObject& Make(const char* name) { return engine.Scenes().ActiveScene().CreateObject(name); }
     Engine engine;
 };

@@ -63,5 +63,32 @@ TEST_F(CarCameraTest, WithAVirtualCameraItMovesItselfForTheBrain) {
     EXPECT_EQ(mainCamera.GetTransform().Position(), glm::vec3(0.0f, 10.0f, -50.0f));
 }
 
+TEST_F(CarCameraTest, StopsShortOfWhatStandsBetweenItAndTheCarAndEasesBackOut) {
+    CarController& car = Parked();
+    SceneObject& mainCamera = Make("mainCam", {0.0f, 10.0f, -50.0f});
+    CarCamera& rig = Make("vehicleCam", glm::vec3(0.0f)).AddComponent<CarCamera>();
+    rig.actualCamera = &mainCamera;
+    // A lamp post 3 m behind the car, right where the view would look past it.
+    BoxCollider& post = Box("post", {-3.0f, 2.0f, 0.0f}, {0.2f, 4.0f, 0.2f});
+    rig.SetTarget(&car);
+    Frames(1);
+    const Transform& view = mainCamera.GetTransform();
+    const glm::vec3 pivot(0.0f, 0.6f + rig.height * 0.5f, 0.0f);
+    const glm::vec3 wanted = Behind(rig, {0.0f, 0.6f, 0.0f});
+    // On the line from above the car to its place, on the car's side of the post, clear of it
+    // by the ball's radius. The car's own chassis does not pull it in.
+    const glm::vec3 along = glm::normalize(wanted - pivot);
+    EXPECT_LT(glm::length(glm::cross(view.Position() - pivot, along)), 1e-3f);
+    EXPECT_GT(view.Position().x, -3.0f + 0.1f + rig.collisionRadius - 0.02f);
+    EXPECT_LT(view.Position().x, -2.0f);
+
+    // With the post gone the view eases back to its place.
+    engine.Destroy(post.Owner());
+    Frames(1);
+    EXPECT_GT(glm::distance(view.Position(), wanted), 0.3f);
+    Frames(120);
+    EXPECT_LT(glm::distance(view.Position(), wanted), 1e-2f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,8 +11,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/EngineTypes.h"
 #include "game/audio/PlaySfx.h"
+#include "game/frame/GameTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -23,7 +26,11 @@ class SoundFixture : public testing::Test {
 protected:
     static constexpr float Delta = 0.1f;
 
-    SoundFixture() { engine_.Systems().Add(prefs_); }
+    SoundFixture() {
+        engine_.Systems().Add(prefs_);
+        engine::RegisterEngineTypes(engine_.Types());
+        game::RegisterGameTypes(engine_.Types());
+    }
     ~SoundFixture() override { engine_.Shutdown(); }
 
     // A clip of `seconds` at 1000 frames a second: cheap, with an exact length.

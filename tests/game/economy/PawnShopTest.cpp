@@ -1,15 +1,19 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/PawnShopBuilder.h"
 #include "content/PawnShopPanel.h"
 #include "content/UiBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleBurst.h"
@@ -22,6 +26,8 @@
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/frame/StorageManager.h"
+#include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "tests/game/items/WorldItemFixture.h"
@@ -260,6 +266,43 @@ TEST_F(PawnShopTest, SellingTheToolInTheHandEmptiesTheHand) {
     EXPECT_EQ(Bag().selectedHandItemName, "");
     EXPECT_TRUE(Bag().HandItems.empty());
     EXPECT_EQ(Coins(), 37);
+}
+
+TEST_F(PawnShopTest, ASaleIsOneSaveAndASoldToolLeavesItsSlotInTheSaveToo) {
+    auto& slots = engine_.Scenes()
+                      .ActiveScene()
+                      .CreateObject("slots")
+                      .AddComponent<InHandInventoryHandlerNew>();
+    slots.slotsItemName = {"", "", ""};
+    slots.slotsItemSP = {"", "", ""};
+    display_->inHandInventoryHandler = &slots;
+    StoreUnits("Radio", 2, 20);
+    StoreUnits("SimpleLockPick", 1, 37, ItemType::toolType);
+    ASSERT_TRUE(Bag().AddHandItem("SimpleLockPick"));
+    Storage().SetHandInventoryItemsData(slots.slotsItemName);
+    Bag().ShowItemInHand("SimpleLockPick");
+    ASSERT_EQ(SavedFile()["handInventoryItems"], nlohmann::json({"SimpleLockPick", "", ""}));
+
+    const std::string save = folder_.File(StorageManager::FileName);
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        Open();
+        screen_->ShowSelectedItemDetails(row);
+        const std::optional<std::string> before = engine::Files::ReadText(save);
+        engine::LogCapture log;
+        Sell();
+        // Written once: the backup is the file as it was before the sale, never a half-way
+        // state with the unit gone and its price not yet paid.
+        EXPECT_EQ(engine::Files::ReadText(save + ".bak"), before);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Item not found in any slot"));
+    }
+    const nlohmann::json saved = SavedFile();
+    EXPECT_EQ(saved["totalCoins"], 10 + 37);
+    EXPECT_EQ(prefs_.GetInt("Coins"), 10 + 37);
+    ASSERT_EQ(saved["playerInventoryItems"].size(), 1u);
+    EXPECT_EQ(saved["playerInventoryItems"][0]["Name"], "Radio");
+    EXPECT_EQ(saved["handInventoryItems"], nlohmann::json({"", "", ""}));
+    EXPECT_EQ(slots.slotsItemName, (std::vector<std::string>{"", "", ""}));
 }
 
 // The HUD counter shows the sale at once; the screen's counter when the coins have flown to it.

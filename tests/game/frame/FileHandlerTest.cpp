@@ -24,11 +24,9 @@ using engine::test::TempFolder;
 
 class FileHandlerTest : public testing::Test {
 protected:
-    FileHandlerTest() { FileHandler::SetDataFolder(&dataFolder_); }
-    ~FileHandlerTest() override { FileHandler::SetDataFolder(nullptr); }
-
     TempFolder folder_;
     engine::DataFolder dataFolder_ = engine::DataFolder::Resolve(folder_.Path());
+    FileHandler files_{&dataFolder_};
 };
 
 std::vector<EnvironmentIniItems> Dropped(std::initializer_list<const char*> ids) {
@@ -44,60 +42,73 @@ std::vector<std::string> Ids(const std::vector<EnvironmentIniItems>& items) {
 }
 
 TEST_F(FileHandlerTest, ListsAreSavedAsAnItemsWrapper) {
-    ASSERT_TRUE(FileHandler::SaveToJSON(Dropped({"Pot_0_1", "Pot_1_2"}), "dropped.json"));
-    const std::string text = FileHandler::ReadFile(folder_.File("dropped.json"));
+    ASSERT_TRUE(files_.SaveToJSON(Dropped({"Pot_0_1", "Pot_1_2"}), "dropped.json"));
+    const std::string text = FileHandler::ReadFile(folder_.File("dropped.json")).ValueOr("");
     EXPECT_EQ(text.rfind(R"({"Items":[{"uniqueID":"Pot_0_1","itemName":"Pot","lastPos":)", 0), 0u)
         << text;
-    EXPECT_EQ(Ids(FileHandler::ReadListFromJSON<EnvironmentIniItems>("dropped.json")),
+    EXPECT_EQ(Ids(files_.ReadListFromJSON<EnvironmentIniItems>("dropped.json").ValueOr({})),
               (std::vector<std::string>{"Pot_0_1", "Pot_1_2"}));
 
     EXPECT_NE(JsonHelper::ToJson(Dropped({"a"}), true).find("\n    \"Items\": ["),
               std::string::npos);
-    std::string problem;
-    const auto none = JsonHelper::FromJson<EnvironmentIniItems>("{}", problem);
-    ASSERT_TRUE(none.has_value());
+    const auto none = JsonHelper::FromJson<EnvironmentIniItems>("{}", "d.json");
+    ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
-    EXPECT_EQ(
-        JsonHelper::FromJson<EnvironmentIniItems>(R"({"Items":[{},{"uniqueID":3}]})", problem),
-        std::nullopt);
-    EXPECT_EQ(problem, "Items[1].uniqueID is not a string");
+    const auto bad =
+        JsonHelper::FromJson<EnvironmentIniItems>("{\"Items\":[{},\n{\"uniqueID\":3}]}", "d.json");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Error(), "d.json: line 2: Items[1].uniqueID is not a string");
 }
 
 TEST_F(FileHandlerTest, SavingAnEmptyListDeletesTheFileAndItsBackup) {
-    ASSERT_TRUE(FileHandler::SaveToJSON(Dropped({"a", "b"}), "dropped.json"));
-    ASSERT_TRUE(FileHandler::SaveToJSON(Dropped({"a"}), "dropped.json"));
-    ASSERT_TRUE(FileHandler::CheckFileAvailibility("dropped.json.bak"));
+    ASSERT_TRUE(files_.SaveToJSON(Dropped({"a", "b"}), "dropped.json"));
+    ASSERT_TRUE(files_.SaveToJSON(Dropped({"a"}), "dropped.json"));
+    ASSERT_TRUE(files_.CheckFileAvailibility("dropped.json.bak"));
 
-    EXPECT_TRUE(FileHandler::SaveToJSON(std::vector<EnvironmentIniItems>{}, "dropped.json"));
-    EXPECT_FALSE(FileHandler::CheckFileAvailibility("dropped.json"));
+    EXPECT_TRUE(files_.SaveToJSON(std::vector<EnvironmentIniItems>{}, "dropped.json"));
+    EXPECT_FALSE(files_.CheckFileAvailibility("dropped.json"));
     // A backup left behind would bring the deleted list back.
-    EXPECT_FALSE(FileHandler::CheckFileAvailibility("dropped.json.bak"));
-    EXPECT_TRUE(FileHandler::ReadListFromJSON<EnvironmentIniItems>("dropped.json").empty());
+    EXPECT_FALSE(files_.CheckFileAvailibility("dropped.json.bak"));
+    EXPECT_FALSE(files_.ReadListFromJSON<EnvironmentIniItems>("dropped.json"));
 
     LogCapture log;
-    FileHandler::DeleteFile("dropped.json");  // nothing there: no error
+    files_.DeleteFile("dropped.json");  // nothing there: no error
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(FileHandler::ReadFile(folder_.File("dropped.json")), "");
+    EXPECT_FALSE(FileHandler::ReadFile(folder_.File("dropped.json")));
 }
 
 TEST_F(FileHandlerTest, NamesStayInsideTheDataFolder) {
-    EXPECT_EQ(FileHandler::GetPath("StorageData.json"), folder_.File("StorageData.json"));
+    EXPECT_EQ(files_.GetPath("StorageData.json"), folder_.File("StorageData.json"));
     for (const char* name : {"../StorageData.json", "a/b", "", ".."}) {
         SCOPED_TRACE(name);
         LogCapture log;
-        EXPECT_EQ(FileHandler::GetPath(name), std::nullopt);
-        EXPECT_FALSE(FileHandler::SaveToJSON(StorageDetails{}, name));
+        EXPECT_EQ(files_.GetPath(name), std::nullopt);
+        EXPECT_FALSE(files_.SaveToJSON(StorageDetails{}, name));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "plain file name"));
     }
 }
 
 TEST_F(FileHandlerTest, WithoutADataFolderNothingIsReadOrWritten) {
-    FileHandler::SetDataFolder(nullptr);
+    const FileHandler none(nullptr);
     LogCapture log;
-    EXPECT_FALSE(FileHandler::SaveToJSON(StorageDetails{}, "StorageData.json"));
-    EXPECT_EQ(FileHandler::ReadFromJSON<StorageDetails>("StorageData.json").totalCoins, 0);
+    EXPECT_FALSE(none.SaveToJSON(StorageDetails{}, "StorageData.json"));
+    EXPECT_FALSE(none.ReadFromJSON<StorageDetails>("StorageData.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No data folder"));
     EXPECT_FALSE(Files::Exists(folder_.File("StorageData.json")));
+}
+
+TEST_F(FileHandlerTest, EachHandlerKeepsToItsOwnFolder) {
+    TempFolder otherFolder;
+    const engine::DataFolder other = engine::DataFolder::Resolve(otherFolder.Path());
+    const FileHandler otherFiles(&other);
+    StorageDetails mine;
+    mine.totalCoins = 5;
+    StorageDetails theirs;
+    theirs.totalCoins = 9;
+    ASSERT_TRUE(files_.SaveToJSON(mine, "StorageData.json"));
+    ASSERT_TRUE(otherFiles.SaveToJSON(theirs, "StorageData.json"));
+    EXPECT_EQ(files_.ReadFromJSON<StorageDetails>("StorageData.json")->totalCoins, 5);
+    EXPECT_EQ(otherFiles.ReadFromJSON<StorageDetails>("StorageData.json")->totalCoins, 9);
 }
 
 }  // namespace

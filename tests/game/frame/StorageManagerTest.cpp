@@ -95,8 +95,8 @@ void ExpectNewGame(const StorageDetails& details) {
     EXPECT_TRUE(details.handInventoryItems.empty());
 }
 
-TEST_F(StorageManagerTest, NoFileAnEmptyFileOrAnEmptyObjectIsANewGame) {
-    const std::optional<std::string> cases[] = {std::nullopt, "", "{}"};
+TEST_F(StorageManagerTest, NoFileOrAnEmptyObjectIsANewGame) {
+    const std::optional<std::string> cases[] = {std::nullopt, "{}"};
     for (const auto& contents : cases) {
         SCOPED_TRACE(contents.value_or("(no file)"));
         Files::Delete(folder_.File(Save));
@@ -113,6 +113,24 @@ TEST_F(StorageManagerTest, NoFileAnEmptyFileOrAnEmptyObjectIsANewGame) {
                   R"({"totalCoins":0,"totalLevels":0,"playerDestination":1,"TimeOfDay":19.0,)"
                   R"("playerInventoryItems":[],"environmentIniItems":[],"handInventoryItems":[]})");
     }
+}
+
+TEST_F(StorageManagerTest, ALoadLogsOneLineAndBringsTheCoinPreferenceInLine) {
+    StorageDetails details;
+    details.totalCoins = 50;
+    for (int i = 0; i < 10000; ++i)
+        details.environmentIniItems.push_back({"Pot_" + std::to_string(i) + "_1", "Pot", {}, {}});
+    ASSERT_TRUE(FileHandler(&dataFolder_).SaveToJSON(details, Save));
+    // A run stopped between the save and the preference's write left them apart.
+    prefs_.SetInt("Coins", 10);
+
+    LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             "50 coins, level 0, 0 stacks (0 in the boot), 10000 "
+                             "dropped items, 0 hand slot names"));
+    for (const engine::LogLine& line : log.Lines()) EXPECT_LT(line.text.size(), 300u);
+    EXPECT_EQ(prefs_.GetInt("Coins"), 50);
 }
 
 TEST_F(StorageManagerTest, LoadRulesForTimeOfDayAndLocation) {
@@ -181,14 +199,14 @@ TEST_F(StorageManagerTest, FloatsReadBackEqual) {
     StorageManager& storage = Start();
     for (const float value : values) {
         SCOPED_TRACE(testing::Message() << value);
-        storage.SetAllPlayerItemsData(
-            {std::make_shared<InventoryItem>("Pot", 1, value, 1, true, false, ItemType::lootType)});
+        storage.SetAllPlayerItemsData({std::make_shared<InventoryItem>(
+            "Pot", 1, std::abs(value), 1, true, false, ItemType::lootType)});
         storage.SetEnvItemData({"Pot_0_1", "Pot", {value, -value, value}, {value, value, 0, 0}});
         storage.SaveDayOfTimeValue(std::abs(value));
 
         const StorageDetails loaded = Start().storageDetails;
         ASSERT_EQ(loaded.playerInventoryItems.size(), 1u);
-        EXPECT_EQ(loaded.playerInventoryItems[0]->Weight, value);
+        EXPECT_EQ(loaded.playerInventoryItems[0]->Weight, std::abs(value));
         ASSERT_EQ(loaded.environmentIniItems.size(), 1u);
         EXPECT_EQ(loaded.environmentIniItems[0].lastPos, glm::vec3(value, -value, value));
         EXPECT_EQ(loaded.environmentIniItems[0].lastRot, glm::quat(value, value, 0, 0));
@@ -331,12 +349,28 @@ TEST_F(StorageManagerTest, ASaveCutShortAtAnyStepLoadsTheOldOrTheNewRecord) {
 
 TEST_F(StorageManagerTest, UnusableFileIsKeptAsideAndTheBackupOrDefaultsLoad) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"totalCoins": 5,)", "not valid JSON"},
-        {"StorageData", "not valid JSON"},
+        {R"({"totalCoins": 5,)", "line 1, column 18: syntax error"},
+        {"StorageData", "syntax error"},
+        {"", "syntax error"},
+        {R"({"seconds": 1e400})", "number overflow"},
+        {R"({"totalCoins":-1})", "totalCoins is negative"},
+        {"{\"playerInventoryItems\":[\n{\"Name\":\"Radio\",\"Quantity\":-1,\"SalePrice\":-"
+         "2147483648}]}",
+         "line 2: playerInventoryItems[0].Quantity is negative"},
+        {R"({"playerInventoryItems":[{"Name":"Pot","SalePrice":-5}]})",
+         "playerInventoryItems[0].SalePrice is negative"},
+        {R"({"playerInventoryItems":[{"Name":"Pot","Weight":-0.5}]})",
+         "playerInventoryItems[0].Weight is negative"},
+        {R"({"playerInventoryItems":[{"Name":"Radio","Quantity":2147483646},)"
+         R"({"Name":"Radio","Quantity":2}]})",
+         "more units or coins than a whole number can count"},
+        {R"({"playerInventoryItems":[{"Name":"TV","SalePrice":2147483647},)"
+         R"({"Name":"Pot","SalePrice":1}]})",
+         "more units or coins than a whole number can count"},
         {R"([{"totalCoins": 5}])", "the top level is not a JSON object"},
         {R"({"totalCoins":"x"})", "totalCoins is not an integer"},
         {R"({"totalCoins":10000000000})", "totalCoins is outside the integer range"},
@@ -354,12 +388,15 @@ TEST_F(StorageManagerTest, UnusableFileIsKeptAsideAndTheBackupOrDefaultsLoad) {
         {R"({"environmentIniItems":[{"uniqueID":"a","lastRot":[0,0,0,1]}]})",
          "environmentIniItems[0].lastRot is not an object"},
         {R"({"handInventoryItems":["Crowbar",3]})", "handInventoryItems[1] is not a string"},
+        // Read recursively, this would overflow the stack at every start.
+        {R"({"environmentIniItems":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than"},
     };
     const std::string good = R"({"totalCoins":42,"TimeOfDay":8.5})";
     for (const Case& c : cases) {
         for (const bool withBackup : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << c.text << (withBackup ? " with" : " without") << " a backup");
+            SCOPED_TRACE(testing::Message() << c.text.substr(0, 80)
+                                            << (withBackup ? " with" : " without") << " a backup");
             for (const std::string& name : Names()) Files::Delete(folder_.File(name));
             Put(Save, c.text);
             if (withBackup) Put(Backup, good);
@@ -399,11 +436,17 @@ TEST_F(StorageManagerTest, UnusableFilesAreNeverOverwritten) {
     EXPECT_EQ(Text(Save + ".corrupt.1"), "second");
     EXPECT_EQ(Text(Save + ".corrupt.2"), "third");
 
-    // A directory in the file's place cannot be read, and is moved aside all the same.
+    // A directory or a FIFO in the file's place cannot be read (a FIFO would block the start), and
+    // is moved aside all the same.
     std::filesystem::create_directory(folder_.File(Save));
     Start().UpdateCoins(2);
     EXPECT_TRUE(std::filesystem::is_directory(folder_.File(Save + ".corrupt.3")));
     EXPECT_EQ(Saved()["totalCoins"], 2);
+    Files::Delete(folder_.File(Save));
+    ASSERT_EQ(::mkfifo(folder_.File(Save).c_str(), 0600), 0);
+    Start().UpdateCoins(3);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_.File(Save + ".corrupt.4")));
+    EXPECT_EQ(Saved()["totalCoins"], 3);
 }
 
 TEST_F(StorageManagerTest, AFailedSaveKeepsTheLastGoodFileAndPlayGoesOn) {

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/MethodTable.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/ui/MethodTable.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "engine/vehicle/VehicleSystem.h"
+#include "game/frame/GameTypes.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace game::test {
@@ -26,6 +29,8 @@ using engine::VehicleSettings;
 class CarMobileControlsTest : public engine::UiFixture {
 protected:
     CarMobileControlsTest() {
+        engine::RegisterEngineTypes(engine.Types());
+        game::RegisterGameTypes(engine.Types());
         engine::Canvas& canvas = MakeCanvas();
         panel_ = &MakeRect("CarControlPnl", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f}).Owner();
         controls_ = &panel_->AddComponent<CarMobileControls>();

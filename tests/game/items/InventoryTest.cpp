@@ -170,6 +170,35 @@ TEST_F(InventoryTest, BootStacksCountOnlyTowardSaleValue) {
     ExpectTotals(box, 19, 49.0f, 10);
 }
 
+TEST_F(InventoryTest, WhatACountCannotHoldIsRefusedNotWrappedRound) {
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* what;
+        ItemRef held;
+        ItemRef added;
+    };
+    const Case cases[] = {
+        {"a boot stack's units", Item("TV", kMax - 1, 1.0f, 1, false),
+         Item("TV", 2, 1.0f, 1, false)},
+        {"a boot stack's price", Item("TV", 1, 1.0f, kMax, false), Item("TV", 1, 1.0f, 1, false)},
+        {"the total value", Item("TV", 1, 1.0f, kMax, false), Item("Pot", 1, 1.0f, 5, false)},
+        {"a bag stack's units", Item("Pot", 1, 1.0f, 1), Item("Pot", kMax, 1.0f, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Box& box = NewBox(kMax, 1e9f);
+        ASSERT_TRUE(c.held->IsInventoryItem ? box.AddItem(c.held)
+                                            : box.AddItemWithoutAddWeight(c.held));
+        const int cash = box.TotalCash();
+        LogCapture log;
+        EXPECT_FALSE(c.added->IsInventoryItem ? box.AddItem(c.added)
+                                              : box.AddItemWithoutAddWeight(c.added));
+        EXPECT_EQ(box.Items(), std::vector<ItemRef>{c.held});
+        EXPECT_EQ(box.TotalCash(), cash);
+        EXPECT_GE(c.held->Quantity, 1);
+    }
+}
+
 TEST_F(InventoryTest, RemovalTakesTheHeldRecordNotAnEqualCopy) {
     Box& box = NewBox();
     const ItemRef tv = Item("TV", 2, 6.0f, 200);

@@ -26,22 +26,22 @@ TEST(ItemCatalogueReader, ReadsEveryFieldOfLootAndToolRecords) {
         ]
     })",
                                                    kFile);
-    ASSERT_TRUE(result.Ok()) << result.problem;
-    ASSERT_EQ(result.items.size(), 2u);
-    const ItemDataScriptable& tv = *result.items[0];
+    ASSERT_TRUE(result) << result.Error();
+    ASSERT_EQ(result->items.size(), 2u);
+    const ItemDataScriptable& tv = *result->items[0];
     EXPECT_EQ(tv.houseItemType, HouseItemType::TV);
     EXPECT_EQ(tv.type, ItemType::lootType);
     EXPECT_EQ(tv.salePrice, 180);
     EXPECT_FLOAT_EQ(tv.weight, 15.5f);
     EXPECT_FALSE(tv.isInventoryItem);
     EXPECT_FALSE(tv.canBeInHand);
-    const ItemDataScriptable& candle = *result.items[1];
+    const ItemDataScriptable& candle = *result->items[1];
     EXPECT_EQ(candle.houseItemType, HouseItemType::Candle);
     EXPECT_EQ(candle.type, ItemType::keyType);
     EXPECT_TRUE(candle.isInventoryItem);
     EXPECT_TRUE(candle.canBeInHand);
-    ASSERT_EQ(result.tools.size(), 1u);
-    const ToolItemDataScriptable& crowbar = *result.tools[0];
+    ASSERT_EQ(result->tools.size(), 1u);
+    const ToolItemDataScriptable& crowbar = *result->tools[0];
     EXPECT_EQ(crowbar.houseItemType, HouseItemType::Crowbar);
     EXPECT_EQ(crowbar.itemBuyLvlNum, 2);
     EXPECT_EQ(crowbar.buyPrice, 120);
@@ -69,7 +69,7 @@ std::string Tools(const std::string& records) {
 TEST(ItemCatalogueReader, RefusesABrokenFileNamingTheFileAndTheRecord) {
     const std::string pick = R"({"name": "SimpleLockPick", )" + std::string(kTool) + "}";
     const Broken cases[] = {
-        {"bad JSON", R"({"loot": [ {"name": "TV", )", {kFile, "not valid JSON"}},
+        {"bad JSON", R"({"loot": [ {"name": "TV", )", {kFile, "line 1, column 27: syntax error"}},
         {"top level not an object", "[]", {kFile, "top level"}},
         {"missing list", R"({"loot": []})", {kFile, "tools is missing"}},
         {"list not an array", R"({"loot": {}, "tools": []})", {kFile, "loot is not an array"}},
@@ -123,18 +123,25 @@ TEST(ItemCatalogueReader, RefusesABrokenFileNamingTheFileAndTheRecord) {
          R"({"loot": [{"name": "Pot", "type": "loot", "salePrice": 1, "weight": -0.5,
              "isInventoryItem": true, "canBeInHand": false}], "tools": []})",
          {"loot[0] (Pot)", "weight is negative"}},
+        {"the line of the faulty record",
+         "{\"loot\": [],\n \"tools\": [\n" + pick + ",\n" + pick + "]}",
+         {"data/items.json: line 5: record tools[1] (SimpleLockPick)"}},
+        {"number beyond a double",
+         R"({"loot": [], "tools": [{"buyPrice": 1e999}]})",
+         {kFile, "number overflow"}},
+        {"nested too deep",
+         "{\"loot\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         {kFile, "nested deeper than"}},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto result = ItemCatalogueReader::Parse(c.text, kFile);
-        EXPECT_FALSE(result.Ok());
-        for (const std::string& fragment : c.fragments) {
-            EXPECT_NE(result.problem.find(fragment), std::string::npos)
-                << "\"" << fragment << "\" not in: " << result.problem;
-        }
         // Refused whole: no half-read catalogue.
-        EXPECT_TRUE(result.items.empty());
-        EXPECT_TRUE(result.tools.empty());
+        const auto result = ItemCatalogueReader::Parse(c.text, kFile);
+        ASSERT_FALSE(result);
+        for (const std::string& fragment : c.fragments) {
+            EXPECT_NE(result.Error().find(fragment), std::string::npos)
+                << "\"" << fragment << "\" not in: " << result.Error();
+        }
     }
 }
 
@@ -143,13 +150,17 @@ TEST(ItemCatalogueReader, ReadsAFileAndNamesOneThatIsMissing) {
     const std::string path = folder.File("items.json");
     std::ofstream(path) << Tools(R"({"name": "FlashLight", )" + std::string(kTool) + "}");
     const auto read = ItemCatalogueReader::ReadFile(path);
-    ASSERT_TRUE(read.Ok()) << read.problem;
-    ASSERT_EQ(read.tools.size(), 1u);
-    EXPECT_EQ(read.tools[0]->houseItemType, HouseItemType::FlashLight);
+    ASSERT_TRUE(read) << read.Error();
+    ASSERT_EQ(read->tools.size(), 1u);
+    EXPECT_EQ(read->tools[0]->houseItemType, HouseItemType::FlashLight);
 
     const auto missing = ItemCatalogueReader::ReadFile(folder.File("none.json"));
-    EXPECT_FALSE(missing.Ok());
-    EXPECT_NE(missing.problem.find(folder.File("none.json")), std::string::npos);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().find(folder.File("none.json")), std::string::npos);
+    // A FIFO or a device in its place is refused without being read.
+    const auto device = ItemCatalogueReader::ReadFile("/dev/zero");
+    ASSERT_FALSE(device);
+    EXPECT_NE(device.Error().find("not a regular file"), std::string::npos) << device.Error();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
@@ -29,7 +30,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/EngineTypes.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/Item.h"
@@ -92,6 +95,8 @@ protected:
     WorldItemFixture() {
         engine_.Systems().Add(dataFolder_);
         engine_.Systems().Add(prefs_);
+        engine::RegisterEngineTypes(engine_.Types());
+        game::RegisterGameTypes(engine_.Types());
     }
 
     void SetUp() override {

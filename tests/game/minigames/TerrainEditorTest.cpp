@@ -51,18 +51,18 @@ TEST_F(FreeCameraTest, TheAxesAndQAndEMoveAlongTheCamerasOwnAxesAtMoveSpeed) {
 TEST_F(FreeCameraTest, TheRightButtonLooksAroundAndThePitchStopsAtStraightUpAndDown) {
     editor->lookSpeed = 2.0f;
     Start();
-    pointer.SetPosition(600.0f, 300.0f);
+    // Without the right button the mouse is not captured: its motion only moves the pointer.
+    mouse.AddMotion({50.0f, -20.0f});
     Frames(1);
-    // Without the right button the pointer only points.
-    pointer.SetPosition(650.0f, 280.0f);
-    Frames(1);
+    EXPECT_FALSE(mouse.Captured());
     EXPECT_EQ(editor->rotationX, 90.0f);
     EXPECT_EQ(editor->rotationY, 0.0f);
 
-    pointer.SetRightDown(true);
+    mouse.SetButton("rightButton", true);
     Frames(1);
+    ASSERT_TRUE(mouse.Captured()) << "the free camera looks with the mouse";
     // 50 pixels right and 20 up: five and two units of look.
-    pointer.SetPosition(700.0f, 260.0f);
+    mouse.AddMotion({50.0f, -20.0f});
     Frames(1);
     EXPECT_FLOAT_EQ(editor->rotationY, 10.0f);
     EXPECT_FLOAT_EQ(editor->rotationX, 86.0f);
@@ -70,16 +70,16 @@ TEST_F(FreeCameraTest, TheRightButtonLooksAroundAndThePitchStopsAtStraightUpAndD
     EXPECT_NEAR(View().LocalEulerAngles().y, 10.0f, 1e-3f);
     EXPECT_NEAR(View().LocalEulerAngles().z, 0.0f, 1e-3f);
 
-    pointer.SetPosition(700.0f, 2000.0f);  // far down: looks far down, no further than straight
+    mouse.AddMotion({0.0f, 1740.0f});  // far down: looks far down, no further than straight
     Frames(1);
     EXPECT_EQ(editor->rotationX, 90.0f);
-    pointer.SetPosition(700.0f, -5000.0f);
+    mouse.AddMotion({0.0f, -7000.0f});
     Frames(1);
     EXPECT_EQ(editor->rotationX, -90.0f);
 
-    pointer.SetRightDown(false);
+    mouse.SetButton("rightButton", false);
     Frames(1);
-    pointer.SetPosition(100.0f, 100.0f);
+    mouse.AddMotion({-600.0f, -160.0f});
     Frames(1);
     EXPECT_EQ(editor->rotationX, -90.0f);
     EXPECT_FLOAT_EQ(editor->rotationY, 10.0f);

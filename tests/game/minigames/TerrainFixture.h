@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Screen.h"
@@ -27,6 +28,7 @@ protected:
     TerrainFixture() {
         engine.Systems().Add(screen);
         pointer.Attach(engine);
+        mouse.Attach(engine);
         keyboard.Attach(engine);
         engine::Scene& scene = engine.Scenes().ActiveScene();
         engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
@@ -40,6 +42,7 @@ protected:
     ~TerrainFixture() override {
         engine.Shutdown();
         keyboard.Detach();
+        mouse.Detach();
         pointer.Detach();
     }
 
@@ -65,6 +68,7 @@ protected:
     engine::PhysicsWorld physics{engine};
     engine::Screen screen;
     engine::Pointer pointer;
+    engine::Mouse mouse;
     engine::Keyboard keyboard;
     engine::Camera* camera = nullptr;
     T* editor = nullptr;

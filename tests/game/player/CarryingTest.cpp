@@ -1,4 +1,7 @@
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
@@ -6,7 +9,9 @@
 
 #include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/items/ItemPickAnimationHandler.h"
 #include "game/world/InteractableManager.h"
 #include "tests/game/items/WorldItemFixture.h"
@@ -70,6 +75,39 @@ TEST_F(CarryingTest, PickingUpHangsTheItemInTheHandsAndStopsTheSprint) {
     Run(10);
     ExpectNear(tv.GetTransform().Position(), Holder().TransformPoint(tv.modelHandler->onPickedPos),
                1e-3f);
+}
+
+TEST_F(CarryingTest, ACarriedItemIsHeldLowInFrontTipsWithPartOfTheLookAndDrawsWithTheArms) {
+    Item& tv = GroundTV();
+    std::vector<std::pair<engine::SceneObject*, int>> own;
+    for (auto* renderer : tv.Owner().GetComponentsInChildren<engine::MeshRenderer>())
+        own.emplace_back(&renderer->Owner(), renderer->Owner().Layer());
+    own.emplace_back(&tv.Owner(), tv.Owner().Layer());
+    Controller().PickItem(tv);
+    Run(1);
+    for (const auto& [object, layer] : own)
+        EXPECT_EQ(object->Layer(), engine::Layers::kFirstPerson);
+
+    // Looking ahead, the item is in front of the body and below the eye, not in the view's
+    // middle.
+    const engine::Transform& body = Player().GetTransform();
+    const engine::Transform& eye = Controller().virtualCam->GetTransform();
+    const auto lowAhead = [&] {
+        const glm::vec3 offset = tv.GetTransform().Position() - eye.Position();
+        return glm::vec2(glm::dot(offset, body.Forward()), -offset.y);
+    };
+    Controller().LookTowards(eye.Position() + body.Forward() * 5.0f);
+    EXPECT_GT(lowAhead().x, 0.5f);
+    EXPECT_GT(lowAhead().y, 0.5f);
+    // Looking down, it tips by half as much as the view.
+    Controller().LookTowards(eye.Position() + body.Forward() * 1.0f - glm::vec3(0, 1.0f, 0));
+    const float viewPitch = glm::degrees(std::asin(-eye.Forward().y));
+    const float carriedPitch = glm::degrees(std::asin(-Holder().Forward().y));
+    EXPECT_NEAR(viewPitch, 45.0f, 0.5f);
+    EXPECT_NEAR(carriedPitch, 22.5f, 0.5f);
+
+    Controller().DropItem(false);
+    for (const auto& [object, layer] : own) EXPECT_EQ(object->Layer(), layer);
 }
 
 TEST_F(CarryingTest, WithoutGripsTheHandsTakeTheSidesOfTheMesh) {

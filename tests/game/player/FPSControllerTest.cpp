@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Mouse.h"
+#include "engine/platform/Preferences.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace game::test {
@@ -116,6 +120,86 @@ TEST_F(FPSControllerTest, PitchStaysWithinTheLookLimitsHoweverFarTheDrag) {
     const glm::vec3 facing = Player().GetTransform().Forward();
     EXPECT_NEAR(facing.x, 1.0f, 1e-4f) << "dragging right turns right";
     EXPECT_NEAR(facing.y, 0.0f, 1e-4f);
+}
+
+// The desktop's ways of looking: the mouse while captured (right button held, or Tab), the
+// gamepad's right stick, both scaled by the look sensitivity and flipped by invert-Y.
+TEST_F(FPSControllerTest, TheMouseAndTheRightStickLookAroundAsTheSettingsSay) {
+    engine::Mouse mouse;
+    mouse.Attach(engine_);
+    engine::Gamepad pad;
+    pad.Attach(engine_);
+    engine::test::TempFolder folder;
+    engine::Preferences prefs(folder.File("prefs.json"));
+    engine_.Systems().Add(prefs);
+    Stand();
+    FPSControllerNewInputs& controller = Controller();
+    const auto yaw = [&] {
+        const glm::vec3 facing = Player().GetTransform().Forward();
+        return glm::degrees(std::atan2(facing.x, facing.z));
+    };
+    const auto move = [&](glm::vec2 pixels) {
+        mouse.AddMotion(pixels);
+        Run(3);  // one frame turns, the next reports the mouse at rest
+    };
+    EXPECT_TRUE(mouse.LookAllowed());
+
+    move({100.0f, 0.0f});
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f) << "a free cursor is a finger, not a look";
+    mouse.SetButton("rightButton", true);
+    Run(1);
+    move({100.0f, 0.0f});
+    EXPECT_NEAR(yaw(), 100.0f * controller.lookSpeedX, 1e-2f) << "right turns right";
+    move({0.0f, -100.0f});
+    EXPECT_NEAR(controller.rotationX, -100.0f * controller.lookSpeedY, 1e-2f) << "up looks up";
+
+    prefs.SetInt("LookInvertY", 1);
+    prefs.SetFloat("LookSensitivity", 2.0f);
+    controller.LoadLookSettings();
+    move({0.0f, -50.0f});
+    EXPECT_NEAR(controller.rotationX, 0.0f, 1e-2f) << "inverted, twice as fast: back level";
+
+    // Tab holds the capture without the button, and lets it go again.
+    mouse.SetButton("rightButton", false);
+    Run(1);
+    EXPECT_FALSE(mouse.Captured());
+    Tap("tab");
+    EXPECT_TRUE(mouse.Captured());
+    Tap("tab");
+    EXPECT_FALSE(mouse.Captured());
+
+    // The stick turns at its rate: 150 degrees a second at full tilt, twice that here.
+    pad.SetConnected(true);
+    const float before = yaw();
+    pad.SetRightStick({1.0f, 0.0f});
+    Run(15);
+    pad.SetRightStick({0.0f, 0.0f});
+    Run(2);
+    EXPECT_NEAR(yaw() - before, 15 * kDelta * controller.stickLookSpeed * 2.0f, 0.5f);
+    engine_.Systems().Remove<engine::Preferences>();
+}
+
+TEST_F(FPSControllerTest, TheGamepadsFaceButtonsJumpCrouchAndSprint) {
+    engine::Gamepad pad;
+    pad.Attach(engine_);
+    pad.SetConnected(true);
+    Stand();
+    const auto press = [&](const char* button) {
+        pad.SetButton(button, true);
+        Run(1);
+        pad.SetButton(button, false);
+        Run(1);
+    };
+    const float groundY = Position().y;
+    press("buttonSouth");
+    Run(3);
+    EXPECT_GT(Position().y, groundY + 0.05f) << "south jumps";
+    Run(60);
+    press("buttonNorth");
+    Run(20);
+    EXPECT_TRUE(Controller().isCrouching) << "north crouches";
+    press("buttonEast");
+    EXPECT_TRUE(Controller().isSprinting) << "east sprints";
 }
 
 TEST_F(FPSControllerTest, UnderALowCeilingThePlayerStaysCrouched) {

@@ -71,6 +71,9 @@ TEST(PlayerControllsTest, TheAssetHoldsTheMapsActionsAndBindingsInOrder) {
         {"IntrectItemClick", "", "<Keyboard>/f"},
         {"AttackInput", "", "<Keyboard>/ctrl"},
         {"Crouch", "", "<Keyboard>/c"},
+        {"Jump", "", "<Gamepad>/buttonSouth"},
+        {"IntrectItemClick", "", "<Gamepad>/buttonWest"},
+        {"Crouch", "", "<Gamepad>/buttonNorth"},
     };
     const std::vector<engine::InputBinding>& bindings = controls.bindings();
     ASSERT_EQ(bindings.size(), expected.size());

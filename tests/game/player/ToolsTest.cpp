@@ -7,7 +7,9 @@
 
 #include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/frame/InventoryItem.h"
 #include "game/items/ItemsManager.h"
 #include "game/player/PlayerAttack.h"
@@ -195,6 +197,26 @@ TEST_F(ToolsTest, TheFlashLightIsLitOnEveryEquipAndTogglesWithTheToolButton) {
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, torch);
     EXPECT_TRUE(again->isLightOn && again->lightObj->ActiveSelf());
+}
+
+TEST_F(ToolsTest, AHeldToolSitsInTheFistAndIsDrawnWithTheArms) {
+    for (const char* name : {"Crowbar", "FlashLight"}) {
+        SCOPED_TRACE(name);
+        Bag().ShowItemInHand(name);
+        Frames(2);
+        const engine::Transform& hand = Bag().handTransform->GetTransform();
+        ASSERT_EQ(hand.Children().size(), 1u);
+        engine::SceneObject& held = hand.Children().front()->Owner();
+        // The fist closes round the tool: the hand's middle lies on the tool's shaft.
+        const auto* mesh = held.GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(mesh, nullptr);
+        engine::Bounds around = mesh->WorldBounds();
+        around.extents += glm::vec3(0.02f);
+        EXPECT_TRUE(around.Contains(hand.Position()));
+        // Drawn over the world like the arms.
+        EXPECT_EQ(mesh->Owner().Layer(), engine::Layers::kFirstPerson);
+        EXPECT_EQ(Controller().fpsModel->Layer(), engine::Layers::kFirstPerson);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -12,11 +13,16 @@
 
 #include "content/AdsPackage.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
@@ -28,7 +34,7 @@ namespace game::test {
 
 // The ad package as the splash builds it, on services of a fresh folder: remote settings read
 // from `remote.json` there and analytics kept in `analytics.jsonl`. A gameplay registry with the
-// ad timer stands beside it. Frames are a sixtieth of a second.
+// ad timer stands beside it, and an event system takes taps. Frames are a sixtieth of a second.
 class AdsFixture : public testing::Test {
 protected:
     static constexpr float Delta = 1.0f / 60.0f;
@@ -38,6 +44,8 @@ protected:
           remote_(Source(folder_.File("remote.json"))),
           analytics_(Analytics(folder_.File("analytics.jsonl"))) {
         EXPECT_TRUE(engine::Files::WriteAtomic(folder_.File("remote.json"), remoteSettings));
+        engine::RegisterEngineTypes(engine_.Types());
+        RegisterGameTypes(engine_.Types());
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
         engine_.Systems().Add<engine::RemoteSettingsService>(remote_);
@@ -82,6 +90,19 @@ protected:
         }));
     }
     [[nodiscard]] bool CardShown() const { return cards_->ShownCard().has_value(); }
+    // A tap on the centre of `object`, as a finger gives it, in this frame.
+    void Tap(const engine::SceneObject& object) {
+        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << object.Name();
+        const glm::vec2 centre = rect->WorldRect().Center();
+        events_.PointerDown(engine::EventSystem::kScriptPointer, centre);
+        events_.PointerUp(engine::EventSystem::kScriptPointer, centre);
+    }
+    [[nodiscard]] bool Logged(const std::string& text) const {
+        const std::vector<engine::LogLine> lines = log_.Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const engine::LogLine& line) { return line.text == text; });
+    }
     // The card's close button, as a player presses it once it shows.
     void CloseCard() {
         ASSERT_TRUE(RunUntil([this] { return cards_->adCloseBtn->ActiveSelf(); }));
@@ -99,8 +120,10 @@ protected:
         return lines;
     }
 
+    engine::LogCapture log_;
     engine::test::TempFolder folder_;
     engine::Engine engine_;
+    engine::EventSystem events_{engine_};
     engine::Preferences prefs_;
     engine::App app_;
     engine::HttpRemoteSettings remote_;

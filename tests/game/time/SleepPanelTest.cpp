@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/frame/CameraBlendEventHandler.h"
+#include "game/frame/GameTypes.h"
 #include "game/time/LightingManager.h"
 #include "game/time/SleepTriggerHandler.h"
 #include "game/world/InteractionLayer.h"
@@ -34,6 +35,7 @@ protected:
     static constexpr float kSleepStep = kSpeedOfTime * 30.0f * kDelta;
 
     void SetUp() override {
+        RegisterGameTypes(engine_.Types());
         screen_.SetSize(1280, 720);
         engine_.Systems().Add(screen_);
         StartInCity();

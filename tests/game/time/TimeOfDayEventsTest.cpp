@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/frame/GameTypes.h"
 #include "game/time/LightingManager.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseInteriorTriggerHandler.h"
@@ -28,6 +29,7 @@ namespace {
 class TimeOfDayEventsTest : public test::DrivingFixture {
 protected:
     TimeOfDayEventsTest() {
+        RegisterGameTypes(engine_.Types());
         const auto world = extras_;
         extras_ = [this, world](engine::Scene& scene) {
             world(scene);

@@ -4,6 +4,8 @@
 
 #include "content/SettingsPanel.h"
 #include "content/UiBuilder.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/SoundCollection.h"
 #include "tests/game/audio/SoundFixture.h"
 
@@ -62,6 +64,43 @@ TEST_F(SettingPanelHandlerTest, EachSliderStoresItsVolumeAndAppliesItToItsOwnSou
     EXPECT_FLOAT_EQ(panel_->soundSlider->Value(), 0.25f);
     EXPECT_FLOAT_EQ(panel_->musicSlider->Value(), 0.5f);
     EXPECT_FLOAT_EQ(panel_->voicesSlider->Value(), 0.4f);
+}
+
+TEST_F(SettingPanelHandlerTest, TheLookRowsStoreTheSensitivityAndInvertYForThePlayer) {
+    engine::EventSystem events(engine_);
+    panel_->Owner().SetActive(true);
+    panel_->EnableSettingPnl();
+    ASSERT_TRUE(panel_->lookSensitivitySlider && panel_->invertYTxt);
+    EXPECT_FLOAT_EQ(panel_->lookSensitivitySlider->Value(), 1.0f) << "untouched look by default";
+    EXPECT_EQ(panel_->invertYTxt->text, "OFF");
+    engine_.RunFrame(1.0f / 60.0f);  // laid out
+
+    panel_->lookSensitivitySlider->SetValue(2.5f);
+    EXPECT_FLOAT_EQ(prefs_.GetFloat("LookSensitivity"), 2.5f);
+
+    // The invert button, tapped where it shows, flips the setting and its caption.
+    const auto tap = [&] {
+        const engine::RectTransform& rect = *panel_->invertYTxt->Owner()
+                                                 .GetTransform()
+                                                 .Parent()
+                                                 ->Owner()
+                                                 .GetComponent<engine::RectTransform>();
+        const glm::vec2 at = rect.WorldRect().Center();
+        events.PointerDown(engine::EventSystem::kScriptPointer, at);
+        events.PointerUp(engine::EventSystem::kScriptPointer, at);
+    };
+    tap();
+    EXPECT_EQ(prefs_.GetInt("LookInvertY"), 1);
+    EXPECT_EQ(panel_->invertYTxt->text, "ON");
+    tap();
+    EXPECT_EQ(prefs_.GetInt("LookInvertY"), 0);
+    EXPECT_EQ(panel_->invertYTxt->text, "OFF");
+
+    prefs_.SetInt("LookInvertY", 1);
+    panel_->lookSensitivitySlider->SetValueWithoutNotify(1.0f);
+    panel_->EnableSettingPnl();
+    EXPECT_FLOAT_EQ(panel_->lookSensitivitySlider->Value(), 2.5f);
+    EXPECT_EQ(panel_->invertYTxt->text, "ON");
 }
 
 TEST_F(SettingPanelHandlerTest, ClosingHidesThePanel) {

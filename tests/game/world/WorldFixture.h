@@ -17,10 +17,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/EngineTypes.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/PlayerInventory.h"
@@ -42,7 +45,11 @@ protected:
     // Where the player's root stands on the floor.
     static constexpr float kStandY = 1.1f;
 
-    WorldFixture() { engine.Systems().Add(dataFolder); }
+    WorldFixture() {
+        engine.Systems().Add(dataFolder);
+        engine::RegisterEngineTypes(engine.Types());
+        game::RegisterGameTypes(engine.Types());
+    }
 
     void SetUp() override {
         engine::Scene& scene = engine.Scenes().ActiveScene();

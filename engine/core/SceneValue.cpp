@@ -1,0 +1,38 @@
+#include "engine/core/SceneValue.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+SceneObject* LinkScope::Object(const ObjectLink& link) const {
+    if (link.empty) return nullptr;
+    const Transform* at = &holder.GetTransform();
+    std::size_t first = 0;
+    for (int step = 0; step < link.up; ++step) {
+        if (at->Parent()) {
+            at = at->Parent();
+            continue;
+        }
+        // Past the holder's root: the next index picks one of the roots built with it.
+        if (step + 1 != link.up || link.down.empty()) return nullptr;
+        const int root = link.down.front();
+        if (root < 0 || static_cast<std::size_t>(root) >= roots.size()) return nullptr;
+        at = &roots[static_cast<std::size_t>(root)]->GetTransform();
+        first = 1;
+    }
+    for (std::size_t i = first; i < link.down.size(); ++i) {
+        at = at->Child(static_cast<std::size_t>(link.down[i]));
+        if (!at) return nullptr;
+    }
+    return &at->Owner();
+}
+
+Component* LinkScope::ComponentOf(const ObjectLink& link) const {
+    SceneObject* object = Object(link);
+    if (!object || link.component < 0) return nullptr;
+    const auto& components = object->Components();
+    const auto index = static_cast<std::size_t>(link.component);
+    return index < components.size() ? components[index].get() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/MethodTable.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+struct FieldInfo;
+
+// A reference written in a scene file, kept as the way from the object that holds the field to
+// the target, so a template's references land in each copy's own objects: `up` steps to parents
+// (one step past a root reaches the level of the roots built with it), then child indices down.
+struct ObjectLink {
+    bool empty = true;
+    int up = 0;
+    std::vector<int> down;
+    // The target's component at this index; -1 for the object itself.
+    int component = -1;
+
+    // While the file is read: the path as written and the file whose objects it names. Cleared
+    // (context -1) once resolved.
+    std::string path;
+    int context = -1;
+    int line = 0;
+
+    [[nodiscard]] bool Pending() const { return context >= 0; }
+};
+
+// The objects a link is followed among: the holder, and the roots built together with it.
+struct LinkScope {
+    SceneObject& holder;
+    const std::vector<SceneObject*>& roots;
+
+    [[nodiscard]] SceneObject* Object(const ObjectLink& link) const;
+    [[nodiscard]] Component* ComponentOf(const ObjectLink& link) const;
+};
+
+// A scene-bound listener as written: the target component, the method and a fixed argument.
+struct ListenerValue {
+    ObjectLink target;
+    std::string method;
+    MethodArg argument;
+};
+
+struct SceneValue;
+struct RecordEntry;
+using SceneList = std::vector<SceneValue>;
+
+struct RecordValue {
+    std::vector<RecordEntry> fields;
+};
+
+// A value read from a scene file and converted to its field's type. Enumerators are held as
+// ints, colours as vec4, sprites as their name, sounds, meshes and materials as the shared asset.
+struct SceneValue {
+    using Data =
+        std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::vec4, ObjectLink,
+                     Template, std::shared_ptr<void>, ListenerValue, SceneList, RecordValue>;
+    Data data;
+};
+
+struct RecordEntry {
+    const FieldInfo* field = nullptr;
+    SceneValue value;
+};
+
+}  // namespace engine

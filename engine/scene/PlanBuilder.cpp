@@ -1,0 +1,75 @@
+#include "engine/scene/PlanBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void PlanBuilder::BuildScene(const ScenePlan& plan, Scene& scene) {
+    std::vector<SceneObject*> roots;
+    roots.reserve(plan.roots.size());
+    for (const ObjectPlan& root : plan.roots) {
+        SceneObject& object = scene.CreateObject(root.name);
+        roots.push_back(&object);
+        Make(root, object);
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) SetFields(plan.roots[i], *roots[i], roots);
+    for (std::size_t i = 0; i < roots.size(); ++i) SetActive(plan.roots[i], *roots[i]);
+}
+
+void PlanBuilder::BuildInto(const ObjectPlan& plan, SceneObject& root) {
+    const std::vector<SceneObject*> roots{&root};
+    Make(plan, root);
+    SetFields(plan, root, roots);
+    SetActive(plan, root);
+}
+
+void PlanBuilder::Make(const ObjectPlan& plan, SceneObject& object) {
+    object.SetTag(plan.tag);
+    object.SetLayer(plan.layer);
+    Transform& transform = object.GetTransform();
+    transform.SetLocalPosition(plan.position);
+    transform.SetLocalEulerAngles(plan.rotation);
+    transform.SetLocalScale(plan.scale);
+    for (const ComponentPlan& component : plan.components) component.type->create(object);
+    for (const ObjectPlan& child : plan.children) {
+        Make(child, object.GetScene().CreateObject(child.name, &transform));
+    }
+    if (plan.generate) plan.generate(object);
+}
+
+void PlanBuilder::SetFields(const ObjectPlan& plan, SceneObject& object,
+                            const std::vector<SceneObject*>& roots) {
+    const TypeRegistry& types = object.GetEngine().Types();
+    const LinkScope scope{object, roots};
+    for (std::size_t i = 0; i < plan.components.size(); ++i) {
+        const ComponentPlan& component = plan.components[i];
+        Component& target = *object.Components()[i];
+        // Base types first, each field in its registered order.
+        std::vector<const TypeInfo*> chain;
+        for (const TypeInfo* t = component.type; t; t = types.BaseOf(*t)) chain.push_back(t);
+        for (auto t = chain.rbegin(); t != chain.rend(); ++t) {
+            void* part = (*t)->cast(target);
+            for (const FieldInfo& field : (*t)->fields) {
+                for (const FieldSetting& setting : component.fields) {
+                    if (setting.field == &field) field.apply(part, setting.value, &scope);
+                }
+            }
+        }
+    }
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < plan.children.size(); ++i) {
+        SetFields(plan.children[i], children[i]->Owner(), roots);
+    }
+}
+
+void PlanBuilder::SetActive(const ObjectPlan& plan, SceneObject& object) {
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < plan.children.size(); ++i)
+        SetActive(plan.children[i], children[i]->Owner());
+    if (!plan.active) object.SetActive(false);
+}
+
+}  // namespace engine

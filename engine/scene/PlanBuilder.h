@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/ObjectPlan.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// Builds objects from checked plans: first every object with its components, then every field
+// (so references reach objects and components written later in the file), then the objects'
+// active flags. Creation steps wait for the open lifecycle batch (a scene load or an
+// Instantiate), so they see every field set.
+class PlanBuilder {
+public:
+    // The plan's roots as roots of `scene`, in order.
+    static void BuildScene(const ScenePlan& plan, Scene& scene);
+    // A template's root plan into `root`, the object Engine::Instantiate made for it.
+    static void BuildInto(const ObjectPlan& plan, SceneObject& root);
+
+private:
+    static void Make(const ObjectPlan& plan, SceneObject& object);
+    static void SetFields(const ObjectPlan& plan, SceneObject& object,
+                          const std::vector<SceneObject*>& roots);
+    static void SetActive(const ObjectPlan& plan, SceneObject& object);
+};
+
+}  // namespace engine

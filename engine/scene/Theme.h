@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Result.h"
+
+namespace engine {
+
+class Material;
+
+// Named values that scene and template files share, so every screen uses the same colours and
+// sizes: a file names its theme ("theme": "ui/Theme.json") and writes a colour, size or
+// material field as one of the theme's names. A theme file holds "colors" (colour values),
+// "sizes" (numbers, or lists of numbers for vectors) and "materials" (materials written in
+// place, whose colours may name the theme's colours).
+class Theme {
+public:
+    using ColourLookup = std::function<const glm::vec4*(std::string_view name)>;
+
+    // `file` is relative to the content folder; messages name its path and line.
+    [[nodiscard]] static Result<Theme> Read(std::string_view file);
+
+    [[nodiscard]] const glm::vec4* Colour(std::string_view name) const;
+    [[nodiscard]] const nlohmann::ordered_json* Size(std::string_view name) const;
+    // Shared by every field naming it in one reading of the files.
+    [[nodiscard]] std::shared_ptr<Material> FindMaterial(std::string_view name) const;
+
+    // A colour as files write it: [r, g, b] or [r, g, b, a] from 0 to 1, or "#rrggbb(aa)". A name
+    // is looked up with `lookup` when one is given. The text says why not.
+    [[nodiscard]] static Result<glm::vec4> ParseColour(const nlohmann::ordered_json& value,
+                                                       const ColourLookup& lookup);
+    // A material written in place: {"color", "emission", "unlit"}.
+    [[nodiscard]] static Result<std::shared_ptr<Material>> ParseMaterial(
+        const nlohmann::ordered_json& value, const ColourLookup& lookup);
+
+private:
+    std::map<std::string, glm::vec4, std::less<>> colours_;
+    std::map<std::string, nlohmann::ordered_json, std::less<>> sizes_;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
+};
+
+}  // namespace engine

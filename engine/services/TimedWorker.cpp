@@ -1,0 +1,49 @@
+#include "engine/services/TimedWorker.h"
+
+#include <utility>
+
+namespace engine {
+
+TimedWorker::TimedWorker() : thread_([this] { Loop(); }) {}
+
+TimedWorker::~TimedWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void TimedWorker::Post(double delaySeconds, std::function<void()> task) {
+    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(delaySeconds));
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        tasks_.emplace(due, std::move(task));
+    }
+    wake_.notify_all();
+}
+
+void TimedWorker::Loop() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (tasks_.empty()) {
+            wake_.wait(lock);
+            continue;
+        }
+        const auto next = tasks_.begin();
+        if (next->first > Clock::now()) {
+            wake_.wait_until(lock, next->first);
+            continue;
+        }
+        std::function<void()> task = std::move(next->second);
+        tasks_.erase(next);
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+}
+
+}  // namespace engine

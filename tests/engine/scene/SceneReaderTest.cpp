@@ -1,0 +1,229 @@
+#include "engine/scene/SceneReader.h"
+
+#include <string>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/engine/scene/SceneFileFixture.h"
+
+namespace engine::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SceneReaderTest : public SceneFileFixture {};
+
+struct BrokenCase {
+    const char* name;
+    // The component written on line 7 of the scene below.
+    const char* component;
+    // "<object path>: <field>" as the message names them.
+    const char* record;
+    const char* problem;
+};
+
+class SceneReaderErrors : public SceneReaderTest,
+                          public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(SceneReaderErrors, NameTheFileLineObjectAndField) {
+    Write("scenes/broken.json", fmt::format(R"({{
+  "objects": [
+    {{"name": "Canvas", "components": [{{"RectTransform": {{}}}}], "children": [
+      {{"name": "Title", "components": [{{"RectTransform": {{}}}}, {{"Text": {{}}}}]}},
+      {{"name": "Empty"}},
+      {{"name": "Thing", "components": [
+        {}
+      ]}}
+    ]}}
+  ]
+}})",
+                                            GetParam().component));
+    const Result<ScenePlan> plan = Read("scenes/broken.json");
+    ASSERT_FALSE(plan);
+    EXPECT_THAT(plan.Error(),
+                HasSubstr(fmt::format("{}:7: {}: {}", folder_.File("scenes/broken.json"),
+                                      GetParam().record, GetParam().problem)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneReaderErrors,
+    ::testing::Values(
+        BrokenCase{"UnknownField", R"({"Probe": {"lable": "Title"}})", "Canvas/Thing: Probe.lable",
+                   "Probe has no field \"lable\"; its fields are enabled, label, target"},
+        BrokenCase{"WrongType", R"({"Probe": {"size": [1, 2]}})", "Canvas/Thing: Probe.size",
+                   "expects a number"},
+        BrokenCase{"TextForNumberWithoutTheme", R"({"Probe": {"size": "large"}})",
+                   "Canvas/Thing: Probe.size",
+                   "names the size \"large\", but the file names no theme"},
+        BrokenCase{"UnresolvedReference", R"({"Probe": {"label": "Canvas/Nowhere"}})",
+                   "Canvas/Thing: Probe.label",
+                   "no object of scenes/broken.json matches \"Canvas/Nowhere\""},
+        BrokenCase{"ReferenceWithoutTheComponent", R"({"Probe": {"label": "Empty"}})",
+                   "Canvas/Thing: Probe.label", "\"Empty\" has no component that is a Text"},
+        BrokenCase{"UnknownComponentType", R"({"Prob": {}})", "Canvas/Thing",
+                   "there is no component type \"Prob\""},
+        BrokenCase{"BadEnumerator", R"({"Probe": {"mood": "Angry"}})", "Canvas/Thing: Probe.mood",
+                   "\"Angry\" is not a Mood; it is one of Calm, Alert"},
+        BrokenCase{"ListenerWithoutTheMethod",
+                   R"({"Probe": {"onPoke": [{"target": "Thing", "method": "Pook"}]}})",
+                   "Canvas/Thing: Probe.onPoke[0]",
+                   "no component of \"Thing\" has a method \"Pook\""},
+        BrokenCase{"ListenerWithoutItsArgument",
+                   R"({"Probe": {"onPoke": [{"target": "Thing", "method": "Poke"}]}})",
+                   "Canvas/Thing: Probe.onPoke[0]", "Poke takes an int"},
+        BrokenCase{"ReferenceDeepInARecordList",
+                   R"({"Probe": {"entries": [{"mood": "Calm"}, {"targets": ["Title", "Gone"]}]}})",
+                   "Canvas/Thing: Probe.entries[1].targets[1]",
+                   "no object of scenes/broken.json matches \"Gone\""},
+        BrokenCase{"BaseTypePlaced", R"({"Graphic": {}})", "Canvas/Thing",
+                   "Graphic is what other types share and cannot be placed itself"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneReaderTest, AFileThatDoesNotParseNamesItsLineAndABrokenOneLeavesTheSceneAlone) {
+    Write("scenes/good.json", R"({"objects": [{"name": "Keeper"}]})");
+    ASSERT_TRUE(Load("Good", "scenes/good.json"));
+    Write("scenes/torn.json", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}");
+    const Result<ScenePlan> plan = Read("scenes/torn.json");
+    ASSERT_FALSE(plan);
+    EXPECT_THAT(plan.Error(), HasSubstr("torn.json: line 3"));
+    engine_.Scenes().RegisterSceneReader("Torn", SceneReader::FileScene("scenes/torn.json"));
+    EXPECT_FALSE(engine_.Scenes().LoadSceneNow("Torn"));
+    EXPECT_EQ(engine_.Scenes().ActiveScene().Name(), "Good");
+    EXPECT_NE(At("Keeper"), nullptr);
+}
+
+TEST_F(SceneReaderTest, ATemplateIsCopiedWithOverridesAndItsReferencesLandInEachCopy) {
+    Write("templates/Sign.json", R"({"object": {
+  "name": "Sign",
+  "components": [
+    {"RectTransform": {}},
+    {"Probe": {"label": "Caption", "note": "template", "size": 2,
+               "onPoke": [{"target": "Sign", "method": "Poke", "argument": 1}]}}
+  ],
+  "children": [
+    {"name": "Caption", "components": [{"RectTransform": {}}, {"Text": {"text": "default", "fontSize": 20}}]}
+  ]
+}})");
+    Write("scenes/signs.json", R"({"objects": [
+  {"template": "templates/Sign.json", "name": "Left",
+   "overrides": {"": {"Probe": {"note": "left"}}, "Caption": {"Text": {"text": "LEFT"}}}},
+  {"template": "templates/Sign.json", "name": "Right", "position": [3, 0, 0],
+   "overrides": {"Caption": {"Text": {"text": "RIGHT"}, "active": false}},
+   "children": [{"name": "Extra"}]}
+]})");
+    ASSERT_TRUE(Load("Signs", "scenes/signs.json"));
+
+    Probe& left = *At("Left")->GetComponent<Probe>();
+    Probe& right = *At("Right")->GetComponent<Probe>();
+    ASSERT_TRUE(left.label && right.label);
+    EXPECT_EQ(&left.label->Owner(), At("Left/Caption"));
+    EXPECT_EQ(&right.label->Owner(), At("Right/Caption"));
+    EXPECT_EQ(left.label->text, "LEFT");
+    EXPECT_EQ(right.label->text, "RIGHT");
+    EXPECT_FLOAT_EQ(right.label->fontSize, 20.0f) << "what an override leaves keeps the template's";
+    EXPECT_EQ(left.note, "left");
+    EXPECT_EQ(right.note, "template");
+    EXPECT_FLOAT_EQ(right.size, 2.0f);
+    EXPECT_FALSE(At("Right/Caption")->ActiveSelf());
+    EXPECT_TRUE(At("Left/Caption")->ActiveSelf());
+    EXPECT_FLOAT_EQ(At("Right")->GetTransform().Position().x, 3.0f);
+    EXPECT_NE(At("Right/Extra"), nullptr);
+
+    left.onPoke.Invoke();
+    EXPECT_EQ(left.pokes, std::vector<int>{1});
+    EXPECT_TRUE(right.pokes.empty()) << "each copy's listener calls its own root";
+}
+
+TEST_F(SceneReaderTest, ReferencesReachObjectsWrittenLaterInTheFile) {
+    Write("scenes/forward.json", R"({"objects": [
+  {"name": "Early", "components": [{"Probe": {
+    "label": "Late/Word", "target": "Late",
+    "entries": [{"mood": "Alert", "targets": ["Word", "Early"], "weight": 0.5}]}}]},
+  {"name": "Late", "children": [
+    {"name": "Word", "components": [{"RectTransform": {}}, {"Text": {"text": "hi"}}]}]}
+]})");
+    ASSERT_TRUE(Load("Forward", "scenes/forward.json"));
+    const Probe& early = *At("Early")->GetComponent<Probe>();
+    EXPECT_EQ(early.target.Get(), At("Late"));
+    ASSERT_TRUE(early.label);
+    EXPECT_EQ(early.label->text, "hi");
+    ASSERT_EQ(early.entries.size(), 1u);
+    EXPECT_EQ(early.entries[0].mood, Mood::Alert);
+    EXPECT_FLOAT_EQ(early.entries[0].weight, 0.5f);
+    ASSERT_EQ(early.entries[0].targets.size(), 2u);
+    EXPECT_EQ(early.entries[0].targets[0].Get(), At("Late/Word"));
+    EXPECT_EQ(early.entries[0].targets[1].Get(), At("Early"));
+}
+
+TEST_F(SceneReaderTest, ThemeNamesHexColoursGeneratorsAndSoundsBecomeTheirValues) {
+    Write("ui/T.json", R"({"colors": {"ink": "#336699"}, "sizes": {"big": 48, "wide": [300, 40]},
+  "materials": {"glow": {"color": "ink", "unlit": true}}})");
+    Write("scenes/values.json", R"({"theme": "ui/T.json", "objects": [
+  {"name": "A", "components": [
+    {"Probe": {"tint": "ink", "size": "big", "span": "wide"}},
+    {"MeshRenderer": {"mesh": {"mesh": "Box", "size": [2, 1, 1]}, "material": "glow"}}]},
+  {"name": "B", "components": [
+    {"Probe": {"tint": "#ff000080"}},
+    {"MeshRenderer": {"mesh": {"mesh": "Box", "size": [2, 1, 1]}, "material": "glow"}},
+    {"AudioSource": {"clip": "click", "volume": 0.5}}]}
+]})");
+    Share("sounds/click.wav");
+    ASSERT_TRUE(Load("Values", "scenes/values.json"));
+    const Probe& a = *At("A")->GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(a.tint.g, 0x66 / 255.0f);
+    EXPECT_FLOAT_EQ(a.size, 48.0f);
+    EXPECT_EQ(a.span, glm::vec2(300.0f, 40.0f));
+    EXPECT_FLOAT_EQ(At("B")->GetComponent<Probe>()->tint.a, 0x80 / 255.0f);
+
+    const MeshRenderer& first = *At("A")->GetComponent<MeshRenderer>();
+    const MeshRenderer& second = *At("B")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(first.mesh && first.material);
+    EXPECT_EQ(first.mesh, second.mesh) << "equal parameters share one mesh";
+    EXPECT_EQ(first.material, second.material) << "a theme material is shared";
+    EXPECT_TRUE(first.material->unlit);
+    EXPECT_FLOAT_EQ(first.mesh->GetBounds().Size().x, 2.0f);
+
+    const AudioSource& source = *At("B")->GetComponent<AudioSource>();
+    ASSERT_TRUE(source.Clip());
+    EXPECT_GT(source.Clip()->Length(), 0.0);
+    EXPECT_FLOAT_EQ(source.Volume(), 0.5f);
+}
+
+TEST_F(SceneReaderTest, AFileTemplateInstantiatesLikeACodeTemplate) {
+    Write("templates/Tag.json", R"({"object": {"name": "Tag",
+  "components": [{"Probe": {"label": "Word"}}],
+  "children": [{"name": "Word", "components": [{"RectTransform": {}}, {"Text": {"text": "tag"}}]}]}})");
+    Write("scenes/holder.json", R"({"objects": [
+  {"name": "Spawner", "components": [{"Probe": {"spawn": "templates/Tag.json"}}]}]})");
+    ASSERT_TRUE(Load("Holder", "scenes/holder.json"));
+    const Template& spawn = At("Spawner")->GetComponent<Probe>()->spawn;
+    ASSERT_TRUE(spawn.IsSet());
+    SceneObject& one = engine_.Instantiate(spawn);
+    SceneObject& two = engine_.Instantiate(spawn, &At("Spawner")->GetTransform());
+    EXPECT_EQ(one.Name(), "Tag");
+    ASSERT_TRUE(one.GetComponent<Probe>()->label && two.GetComponent<Probe>()->label);
+    EXPECT_EQ(&one.GetComponent<Probe>()->label->Owner().GetTransform(),
+              one.GetTransform().Child(0));
+    EXPECT_EQ(&two.GetComponent<Probe>()->label->Owner().GetTransform(),
+              two.GetTransform().Child(0));
+}
+
+TEST_F(SceneReaderTest, ATemplateThatContainsItselfIsRefused) {
+    Write("templates/Loop.json",
+          R"({"object": {"name": "Loop", "children": [{"template": "templates/Loop.json"}]}})");
+    Write("scenes/loop.json", R"({"objects": [{"template": "templates/Loop.json"}]})");
+    const Result<ScenePlan> plan = Read("scenes/loop.json");
+    ASSERT_FALSE(plan);
+    EXPECT_THAT(plan.Error(), HasSubstr("contains itself"));
+    EXPECT_THAT(plan.Error(), HasSubstr("used by " + folder_.File("scenes/loop.json") + ":1"));
+}
+
+}  // namespace
+}  // namespace engine::test
