@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/vehicle/CarController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/PlaySfx.h"
@@ -31,7 +32,9 @@
 #include "game/services/DisablAppOpenNative.h"
 #include "game/services/OnEventAd.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "game/npc/PoliceCarLightsHandler.h"
 #include "game/time/LightingManager.h"
+#include "game/time/NightLight.h"
 #include "game/time/SleepPanelHandler.h"
 #include "game/time/SleepTriggerHandler.h"
 #include "game/ui/CanvasManager.h"
@@ -316,6 +319,16 @@ void RegisterTimeTypes(engine::TypeRegistry& types) {
         .Field("isUseTrigger", &SleepTriggerHandler::isUseTrigger)
         .Field("isHover", &SleepTriggerHandler::isHover)
         .Field("outline", &SleepTriggerHandler::outline);
+    types.Add<NightLight>("NightLight")
+        .Field("nightObjs", &NightLight::nightObjs)
+        .Field("whileEngineRuns", &NightLight::whileEngineRuns);
+}
+
+void RegisterNpcTypes(engine::TypeRegistry& types) {
+    types.Add<PoliceCarLightsHandler>("PoliceCarLightsHandler")
+        .Field("switchTime", &PoliceCarLightsHandler::switchTime)
+        .Field("light01", &PoliceCarLightsHandler::light01)
+        .Field("light02", &PoliceCarLightsHandler::light02);
 }
 
 }  // namespace
@@ -334,6 +347,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
     RegisterTimeTypes(types);
+    RegisterNpcTypes(types);
 }
 
 }  // namespace game

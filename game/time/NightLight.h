@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class CarController;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+// Lamps that burn only at night: its objects (the lights, the glow behind a window) are shown
+// from 19:00 until 05:00 by the scene's clock and hidden by day. A car's headlights also wait
+// for the car's engine. Without a clock in the scene they stay lit.
+class NightLight : public engine::Component {
+public:
+    // Shown while lit.
+    std::vector<engine::Ref<engine::SceneObject>> nightObjs;
+    // When set, lit only while this car's engine runs.
+    engine::Ref<engine::CarController> whileEngineRuns;
+
+    [[nodiscard]] bool IsLit() const;
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void Show(bool lit);
+
+    bool shown_ = false;
+    bool applied_ = false;
+};
+
+}  // namespace game
