@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/CarHeadlights.h"
 #include "content/DetailCards.h"
 #include "content/GroundLevels.h"
 #include "content/UiBuilder.h"
@@ -51,6 +52,8 @@ constexpr vec4 kTaillight{0.85f, 0.06f, 0.05f, 1.0f};
 
 // Every car shares one chassis: 4.2 m long, 1.8 m wide, wheels 2.6 m apart.
 constexpr float kHalfLength = 2.1f;
+// The right headlamp's middle; the left one mirrors it.
+constexpr vec3 kHeadlightAt{0.62f, 0.22f, kHalfLength + 0.01f};
 constexpr float kHalfWidth = 0.9f;
 constexpr float kAxleZ = 1.3f;
 constexpr float kWheelX = 0.8f;
@@ -245,13 +248,14 @@ CarParts MakeParts(const CarLook& look) {
     LowerBody(body, look.paint);
     look.upper(body, look);
     const vec3 lampSize{0.3f, 0.12f, 0.03f};
-    return {std::make_shared<Mesh>(std::move(body)),
-            std::make_shared<Mesh>(WheelMesh()),
-            std::make_shared<Mesh>(LampsMesh(kHalfLength + 0.01f, 0.22f, 0.62f, lampSize)),
-            std::make_shared<Mesh>(LampsMesh(-kHalfLength - 0.01f, 0.24f, 0.66f, lampSize)),
-            std::make_shared<engine::Material>(vec4(1.0f)),
-            Lamp(kHeadlight, 0.8f),
-            Lamp(kTaillight, 0.6f)};
+    return {
+        std::make_shared<Mesh>(std::move(body)),
+        std::make_shared<Mesh>(WheelMesh()),
+        std::make_shared<Mesh>(LampsMesh(kHeadlightAt.z, kHeadlightAt.y, kHeadlightAt.x, lampSize)),
+        std::make_shared<Mesh>(LampsMesh(-kHalfLength - 0.01f, 0.24f, 0.66f, lampSize)),
+        std::make_shared<engine::Material>(vec4(1.0f)),
+        Lamp(kHeadlight, 0.8f),
+        Lamp(kTaillight, 0.6f)};
 }
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
@@ -288,6 +292,7 @@ game::VehicleComponentsContainer& BuildCar(engine::SceneObject& root, const CarL
     Draw(Child(root, "Taillights"), parts.taillights, parts.taillightGlow);
 
     auto& car = root.AddComponent<engine::CarController>();
+    AddHeadlightBeams(root, car, kHeadlightAt);
     car.topSpeed = look.topSpeed;
     car.engineForce = look.engineForce;
     car.canUseNos = look.canUseNos;

@@ -10,6 +10,7 @@
 #include "content/CarTemplates.h"
 #include "content/CityBuilder.h"
 #include "content/CityNavigation.h"
+#include "content/CityNightLights.h"
 #include "content/DayNightClock.h"
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
@@ -159,6 +160,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     auto& sun = scene.CreateObject("Directional Light").AddComponent<engine::Light>();
 
     engine::SceneObject& city = BuildCity(scene);
+    LightCityNights(scene, city);
     BuildCityNavigation(scene, city, registry);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
     engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,6 +70,12 @@ constexpr float kGripAlong = 0.25f;
 // The flashlight's beam: a pale cone from the lens.
 constexpr float kBeamLength = 6.0f;
 constexpr float kBeamRadius = 1.2f;
+// Its light: a narrow, bright cone that reaches across a room and a lawn.
+const glm::vec4 kTorchColour{1.0f, 0.97f, 0.9f, 1.0f};
+constexpr float kTorchIntensity = 3.5f;
+constexpr float kTorchRange = 20.0f;
+constexpr float kTorchCone = 42.0f;
+constexpr float kTorchInnerCone = 24.0f;
 
 constexpr const char* kArms = "Arms";
 constexpr const char* kLeftArm = "Arms/LeftArm";
@@ -254,15 +261,30 @@ void AddCrowbarTool(engine::SceneObject& model) {
 
 void AddFlashLightTool(engine::SceneObject& model) {
     // A see-through glowing cone along the torch's axis (+x), out of the lens.
+    const glm::vec3 lens{0.095f, 0.025f, 0.0f};
     engine::SceneObject& beam =
-        Child(model, "lightObj", {0.095f + kBeamLength * 0.5f, 0.025f, 0.0f});
-    beam.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f))));
+        Child(model, "lightObj", lens + glm::vec3(kBeamLength * 0.5f, 0, 0));
+    const glm::quat beamTurn(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f)));
+    beam.GetTransform().SetLocalRotation(beamTurn);
     auto material = std::make_shared<engine::Material>(kBeam);
     material->emission = glm::vec3(kBeam) * 0.6f;
     material->unlit = true;
     beam.AddComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::Primitives::Cone(kBeamRadius, kBeamLength, 16)),
         material);
+    // The light shines from the lens along the torch (+x), and is lit and put out with the cone.
+    const glm::quat back = glm::conjugate(beamTurn);
+    engine::SceneObject& torch =
+        Child(beam, "torchLight", back * (lens - beam.GetTransform().LocalPosition()));
+    torch.GetTransform().SetLocalRotation(back *
+                                          glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f))));
+    auto& light = torch.AddComponent<engine::Light>();
+    light.type = engine::LightType::Spot;
+    light.color = kTorchColour;
+    light.intensity = kTorchIntensity;
+    light.range = kTorchRange;
+    light.spotAngle = kTorchCone;
+    light.innerSpotAngle = kTorchInnerCone;
     // Dark wherever the model shows outside the hand: on the floor, in a preview, in the boot.
     beam.SetActive(false);
     model.AddComponent<game::ToolFlashLight>().lightObj = &beam;

@@ -3,9 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/vehicle/CarController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/CarController.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerPanelHandler.h"
@@ -27,12 +27,12 @@
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/npc/PoliceCarLightsHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/DisablAppOpenNative.h"
 #include "game/services/OnEventAd.h"
 #include "game/services/UnlockCharacterPanel.h"
-#include "game/npc/PoliceCarLightsHandler.h"
 #include "game/time/LightingManager.h"
 #include "game/time/NightLight.h"
 #include "game/time/SleepPanelHandler.h"
@@ -321,6 +321,8 @@ void RegisterTimeTypes(engine::TypeRegistry& types) {
         .Field("outline", &SleepTriggerHandler::outline);
     types.Add<NightLight>("NightLight")
         .Field("nightObjs", &NightLight::nightObjs)
+        .Field("glowMaterials", &NightLight::glowMaterials, engine::ValueKind::Material)
+        .Field("glow", &NightLight::glow)
         .Field("whileEngineRuns", &NightLight::whileEngineRuns);
 }
 

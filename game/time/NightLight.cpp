@@ -1,6 +1,7 @@
 #include "game/time/NightLight.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/vehicle/CarController.h"
 #include "game/time/LightingManager.h"
 
@@ -28,6 +29,9 @@ void NightLight::Show(bool lit) {
     shown_ = lit;
     for (const engine::Ref<engine::SceneObject>& object : nightObjs) {
         if (object) object->SetActive(lit);
+    }
+    for (const std::shared_ptr<engine::Material>& material : glowMaterials) {
+        if (material) material->emission = lit ? glow : glm::vec3(0.0f);
     }
 }
 
