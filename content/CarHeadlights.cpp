@@ -1,19 +1,16 @@
 #include "content/CarHeadlights.h"
 
+#include "content/LightFitting.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Light.h"
 #include "engine/vehicle/CarController.h"
 #include "game/time/NightLight.h"
 
 namespace content {
 namespace {
 
-const glm::vec4 kBeamColour{1.0f, 0.95f, 0.84f, 1.0f};
-constexpr float kBeamIntensity = 3.0f;
-constexpr float kBeamRange = 32.0f;
-constexpr float kBeamCone = 55.0f;
-constexpr float kBeamInnerCone = 30.0f;
+const LightFitting kBeam{
+    engine::LightType::Spot, {1.0f, 0.95f, 0.84f, 1.0f}, 3.0f, 32.0f, 55.0f, 30.0f};
 // Degrees below level, so the beams reach the road a few car lengths ahead.
 constexpr float kBeamDip = 6.0f;
 // Just ahead of the lamp's glass.
@@ -28,13 +25,7 @@ void AddHeadlightBeams(engine::SceneObject& car, engine::CarController& controll
         engine::SceneObject& beam = car.GetScene().CreateObject("Beam", &beams.GetTransform());
         beam.GetTransform().SetLocalPosition({side * lamp.x, lamp.y, lamp.z + kBeamAhead});
         beam.GetTransform().SetLocalEulerAngles({kBeamDip, 0.0f, 0.0f});
-        auto& light = beam.AddComponent<engine::Light>();
-        light.type = engine::LightType::Spot;
-        light.color = kBeamColour;
-        light.intensity = kBeamIntensity;
-        light.range = kBeamRange;
-        light.spotAngle = kBeamCone;
-        light.innerSpotAngle = kBeamInnerCone;
+        AddLight(beam, kBeam);
     }
     auto& night = car.AddComponent<game::NightLight>();
     night.nightObjs.emplace_back(&beams);

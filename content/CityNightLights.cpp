@@ -6,10 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include "content/LightFitting.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/time/NightLight.h"
@@ -23,33 +23,18 @@ using glm::vec3;
 using glm::vec4;
 
 // A sodium-warm cone, wide enough to pool across the lane and the sidewalk below.
-const vec4 kLampColour{1.0f, 0.82f, 0.55f, 1.0f};
-constexpr float kLampIntensity = 2.4f;
-constexpr float kLampRange = 14.0f;
-constexpr float kLampCone = 130.0f;
-constexpr float kLampInnerCone = 70.0f;
+const LightFitting kStreetLamp{
+    engine::LightType::Spot, {1.0f, 0.82f, 0.55f, 1.0f}, 2.4f, 14.0f, 130.0f, 70.0f};
 // Just under the lamp head, pointing straight down.
 constexpr float kLampBelowHead = 0.1f;
 
 // The glass of a lit window and the lamp in the room behind it.
 const vec4 kLitGlass{0.95f, 0.82f, 0.55f, 0.55f};
 const vec3 kLitGlassGlow{1.0f, 0.72f, 0.38f};
-const vec4 kRoomLampColour{1.0f, 0.78f, 0.5f, 1.0f};
-constexpr float kRoomLampIntensity = 1.4f;
-constexpr float kRoomLampRange = 7.0f;
+const LightFitting kRoomLamp{engine::LightType::Point, {1.0f, 0.78f, 0.5f, 1.0f}, 1.4f, 7.0f};
 constexpr float kRoomLampInside = 0.6f;
 
 constexpr std::string_view kLampPrefix = "StreetLamp";
-
-engine::Light& AddLight(engine::SceneObject& object, engine::LightType type, const vec4& colour,
-                        float intensity, float range) {
-    auto& light = object.AddComponent<engine::Light>();
-    light.type = type;
-    light.color = colour;
-    light.intensity = intensity;
-    light.range = range;
-    return light;
-}
 
 void LightStreetLamp(engine::Scene& scene, engine::SceneObject& post) {
     engine::Transform* head = post.GetTransform().Find("Light");
@@ -57,10 +42,7 @@ void LightStreetLamp(engine::Scene& scene, engine::SceneObject& post) {
     engine::SceneObject& cone = scene.CreateObject("LampLight", &post.GetTransform());
     cone.GetTransform().SetLocalPosition(head->LocalPosition() - vec3(0.0f, kLampBelowHead, 0.0f));
     cone.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    engine::Light& light =
-        AddLight(cone, engine::LightType::Spot, kLampColour, kLampIntensity, kLampRange);
-    light.spotAngle = kLampCone;
-    light.innerSpotAngle = kLampInnerCone;
+    AddLight(cone, kStreetLamp);
     post.AddComponent<game::NightLight>().nightObjs.emplace_back(&cone);
 }
 
@@ -91,7 +73,7 @@ void LightWindow(engine::Scene& scene, game::WindowHandler& window, const vec3& 
     if (glm::length(inward) < 1e-3f) return;
     engine::SceneObject& lamp = scene.CreateObject("RoomLight", &window.GetTransform());
     lamp.GetTransform().SetPosition(at + glm::normalize(inward) * kRoomLampInside);
-    AddLight(lamp, engine::LightType::Point, kRoomLampColour, kRoomLampIntensity, kRoomLampRange);
+    AddLight(lamp, kRoomLamp);
     night.nightObjs.emplace_back(&lamp);
 }
 

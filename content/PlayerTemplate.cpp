@@ -7,6 +7,7 @@
 
 #include "content/GroundLevels.h"
 #include "content/ItemModels.h"
+#include "content/LightFitting.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCollider.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,11 +71,8 @@ constexpr float kGripAlong = 0.25f;
 constexpr float kBeamLength = 6.0f;
 constexpr float kBeamRadius = 1.2f;
 // Its light: a narrow, bright cone that reaches across a room and a lawn.
-const glm::vec4 kTorchColour{1.0f, 0.97f, 0.9f, 1.0f};
-constexpr float kTorchIntensity = 3.5f;
-constexpr float kTorchRange = 20.0f;
-constexpr float kTorchCone = 42.0f;
-constexpr float kTorchInnerCone = 24.0f;
+const LightFitting kTorch{
+    engine::LightType::Spot, {1.0f, 0.97f, 0.9f, 1.0f}, 3.5f, 20.0f, 42.0f, 24.0f};
 
 constexpr const char* kArms = "Arms";
 constexpr const char* kLeftArm = "Arms/LeftArm";
@@ -278,13 +275,7 @@ void AddFlashLightTool(engine::SceneObject& model) {
         Child(beam, "torchLight", back * (lens - beam.GetTransform().LocalPosition()));
     torch.GetTransform().SetLocalRotation(back *
                                           glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f))));
-    auto& light = torch.AddComponent<engine::Light>();
-    light.type = engine::LightType::Spot;
-    light.color = kTorchColour;
-    light.intensity = kTorchIntensity;
-    light.range = kTorchRange;
-    light.spotAngle = kTorchCone;
-    light.innerSpotAngle = kTorchInnerCone;
+    AddLight(torch, kTorch);
     // Dark wherever the model shows outside the hand: on the floor, in a preview, in the boot.
     beam.SetActive(false);
     model.AddComponent<game::ToolFlashLight>().lightObj = &beam;
