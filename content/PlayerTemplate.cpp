@@ -257,28 +257,25 @@ void AddCrowbarTool(engine::SceneObject& model) {
 }
 
 void AddFlashLightTool(engine::SceneObject& model) {
-    // A see-through glowing cone along the torch's axis (+x), out of the lens.
-    const glm::vec3 lens{0.095f, 0.025f, 0.0f};
-    engine::SceneObject& beam =
-        Child(model, "lightObj", lens + glm::vec3(kBeamLength * 0.5f, 0, 0));
-    const glm::quat beamTurn(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f)));
-    beam.GetTransform().SetLocalRotation(beamTurn);
+    // The light sits at the lens and shines along the torch's axis (+x) until the tool turns it
+    // to where the player looks.
+    engine::SceneObject& light = Child(model, "lightObj", {0.095f, 0.025f, 0.0f});
+    const glm::quat alongTorch(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f)));
+    light.GetTransform().SetLocalRotation(alongTorch);
+    AddLight(light, kTorch);
+    // A see-through glowing cone out of the lens along the light.
+    engine::SceneObject& cone = Child(light, "beam", {0.0f, 0.0f, kBeamLength * 0.5f});
+    cone.GetTransform().SetLocalRotation(glm::conjugate(alongTorch) *
+                                         glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f))));
     auto material = std::make_shared<engine::Material>(kBeam);
     material->emission = glm::vec3(kBeam) * 0.6f;
     material->unlit = true;
-    beam.AddComponent<engine::MeshRenderer>(
+    cone.AddComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::Primitives::Cone(kBeamRadius, kBeamLength, 16)),
         material);
-    // The light shines from the lens along the torch (+x), and is lit and put out with the cone.
-    const glm::quat back = glm::conjugate(beamTurn);
-    engine::SceneObject& torch =
-        Child(beam, "torchLight", back * (lens - beam.GetTransform().LocalPosition()));
-    torch.GetTransform().SetLocalRotation(back *
-                                          glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f))));
-    AddLight(torch, kTorch);
     // Dark wherever the model shows outside the hand: on the floor, in a preview, in the boot.
-    beam.SetActive(false);
-    model.AddComponent<game::ToolFlashLight>().lightObj = &beam;
+    light.SetActive(false);
+    model.AddComponent<game::ToolFlashLight>().lightObj = &light;
 }
 
 }  // namespace
