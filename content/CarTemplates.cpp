@@ -65,6 +65,14 @@ constexpr float kGroundY = -0.57f;
 // The lower body: sills between the wheels, the body above the wheel tops.
 constexpr float kSillBottom = -0.3f;
 constexpr float kBodyBottom = -0.1f;
+// The pickup's bed: from the back of the cab to the tailgate, its floor this high.
+constexpr float kBedFront = -0.35f;
+constexpr float kBedFloor = 0.12f;
+// The bed's own floor is this thick, centred on kBedFloor.
+constexpr float kBedFloorThickness = 0.1f;
+// The body's collision box spans these heights.
+constexpr float kChassisBottom = -0.2f;
+constexpr float kChassisTop = 1.0f;
 
 // Adds a box of `size` centred at `at` in `color`.
 void Block(Mesh& mesh, const vec3& size, const vec3& at, const vec4& color) {
@@ -85,6 +93,8 @@ struct CarLook {
     float camPitch;
     // The body above the sills: bonnet, cabin, windows, boot.
     void (*upper)(Mesh& mesh, const CarLook& look);
+    // An open bed behind the cab that the body's collision leaves free.
+    bool openBed;
 };
 
 // The parts every car has under its upper body: sills, aprons, bumpers, grille and plate.
@@ -149,29 +159,27 @@ void Doors(Mesh& mesh, std::initializer_list<float> edges, float belt) {
 // A pickup: bonnet and a two-seat cab in front, the open bed behind.
 void PickupBody(Mesh& mesh, const CarLook& look) {
     constexpr float belt = 0.42f;
-    constexpr float bedFront = -0.35f;
-    constexpr float bedFloor = 0.12f;
     constexpr float wallTop = 0.62f;
-    const float frontLength = kHalfLength - bedFront;
+    const float frontLength = kHalfLength - kBedFront;
     Block(mesh, {2.0f * kHalfWidth, belt - kBodyBottom, frontLength},
-          {0.0f, (belt + kBodyBottom) * 0.5f, bedFront + frontLength * 0.5f}, look.paint);
-    const float bedLength = bedFront + kHalfLength;
+          {0.0f, (belt + kBodyBottom) * 0.5f, kBedFront + frontLength * 0.5f}, look.paint);
+    const float bedLength = kBedFront + kHalfLength;
     const float bedZ = -kHalfLength + bedLength * 0.5f;
-    Block(mesh, {2.0f * kHalfWidth, bedFloor - kBodyBottom, bedLength},
-          {0.0f, (bedFloor + kBodyBottom) * 0.5f, bedZ}, look.paint);
-    Block(mesh, {1.6f, 0.01f, bedLength - 0.1f}, {0.0f, bedFloor + 0.005f, bedZ}, kTrim);
+    Block(mesh, {2.0f * kHalfWidth, kBedFloor - kBodyBottom, bedLength},
+          {0.0f, (kBedFloor + kBodyBottom) * 0.5f, bedZ}, look.paint);
+    Block(mesh, {1.6f, 0.01f, bedLength - 0.1f}, {0.0f, kBedFloor + 0.005f, bedZ}, kTrim);
     for (const float side : {-1.0f, 1.0f})
-        Block(mesh, {0.1f, wallTop - bedFloor, bedLength},
-              {side * (kHalfWidth - 0.05f), (wallTop + bedFloor) * 0.5f, bedZ}, look.paint);
-    Block(mesh, {2.0f * kHalfWidth - 0.2f, wallTop - bedFloor, 0.08f},
-          {0.0f, (wallTop + bedFloor) * 0.5f, -kHalfLength + 0.04f}, look.paint);  // tailgate
-    Cabin(mesh, look.paint, bedFront, 1.0f, belt, 1.04f, 1.72f);
+        Block(mesh, {0.1f, wallTop - kBedFloor, bedLength},
+              {side * (kHalfWidth - 0.05f), (wallTop + kBedFloor) * 0.5f, bedZ}, look.paint);
+    Block(mesh, {2.0f * kHalfWidth - 0.2f, wallTop - kBedFloor, 0.08f},
+          {0.0f, (wallTop + kBedFloor) * 0.5f, -kHalfLength + 0.04f}, look.paint);  // tailgate
+    Cabin(mesh, look.paint, kBedFront, 1.0f, belt, 1.04f, 1.72f);
     Doors(mesh, {0.95f, -0.28f}, belt);
     // A roll bar over the front of the bed.
-    Block(mesh, {1.7f, 0.06f, 0.06f}, {0.0f, 1.0f, bedFront - 0.2f}, kTrim);
+    Block(mesh, {1.7f, 0.06f, 0.06f}, {0.0f, 1.0f, kBedFront - 0.2f}, kTrim);
     for (const float side : {-1.0f, 1.0f})
         Block(mesh, {0.06f, 1.0f - wallTop, 0.06f},
-              {side * 0.82f, (1.0f + wallTop) * 0.5f, bedFront - 0.2f}, kTrim);
+              {side * 0.82f, (1.0f + wallTop) * 0.5f, kBedFront - 0.2f}, kTrim);
 }
 
 // A saloon: long bonnet, low cabin, a boot with a spoiler.
@@ -282,9 +290,22 @@ engine::SceneObject& Aimable(engine::SceneObject& car, const std::string& name, 
 // The root of a car: body, drive, wheels, lamps and what the game needs of every car.
 game::VehicleComponentsContainer& BuildCar(engine::SceneObject& root, const CarLook& look,
                                            const CarParts& parts) {
-    auto& chassis = root.AddComponent<engine::BoxCollider>();
-    chassis.SetSize({2.0f * kHalfWidth, 1.2f, 2.0f * kHalfLength});
-    chassis.SetCentre({0.0f, 0.4f, 0.0f});
+    if (look.openBed) {
+        // The body under the bed floor along the whole car, and the bonnet and cab in front of
+        // the bed, which rides along as a part of its own: the bed itself stays open to the aim,
+        // so its floor and what stands on it can be used.
+        const float deckTop = kBedFloor - kBedFloorThickness * 0.5f;
+        auto& deck = root.AddComponent<engine::BoxCollider>();
+        deck.SetSize({2.0f * kHalfWidth, deckTop - kChassisBottom, 2.0f * kHalfLength});
+        deck.SetCentre({0.0f, (deckTop + kChassisBottom) * 0.5f, 0.0f});
+        Child(root, "Cab", {0.0f, (kChassisTop + deckTop) * 0.5f, (kHalfLength + kBedFront) * 0.5f})
+            .AddComponent<engine::BoxCollider>()
+            .SetSize({2.0f * kHalfWidth, kChassisTop - deckTop, kHalfLength - kBedFront});
+    } else {
+        auto& chassis = root.AddComponent<engine::BoxCollider>();
+        chassis.SetSize({2.0f * kHalfWidth, kChassisTop - kChassisBottom, 2.0f * kHalfLength});
+        chassis.SetCentre({0.0f, (kChassisTop + kChassisBottom) * 0.5f, 0.0f});
+    }
     root.AddComponent<engine::RigidBody>().SetMass(look.mass);
 
     Draw(Child(root, "Body"), parts.body, parts.plain);
@@ -363,12 +384,10 @@ void BuildWeightCard(engine::SceneObject& boot, game::CarInventory& inventory) {
 // The pickup's bed as the boot: aiming at its floor or its tailgate focuses the boot, while a
 // stored item, which stands above the floor, is hit before it and can be taken out again.
 void BuildBoot(engine::SceneObject& root, game::VehicleComponentsContainer& vehicle) {
-    constexpr float bedFront = -0.35f;
-    constexpr float bedFloor = 0.12f;
-    const float bedLength = bedFront + kHalfLength;
+    const float bedLength = kBedFront + kHalfLength;
     const float bedZ = -kHalfLength + bedLength * 0.5f;
-    engine::SceneObject& boot =
-        Aimable(root, "CarInventory", {0.0f, bedFloor, bedZ}, {1.6f, 0.1f, bedLength - 0.1f});
+    engine::SceneObject& boot = Aimable(root, "CarInventory", {0.0f, kBedFloor, bedZ},
+                                        {1.6f, kBedFloorThickness, bedLength - 0.1f});
     auto& tailgate = boot.AddComponent<engine::BoxCollider>();
     tailgate.SetSize({2.0f * kHalfWidth - 0.2f, 0.5f, 0.1f});
     tailgate.SetCentre({0.0f, 0.25f, -bedLength * 0.5f + 0.04f});
@@ -391,9 +410,12 @@ void BuildBoot(engine::SceneObject& root, game::VehicleComponentsContainer& vehi
 }
 
 const CarLook& OwnLook() {
-    static const CarLook look{
-        "OwnCar",  {0.72f, 0.1f, 0.08f, 1.0f}, 1200.0f, 110.0f, 7000.0f, true, 6.5f, 2.3f, 12.0f,
-        PickupBody};
+    static const CarLook look{"OwnCar", {0.72f, 0.1f, 0.08f, 1.0f},
+                              1200.0f,  110.0f,
+                              7000.0f,  true,
+                              6.5f,     2.3f,
+                              12.0f,    PickupBody,
+                              true};
     return look;
 }
 
@@ -408,7 +430,8 @@ const std::array<CarLook, kBorrowedCarVariants>& BorrowedLooks() {
          6.0f,
          2.0f,
          10.0f,
-         SaloonBody},
+         SaloonBody,
+         false},
         {"BorrowedCar1",
          {0.2f, 0.45f, 0.26f, 1.0f},
          1350.0f,
@@ -418,7 +441,8 @@ const std::array<CarLook, kBorrowedCarVariants>& BorrowedLooks() {
          7.0f,
          2.6f,
          12.0f,
-         EstateBody},
+         EstateBody,
+         false},
     }};
     return looks;
 }

@@ -27,6 +27,7 @@ constexpr float kIconInset = 22.0f;
 constexpr float kButtonSize = 190.0f;
 constexpr float kCaptionSize = 34.0f;
 constexpr float kSmallCaptionSize = 28.0f;
+constexpr float kCaptionHeight = 50.0f;
 const glm::vec4 kStripBack(0.05f, 0.06f, 0.08f, 0.85f);
 const glm::vec4 kCloseFace(0.55f, 0.16f, 0.14f, 0.95f);
 
@@ -77,19 +78,29 @@ game::InHandInventoryHandlerNew& BuildHandSlotsPanel(engine::Scene& scene,
     toolIcon.receivesTouches = false;
     toolButton.Owner().SetActive(false);
 
-    // The strip: three slots and the close button, over the lower middle of the screen.
-    const float stripWidth = kSlotCount * (kSlotSize + kSlotGap) + kButtonSize * 0.8f + kSlotGap;
-    engine::Image& strip = ui.Panel(
-        "inHandInventoryHandler", hudCanvas,
-        Layout::At({0.5f, 0.0f}, {-100.0f, 360.0f}, {stripWidth, kSlotSize + 2.0f * kSlotGap}),
-        kStripBack);
+    // The strip: a line saying what a tap does, then three slots and, a gap further, the close
+    // button, over the lower middle of the screen.
+    const float closeWidth = kButtonSize * 0.8f;
+    const float slotsWidth = kSlotCount * (kSlotSize + kSlotGap);
+    const float stripWidth = kSlotGap + slotsWidth + closeWidth + kSlotGap;
+    const float rowY = kSlotGap + kSlotSize * 0.5f;
+    engine::Image& strip =
+        ui.Panel("inHandInventoryHandler", hudCanvas,
+                 Layout::At({0.5f, 0.0f}, {-100.0f, 380.0f},
+                            {stripWidth, kSlotSize + kCaptionHeight + 2.0f * kSlotGap}),
+                 kStripBack);
     auto& handler = strip.Owner().AddComponent<game::InHandInventoryHandlerNew>();
+    handler.captionTxt =
+        &ui.Label("captionTxt", strip.Owner(),
+                  Layout::At({0.5f, 1.0f}, {0.0f, -kSlotGap - kCaptionHeight * 0.5f},
+                             {stripWidth - 2.0f * kSlotGap, kCaptionHeight}),
+                  game::InHandInventoryHandlerNew::ChooseCaption, kCaptionSize);
     for (int i = 0; i < kSlotCount; ++i) {
         const float x =
             kSlotGap + kSlotSize * 0.5f + static_cast<float>(i) * (kSlotSize + kSlotGap);
         engine::Image& frame =
             ui.Panel("slot" + std::to_string(i), strip.Owner(),
-                     Layout::At({0.0f, 0.5f}, {x, 0.0f}, glm::vec2(kSlotSize)), glm::vec4(1.0f));
+                     Layout::At({0.0f, 0.0f}, {x, rowY}, glm::vec2(kSlotSize)), glm::vec4(1.0f));
         SpriteFace(frame, kSlotPlain.name);
         auto& button = frame.Owner().AddComponent<engine::Button>();
         engine::Image& icon =
@@ -106,8 +117,8 @@ game::InHandInventoryHandlerNew& BuildHandSlotsPanel(engine::Scene& scene,
         handler.slotsItemSP.emplace_back();
     }
     ui.ButtonTo("inHandInventoryCloseBtn", strip.Owner(),
-                Layout::At({1.0f, 0.5f}, {-kSlotGap - kButtonSize * 0.4f, 0.0f},
-                           glm::vec2(kButtonSize * 0.8f, kSlotSize)),
+                Layout::At({0.0f, 0.0f}, {kSlotGap + slotsWidth + closeWidth * 0.5f, rowY},
+                           glm::vec2(closeWidth, kSlotSize)),
                 "CLOSE", kSmallCaptionSize, kCloseFace, target, "CloseInHandInventory");
     strip.Owner().SetActive(false);
 

@@ -176,6 +176,11 @@ game::PlayerInventoryUIHandler& BuildInventoryScreen(engine::Scene& scene,
         &ui.Label("maxWeightTxt", screen,
                   Layout::At({0.0f, 0.0f}, {640.0f, 70.0f}, {180.0f, 60.0f}), "", kTextSize);
 
+    // Where the selected stack sits among the hand slots, over the two action buttons.
+    handler.handSlotTxt = &ui.Label("handSlotTxt", screen,
+                                    Layout::At({1.0f, 0.0f}, {-440.0f, 250.0f}, {760.0f, 60.0f}),
+                                    "", kTextSize, engine::FontStyle::Normal, kDimTextColor);
+
     const engine::Ref<engine::Component> target(&handler);
     handler.dropBtn = &ui.ButtonTo(
         "dropBtn", screen, Layout::At({1.0f, 0.0f}, {-640.0f, 110.0f}, {340.0f, 130.0f}),

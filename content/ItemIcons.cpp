@@ -141,11 +141,12 @@ void LaptopIcon(IconPainter& p, Color body, Color screen) {
 
 void Paint(IconPainter& p, HouseItemType type) {
     switch (type) {
-        case HouseItemType::TV:
-            p.Rect(6, 12, 58, 44, kBlack);
-            p.Rect(9, 15, 55, 41, {30, 40, 60, 255});
-            p.Rect(28, 44, 36, 50, kDark);
-            p.Rect(18, 50, 46, 54, kDark);
+        case HouseItemType::TV:  // a steel-framed set with a lit screen, to read on a dark face
+            p.Rect(6, 12, 58, 44, kSteel);
+            p.Rect(9, 15, 55, 41, {60, 95, 150, 255});
+            p.Rect(12, 18, 30, 24, kSky);
+            p.Rect(28, 44, 36, 50, kGrey);
+            p.Rect(18, 50, 46, 54, kSteel);
             break;
         case HouseItemType::LCD:
             p.Rect(8, 12, 56, 42, kSteel);
@@ -228,10 +229,10 @@ void Paint(IconPainter& p, HouseItemType type) {
             p.Rect(40, 22, 42, 48, kDark);
             p.Rect(18, 48, 46, 54, kDark);
             break;
-        case HouseItemType::Sigar:
-            p.Line(8, 40, 54, 24, 8, kBrown);
-            p.Line(18, 37, 20, 36, 9, kGold);
-            p.Line(52, 25, 56, 23, 8, kGrey);
+        case HouseItemType::Sigar:  // a cigar with a wide gold band and a glowing tip
+            p.Line(8, 42, 54, 24, 10, kBrown);
+            p.Line(16, 39, 24, 36, 11, kGold);
+            p.Line(50, 26, 57, 23, 10, kOrange);
             break;
         case HouseItemType::Camera:
             p.Rect(8, 20, 56, 50, kBlack);
@@ -265,10 +266,10 @@ void Paint(IconPainter& p, HouseItemType type) {
             p.Circle(32, 40, 8, kCream);
             p.Circle(32, 40, 3, kRed);
             break;
-        case HouseItemType::SimpleLockPick:
-            p.Line(6, 46, 26, 38, 7, kBlack);
-            p.Line(26, 38, 54, 27, 2, kSteel);
-            p.Line(54, 27, 56, 21, 2, kSteel);
+        case HouseItemType::SimpleLockPick:  // an orange grip and a bright steel pick
+            p.Line(6, 48, 28, 39, 10, kOrange);
+            p.Line(28, 39, 54, 28, 4, kSteel);
+            p.Line(54, 28, 57, 20, 4, kSteel);
             break;
         case HouseItemType::LockPick:
             p.Line(8, 26, 50, 26, 3, kGold);
@@ -371,11 +372,11 @@ void Paint(IconPainter& p, HouseItemType type) {
             p.Rect(42, 21, 48, 29, kBlack);
             p.Line(48, 25, 60, 25, 2, kSteel);
             break;
-        case HouseItemType::CarKeySignalCloner:
+        case HouseItemType::CarKeySignalCloner:  // a handset with a lit screen and an aerial
             p.Line(42, 22, 50, 4, 3, kSteel);
             p.Rect(20, 20, 44, 58, kBlack);
             p.Circle(32, 28, 3, kRed);
-            p.Rect(24, 36, 40, 50, kGrey);
+            p.Rect(24, 36, 40, 52, kGlow);
             break;
     }
 }

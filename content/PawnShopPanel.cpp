@@ -127,6 +127,10 @@ game::PawnShopUIHandler& BuildPawnShopPanel(engine::Scene& scene, engine::SceneO
     handler.sellBtnRect = sellFace.Rect();
     handler.saleBtnTxt = &ui.Label("saleBtnTxt", sellFace.Owner(), Layout::Fill(), "", 56.0f,
                                    engine::FontStyle::Bold);
+    // What the last press sold, and for how much, between the preview and the sell button.
+    handler.saleStatusTxt = &ui.Label("saleStatusTxt", screen,
+                                      Layout::At({1.0f, 0.0f}, {-440.0f, 280.0f}, {760.0f, 60.0f}),
+                                      "", kCaptionSize, engine::FontStyle::Normal, kAccentColor);
     ui.ButtonTo("backBtn", screen, Layout::At({1.0f, 1.0f}, {-110.0f, -75.0f}, {160.0f, 110.0f}),
                 "BACK", kCaptionSize, kButtonFace, target, "ClosePlayerInventory");
 

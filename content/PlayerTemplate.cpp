@@ -14,7 +14,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterCollider.h"
@@ -31,6 +30,7 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/player/ToolCrowbar.h"
 #include "game/player/ToolFlashLight.h"
+#include "game/player/ToolLockPick.h"
 #include "game/world/InteractableManager.h"
 #include "game/world/InteractionLayer.h"
 
@@ -192,8 +192,7 @@ void BuildPlayer(engine::SceneObject& root,
 
     auto& interaction = root.AddComponent<game::InteractableManager>();
     interaction.rayPointObj = &rayPoint;
-    // Walls and furniture stop the aim too, so nothing is used through a wall or a shut drawer.
-    interaction.intrectionLayer = (1u << engine::Layers::kDefault) | game::InteractionLayer::Mask();
+    interaction.intrectionLayer = game::InteractionLayer::AimMask();
 
     auto& controller = root.AddComponent<game::FPSControllerNewInputs>();
     controller.lookSpeedX = kLookSpeed;
@@ -295,6 +294,7 @@ engine::Template HandToolModel(game::HouseItemType type) {
         HoldInTheFist(root, type == game::HouseItemType::Crowbar);
         if (type == game::HouseItemType::Crowbar) AddCrowbarTool(root);
         if (type == game::HouseItemType::FlashLight) AddFlashLightTool(root);
+        if (type == game::HouseItemType::SimpleLockPick) root.AddComponent<game::ToolLockPick>();
     });
 }
 

@@ -10,9 +10,10 @@ class SettingPanelHandler;
 
 namespace content {
 
-// The settings panel "settingPnl" over the whole of `hudCanvas`, hidden until opened: three
-// labelled volume sliders, "soundSlider", "musicSlider" and "voicesSlider" (0 to 1, each
-// writing its preference as it moves), and a close button.
+// The settings panel "settingPnl" (templates/ui/SettingsPanel.json) over the whole of
+// `hudCanvas`, hidden until opened: the three volume sliders "soundSlider", "musicSlider" and
+// "voicesSlider" (0 to 1, each writing its preference as it moves), the look speed, invert look
+// and a close button.
 game::SettingPanelHandler& BuildSettingsPanel(engine::Scene& scene, engine::SceneObject& hudCanvas);
 
 }  // namespace content

@@ -10,6 +10,10 @@ binary="$PROWL_ROOT/build/release/apps/prowl/prowl"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${SDL_VIDEODRIVER:-}" != "offscreen" ]; then
     echo "No display found: running the headless demo instead."
-    exec "$binary" --headless --demo "$@"
+    # The window-break demo unless a demo is named.
+    case " $* " in
+        *" --demo"*) exec "$binary" --headless "$@" ;;
+        *) exec "$binary" --headless --demo "$@" ;;
+    esac
 fi
 exec "$binary" "$@"

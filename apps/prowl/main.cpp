@@ -1,5 +1,7 @@
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "content/ContentScenes.h"
 #include "content/ContentTypes.h"
 #include "engine/automation/GameHost.h"
+#include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
 #include "game/frame/GameTypes.h"
 #include "game/minigames/TerrainAutomation.h"
@@ -46,7 +49,7 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     std::string size;
     std::string contentDir;
-    bool demo = false;
+    std::string demoName;
 
     CLI::App cli{"Prowl, a first-person burglary game"};
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
@@ -67,7 +70,11 @@ int main(int argc, char** argv) {
                    "Fetch the remote settings from this http(s):// or file: address");
     cli.add_option("--analytics-url", options.analyticsUrl,
                    "Also post the analytics events to this http(s):// address");
-    cli.add_flag("--demo", demo, "Play the shipped demo script")->excludes(script);
+    auto* demo = cli.add_option("--demo", demoName,
+                                "Play a shipped demo: the break-in through a window, or \"door\" "
+                                "for the one through a front door with the lock pick")
+                     ->expected(0, 1)
+                     ->excludes(script);
     cli.add_option("--content-dir", contentDir,
                    "Read the game's content from this folder (default: \"content\" beside the "
                    "executable, else the installed share/prowl)");
@@ -95,8 +102,23 @@ int main(int argc, char** argv) {
     engine::ContentFolder::SetCurrent(*contentFolder);
     options.remoteSettingsFile =
         contentFolder->Resolve("data/remote-settings.json").value_or(std::string());
-    if (demo) {
-        options.scriptPath = contentFolder->Resolve("scripts/demo.jsonl").value_or(std::string());
+    if (demo->count() > 0) {
+        // Only the shipped demos: a name is a plain word, never a path.
+        const bool plainName = std::all_of(demoName.begin(), demoName.end(), [](char c) {
+            return std::islower(static_cast<unsigned char>(c));
+        });
+        const std::string file = demoName.empty() ? "demo.jsonl" : "demo-" + demoName + ".jsonl";
+        options.scriptPath = contentFolder->Resolve("scripts/" + file).value_or(std::string());
+        std::error_code missing;
+        if (!plainName || !std::filesystem::is_regular_file(options.scriptPath, missing)) {
+            std::cerr << "There is no demo \"" << demoName
+                      << "\": --demo plays the window break-in, --demo door the front door\n";
+            return engine::GameHost::ExitBadInput;
+        }
+        // It prints its own progress lines; snapshots go only to a file given with --snapshots,
+        // and the log's information lines only to --log-file.
+        options.snapshotsOnlyToFile = true;
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         // The demo plays a new game each time and leaves the player's own save alone; its
         // folder is kept so the save it ends with can be looked at.
         if (options.dataDir.empty()) {

@@ -87,23 +87,10 @@ StepOutcome SetPref(StepContext& context) {
     return StepOutcome::Done;
 }
 
-// Writes `text` to standard output, followed by the preference `pref`'s value when one is named
-// ("none" when it is not set): how a script reports a result to whoever runs it.
 StepOutcome Print(StepContext& context) {
-    const nlohmann::json& fields = context.Fields();
-    std::string line = fields.at("text").get<std::string>();
-    if (const auto pref = fields.find("pref"); pref != fields.end()) {
-        const Preferences* prefs = SystemOf<Preferences>(context);
-        if (!prefs) return context.Fail("there are no preferences");
-        const nlohmann::json values = prefs->ToJson();
-        const auto value = values.find(pref->get<std::string>());
-        line += value == values.end() ? std::string("none")
-                : value->is_string()  ? value->get<std::string>()
-                                      : value->dump();
-    }
-    fmt::print("{}\n", line);
-    std::fflush(stdout);
-    return StepOutcome::Done;
+    if (context.Fields().contains("ui"))
+        return context.Fail("needs the UI, which this build does not have");
+    return PrintLine(context, {});
 }
 
 StepOutcome Snapshot(StepContext& context) {
@@ -127,6 +114,25 @@ StepTable::Handler NotInThisBuild(std::string_view needs) {
 
 }  // namespace
 
+// How a script reports a result to whoever runs it.
+StepOutcome PrintLine(StepContext& context, std::string_view shown) {
+    const nlohmann::json& fields = context.Fields();
+    std::string line = fields.at("text").get<std::string>();
+    line += shown;
+    if (const auto pref = fields.find("pref"); pref != fields.end()) {
+        const Preferences* prefs = SystemOf<Preferences>(context);
+        if (!prefs) return context.Fail("there are no preferences");
+        const nlohmann::json values = prefs->ToJson();
+        const auto value = values.find(pref->get<std::string>());
+        line += value == values.end() ? std::string("none")
+                : value->is_string()  ? value->get<std::string>()
+                                      : value->dump();
+    }
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+    return StepOutcome::Done;
+}
+
 void RegisterBuiltInSteps(StepTable& steps) {
     using T = FieldType;
     steps.Register(
@@ -146,7 +152,9 @@ void RegisterBuiltInSteps(StepTable& steps) {
             {{"key", T::Text, true}, {"int", T::Int}, {"float", T::Number}, {"string", T::String}},
             {{"int", "float", "string"}}),
         SetPref);
-    steps.Register("print", StepSchema({{"text", T::String, true}, {"pref", T::Text}}), Print);
+    steps.Register("print",
+                   StepSchema({{"text", T::String, true}, {"ui", T::Text}, {"pref", T::Text}}),
+                   Print);
     steps.Register("snapshot", StepSchema({{"label", T::Text, true}}), Snapshot);
     steps.Register("quit", StepSchema(), Quit);
 

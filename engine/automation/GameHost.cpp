@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <streambuf>
 #include <vector>
 
 #include <fmt/format.h>
@@ -36,11 +37,11 @@
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/HttpRemoteSettings.h"
-#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/scene/ComponentReference.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneReload.h"
+#include "engine/services/HttpRemoteSettings.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSystem.h"
@@ -75,6 +76,13 @@ Result<void> CheckLogFile(const std::string& path, const DataFolder& data) {
     }
     return {};
 }
+
+// Takes everything written and keeps none of it: where dropped snapshots go.
+class DiscardBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
 }  // namespace
 
@@ -148,7 +156,11 @@ int GameHost::Run() {
             return ExitBadInput;
         }
     }
-    std::ostream& snapshotOut = options_.snapshotsPath.empty() ? std::cout : snapshotFile;
+    DiscardBuffer discard;
+    std::ostream nowhere(&discard);
+    std::ostream& snapshotOut = !options_.snapshotsPath.empty() ? snapshotFile
+                                : options_.snapshotsOnlyToFile  ? nowhere
+                                                                : std::cout;
 
     Engine engine(EngineSettings{options_.seed});
     // First, so the first snapshot's log holds everything from start-up on.

@@ -16,7 +16,10 @@ struct HostOptions {
     int width = 1280;  // the virtual screen, in pixels
     int height = 720;
     int fps = 60;               // frames per simulated second; the frame delta is 1/fps
-    std::string snapshotsPath;  // empty: standard output
+    std::string snapshotsPath;  // empty: standard output, unless snapshotsOnlyToFile
+    // Without a snapshotsPath, snapshots are dropped instead of printed: a run that prints its
+    // own progress lines (the demo) keeps standard output readable.
+    bool snapshotsOnlyToFile = false;
     std::string logFile;
     std::string recordPath;
     // Where the remote settings come from: this address, else the preference

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/automation/BuiltInSteps.h"
 #include "engine/automation/ObjectPath.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
@@ -150,6 +151,19 @@ StepOutcome Call(StepContext& context) {
     return StepOutcome::Done;
 }
 
+// A print step that names an interface element (`ui`) adds the text it shows, as the player
+// reads it; a hidden or missing element fails the step.
+StepOutcome Print(StepContext& context) {
+    const auto ui = context.Fields().find("ui");
+    if (ui == context.Fields().end()) return PrintLine(context, {});
+    const std::string& target = ui->get_ref<const std::string&>();
+    const SceneObject* object = ObjectPath::Find(context.GetEngine(), target);
+    if (!object) return context.Fail(fmt::format("no active object matches \"{}\"", target));
+    const Text* text = object->GetComponentInChildren<Text>();
+    if (!text) return context.Fail(fmt::format("\"{}\" shows no text", target));
+    return PrintLine(context, text->text);
+}
+
 // Visits the active objects of the active scene, then those kept across loads.
 template <class Visit>
 void ForEachActive(Engine& engine, Visit visit) {
@@ -195,6 +209,7 @@ void RegisterUiAutomation(Engine& engine, StepTable& steps, SnapshotWriter& snap
     steps.ReplaceHandler("hold", Hold);
     steps.ReplaceHandler("drag", Drag);
     steps.ReplaceHandler("call", Call);
+    steps.ReplaceHandler("print", Print);
     snapshots.AddField("ui", [&engine] { return Texts(engine); });
     snapshots.AddField("buttons", [&engine] { return Buttons(engine); });
 }

@@ -1,6 +1,5 @@
 #include "game/economy/ComputerThiefToolPanelHandler.h"
 
-#include <cctype>
 #include <memory>
 
 #include <fmt/format.h>
@@ -72,7 +71,7 @@ void ComputerThiefToolPanelHandler::EnablePlayerInventory() {
             row->itemNum = static_cast<int>(iniItems.size());
             row->shop = this;
             const std::string name(HouseItemTypeName(record->houseItemType));
-            row->SetValues(AddSpacesToName(name), record->ToInventoryItem(), record);
+            row->SetValues(record->ShownName(), record->ToInventoryItem(), record);
             iniItems.emplace_back(row);
             const auto* rect = row->GetComponent<engine::RectTransform>();
             height += kRowSpacing + (rect ? rect->Size().y : 0.0f);
@@ -106,7 +105,7 @@ void ComputerThiefToolPanelHandler::ShowSelectedItemDetails(int num) {
     ComputerThiefToolItemUIHandler* row = iniItems[num].Get();
     if (!row || !row->toolItem || !row->mainItem) return;
     SetText(itemPriceTxt, fmt::format("${}", row->toolItem->buyPrice));
-    SetText(itemNameTxt, AddSpacesToName(row->mainItem->Name));
+    SetText(itemNameTxt, row->toolItem->ShownName());
     selectedItem = row;
     if (CanvasManager* display = CanvasManager::Current())
         display->SetSelectedModel(row->mainItem->Name);
@@ -143,21 +142,6 @@ void ComputerThiefToolPanelHandler::BuyNow() {
     ApplyAvailability();
     storage->UpdateCoins(-tool.buyPrice);
     ShowCoins();
-}
-
-std::string ComputerThiefToolPanelHandler::AddSpacesToName(const std::string& text) {
-    if (text.size() < 2) return text;
-    std::string spaced;
-    spaced.reserve(text.size() + text.size() / 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto current = static_cast<unsigned char>(text[i]);
-        if (i > 0 && std::isupper(current) &&
-            std::islower(static_cast<unsigned char>(text[i - 1]))) {
-            spaced.push_back(' ');
-        }
-        spaced.push_back(text[i]);
-    }
-    return spaced;
 }
 
 void ComputerThiefToolPanelHandler::ApplyAvailability() {

@@ -54,10 +54,6 @@ public:
     // refuses the unit costs nothing and the status line says why.
     void BuyNow();
 
-    // "CarLockPickGun" reads "Car Lock Pick Gun": a space before each capital that follows a
-    // small letter.
-    [[nodiscard]] static std::string AddSpacesToName(const std::string& text);
-
 private:
     // The buy button and the status line for the chosen tool: sold out, the level it needs,
     // or nothing to say.

@@ -5,13 +5,21 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/WaitForSeconds.h"
+#include "engine/routine/WaitUntil.h"
 #include "game/economy/PawnShopManager.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/LoadingController.h"
 #include "game/frame/SingletonManager.h"
 #include "game/ui/SettingPanelHandler.h"
 
 namespace game {
 namespace {
+
+// The loading bar covers the screen: a line said now is neither seen nor heard in time.
+bool LoadingShown() {
+    const LoadingController* loading = LoadingController::Instance.Get();
+    return loading && loading->loadingPnl && loading->loadingPnl->ActiveInHierarchy();
+}
 
 void ShowBubble(const std::string& text) {
     if (GameManager* manager = ProwlmereZo::InteractableZo::Manager())
@@ -32,7 +40,22 @@ void PawnShopInteractionHandler::OnIntraction() {
 }
 
 void PawnShopInteractionHandler::OnHovering(bool isHovering) {
-    if (isHovering && !IsSoundPlay) PlayLine(LookPawnShopSaler);
+    StopRoutine(greetCoro_);
+    if (!isHovering || IsSoundPlay) return;
+    if (LoadingShown()) {
+        greetCoro_ = StartRoutine(GreetAfterLoading());
+        return;
+    }
+    PlayLine(LookPawnShopSaler);
+}
+
+engine::Routine PawnShopInteractionHandler::GreetAfterLoading() {
+    co_await engine::WaitUntil([] { return !LoadingShown(); });
+    greetCoro_ = {};
+    const GameManager* manager = Manager();
+    if (!IsSoundPlay && manager && manager->intractable.Get() == this) {
+        PlayLine(LookPawnShopSaler);
+    }
 }
 
 void PawnShopInteractionHandler::PlaySaleAnyThingClip() {

@@ -30,7 +30,8 @@ public:
 
     // Opens the sell screen through the registry's pawn shop manager.
     void OnIntraction() override;
-    // A greeting, unless a line is playing.
+    // A greeting, unless a line is playing. Aimed at while the loading bar still covers the
+    // screen (a journey ends facing him), he greets once it has gone, if he is still aimed at.
     void OnHovering(bool isHovering) override;
 
     void PlaySaleAnyThingClip();
@@ -46,6 +47,10 @@ private:
     // Says a line picked at random from `lines`; nothing for an empty set.
     void PlayLine(const std::vector<PawnShopDialougesData>& lines);
     engine::Routine WaitForLine(float duration);
+    engine::Routine GreetAfterLoading();
+
+    // The greeting waiting for the loading bar to go.
+    engine::RoutineHandle greetCoro_;
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 #include <fmt/format.h>
 
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/items/ItemsManager.h"
 
 namespace game {
 void PawnShopItemUIHandler::SetValues(std::shared_ptr<InventoryItem> item) {
     mainItem = std::move(item);
     if (!mainItem) return;
-    if (nameTxt) nameTxt->text = mainItem->Name;
+    if (nameTxt) nameTxt->text = ItemsManager::ShownNameOf(mainItem->Name);
     if (countTxt) countTxt->text = fmt::format("{}X", mainItem->Quantity);
     if (priceTxt) priceTxt->text = fmt::format("${}", mainItem->SalePrice);
 }

@@ -75,6 +75,8 @@ void PawnShopUIHandler::EnablePlayerInventory(
                 GetEngine().Destroy(object);
                 break;
             }
+            // Named after its stack, so a script taps the row it means.
+            object.SetName(item->Name + "Row");
             row->itemNum = static_cast<int>(iniItems.size());
             row->screen = this;
             row->SetValues(item);
@@ -84,7 +86,8 @@ void PawnShopUIHandler::EnablePlayerInventory(
         }
         if (itemsContainerTrans) itemsContainerTrans->SetHeight(height);
     }
-    SelectFirstRow();
+    SetText(saleStatusTxt, "");
+    ShowNoSelection();
     SetText(totalCoinsTxt, fmt::format("${}", SavedCoins()));
     Owner().SetActive(true);
 }
@@ -99,12 +102,13 @@ void PawnShopUIHandler::ShowSelectedItemDetails(int num) {
     }
     PawnShopItemUIHandler& row = *iniItems[num];
     ShowUnitPrice(row);
-    SetText(itemNameTxt, row.mainItem ? row.mainItem->Name : "");
+    SetText(itemNameTxt, row.mainItem ? ItemsManager::ShownNameOf(row.mainItem->Name) : "");
     ShowIcon(row.mainItem ? row.mainItem->Name : "");
     CanvasManager* display = CanvasManager::Current();
     if (display) display->SetSelectedModelStatus(false);
     selectedItem = &row;
     if (display && row.mainItem) display->SetSelectedModel(row.mainItem->Name);
+    SetText(saleBtnTxt, "Sell");
 }
 
 void PawnShopUIHandler::SellSelectedItem() {
@@ -127,15 +131,16 @@ void PawnShopUIHandler::SellSelectedItem() {
     // The unit leaving the bag and its price arriving are one save: a stop between them would
     // lose the unit's value.
     const StorageManager::OneSave oneSave(PlayerLookup::Storage());
+    const std::string shown = ItemsManager::ShownNameOf(entry->Name);
+    int price = entry->SalePrice;
     if (entry->Quantity > 1) {
-        const int priceBefore = entry->SalePrice;
         bag->RemoveSingleItemOnStorage(entry);
         row->SetValues(entry);
         // What left the stack is what is paid, so a stack's units together pay its price.
-        Credit(priceBefore - entry->SalePrice);
+        price -= entry->SalePrice;
+        Credit(price);
         ShowUnitPrice(*row);
     } else {
-        const int price = entry->SalePrice;
         bag->RemoveSingleItemOnStorage(entry);
         if (itemsContainerTrans) {
             itemsContainerTrans->SetHeight(itemsContainerTrans->Size().y -
@@ -150,8 +155,10 @@ void PawnShopUIHandler::SellSelectedItem() {
             if (iniItems[i]) iniItems[i]->itemNum = i;
         }
         Credit(price);
-        SelectFirstRow();
+        ShowNoSelection();
     }
+    SetText(saleStatusTxt, fmt::format("Sold {} for ${}", shown, price));
+    engine::Log::Info("Sold {} for ${}", entry->Name, price);
     isSaleAnything = true;
     SoundCollection::PlayEffect(SoundId::itemSell);
 }
@@ -181,19 +188,22 @@ void PawnShopUIHandler::ClosePlayerInventory() {
     isSaleAnything = false;
 }
 
-void PawnShopUIHandler::SelectFirstRow() {
-    if (iniItems.empty() || !iniItems[0]) {
-        selectedItem.Reset();
-        if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModel("");
+void PawnShopUIHandler::ShowNoSelection() {
+    selectedItem.Reset();
+    for (const auto& row : iniItems) {
+        if (row) row->UnSelectThisItem();
+    }
+    if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModel("");
+    ShowIcon("");
+    if (iniItems.empty()) {
         SetText(itemPriceTxt, "$0");
         SetText(itemNameTxt, "No Item Available");
         SetText(saleBtnTxt, "No Item");
-        ShowIcon("");
         return;
     }
-    ShowSelectedItemDetails(0);
-    iniItems[0]->ShowSelected();
-    SetText(saleBtnTxt, "Sell");
+    SetText(itemPriceTxt, "");
+    SetText(itemNameTxt, ChooseText);
+    SetText(saleBtnTxt, ChooseButtonText);
 }
 
 void PawnShopUIHandler::ShowIcon(const std::string& name) {

@@ -22,8 +22,10 @@ namespace game {
 class PawnShopItemUIHandler;
 
 // The pawn shop's sell screen: a row per stack of the player's inventory, a preview of the
-// chosen one, and a sell button that sells one unit a press. Each sale pays at once and sends a
-// burst of coins into the screen's own counter, which catches up when the last coin lands.
+// chosen one, and a sell button that sells one unit a press. Nothing is chosen for the player:
+// the screen opens without a selection and the sell button sells only once a row is tapped.
+// Each sale pays at once, says what was sold for how much, and sends a burst of coins into the
+// screen's own counter, which catches up when the last coin lands.
 class PawnShopUIHandler : public engine::Component {
 public:
     // Spacing the list adds per row, and the list's height with no rows.
@@ -39,6 +41,8 @@ public:
     // preview; hidden when nothing is selected.
     engine::Ref<engine::Image> itemIconImg;
     engine::Ref<engine::Text> saleBtnTxt;
+    // The last sale of this visit, "Sold TV for $180"; empty before the first.
+    engine::Ref<engine::Text> saleStatusTxt;
     engine::Ref<engine::Text> totalCoinsTxt;
     engine::Ref<engine::RectTransform> itemsContainerTrans;
     engine::Ref<engine::SceneObject> coinsPos;
@@ -60,9 +64,13 @@ public:
     // Bound to the back button.
     void ClosePlayerInventory();
 
+    // Texts of the screen while no row is chosen: with rows to choose from, and with none.
+    static constexpr const char* ChooseText = "Tap an item to sell it";
+    static constexpr const char* ChooseButtonText = "Choose";
+
 private:
-    // Row 0 becomes the selection, or the screen says there is nothing to sell.
-    void SelectFirstRow();
+    // No row is the selection: the screen asks for a choice, or says there is nothing to sell.
+    void ShowNoSelection();
     void ShowUnitPrice(const PawnShopItemUIHandler& row);
     // The item's icon, hidden for an empty name.
     void ShowIcon(const std::string& name);

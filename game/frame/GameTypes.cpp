@@ -122,7 +122,9 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
     types.Add<MainMenuController>("MainMenuController")
         .Field("totalCoinsTxt", &MainMenuController::totalCoinsTxt)
         .Field("privacyPolicyUrl", &MainMenuController::privacyPolicyUrl)
+        .Field("settingPnlHandler", &MainMenuController::settingPnlHandler)
         .Methods({{"PlayBtnClick", &MainMenuController::PlayBtnClick},
+                  {"OpenSettingPnl", &MainMenuController::OpenSettingPnl},
                   {"QuitApplicationBtnClic", &MainMenuController::QuitApplicationBtnClic},
                   {"PrivacyPolicyBtnClick", &MainMenuController::PrivacyPolicyBtnClick},
                   {"UpdateCoinTxt", &MainMenuController::UpdateCoinTxt}});
@@ -268,6 +270,11 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"GotoPawnShop", &LocationChangerPanelHandler::GotoPawnShop},
                   {"CloseLocationPnl", &LocationChangerPanelHandler::CloseLocationPnl}});
     types.Add<SettingPanelHandler>("SettingPanelHandler")
+        .Field("soundSlider", &SettingPanelHandler::soundSlider)
+        .Field("musicSlider", &SettingPanelHandler::musicSlider)
+        .Field("voicesSlider", &SettingPanelHandler::voicesSlider)
+        .Field("lookSensitivitySlider", &SettingPanelHandler::lookSensitivitySlider)
+        .Field("invertYTxt", &SettingPanelHandler::invertYTxt)
         .Methods(
             {{"EnableSettingPnl", &SettingPanelHandler::EnableSettingPnl},
              {"OnSoundSliderValueChange", &SettingPanelHandler::OnSoundSliderValueChange},

@@ -1,5 +1,6 @@
 #include "game/frame/GlobalDataHandler.h"
 
+#include "game/audio/SoundCollection.h"
 #include "game/frame/SingleInstance.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void GlobalDataHandler::showNoInternetAvaible() {
 }
 
 void GlobalDataHandler::NoInternetClose() {
+    // A button, so it clicks like every other.
+    SoundCollection::PlayEffect(SoundId::Click);
     if (NoInternetAvaible_panel) NoInternetAvaible_panel->SetActive(false);
 }
 

@@ -45,6 +45,10 @@ void MainMenuController::PlayBtnClick() {
     }
 }
 
+void MainMenuController::OpenSettingPnl() {
+    SettingPanelHandler::Open(settingPnlHandler.Get());
+}
+
 void MainMenuController::QuitApplicationBtnClic() {
     SoundCollection::PlayEffect(SoundId::Click);
     if (engine::App* app = GetEngine().Systems().Get<engine::App>()) app->RequestQuit();

@@ -60,9 +60,7 @@ void CarInventory::OnIntraction() {
         return;
     }
 
-    const auto entry =
-        std::make_shared<InventoryItem>(NameOf(*carried), 1, data.weight, data.salePrice,
-                                        data.isInventoryItem, data.canBeInHand, data.type);
+    const auto entry = data.OneUnit();
     bag->StoreItemOnStorageWithoutAddOnPlayerInventory(entry);
     const SingletonManager* registry = SingletonManager::Instance.Get();
     if (registry && registry->itemsManager)
@@ -172,6 +170,8 @@ void CarInventory::Release(Item& item) {
     item.itemStoreOnCar = false;
     item.GetTransform().SetLocalScale(glm::vec3(1.0f));
     currentWeight -= UnitWeight(item);
+    // The card may be on show while the item is taken out or sold.
+    RefreshCard();
 }
 
 void CarInventory::RefreshCard() {

@@ -1,5 +1,7 @@
 #include "game/items/HouseItemType.h"
 
+#include <cctype>
+
 #include <cstddef>
 #include <iterator>
 
@@ -55,6 +57,20 @@ static_assert(std::size(kNames) == static_cast<std::size_t>(HouseItemType::Telep
 std::string_view HouseItemTypeName(HouseItemType type) {
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(kNames) ? kNames[index] : std::string_view();
+}
+
+std::string SpacedItemName(std::string_view name) {
+    std::string spaced;
+    spaced.reserve(name.size() + name.size() / 2);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto current = static_cast<unsigned char>(name[i]);
+        if (i > 0 && std::isupper(current) &&
+            std::islower(static_cast<unsigned char>(name[i - 1]))) {
+            spaced.push_back(' ');
+        }
+        spaced.push_back(name[i]);
+    }
+    return spaced;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -50,5 +51,10 @@ enum class HouseItemType {
 // The item name: the enumerator's own name ("TV", "SimpleLockPick"); empty for a value outside
 // the list.
 [[nodiscard]] std::string_view HouseItemTypeName(HouseItemType type);
+
+// A joined name split into words: a space before every capital that follows a small letter
+// ("FlashLight" becomes "Flash Light", "HackingPDA" becomes "Hacking PDA"); what a name is shown
+// as when its catalogue record gives no shown name.
+[[nodiscard]] std::string SpacedItemName(std::string_view name);
 
 }  // namespace game

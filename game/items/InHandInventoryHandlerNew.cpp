@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/StorageManager.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/ui/CanvasManager.h"
 
@@ -29,17 +32,20 @@ void ShowSelectedTool(const std::string& sprite) {
 }  // namespace
 
 void InHandInventoryHandlerNew::ShowInventory() {
-    Open(&InHandInventoryHandlerNew::SelectHandItem);
+    Open(&InHandInventoryHandlerNew::SelectHandItem, ChooseCaption);
 }
 
 void InHandInventoryHandlerNew::ShowInventoryForAddItem(const std::string& itemName,
                                                         const std::string& itemSprite) {
     newItemName = itemName;
     newItemSprite = itemSprite;
-    Open(&InHandInventoryHandlerNew::ReplaceItemOnSlot);
+    Open(&InHandInventoryHandlerNew::ReplaceItemOnSlot,
+         fmt::format("Tap the slot for {}", ItemsManager::ShownNameOf(itemName)));
 }
 
-void InHandInventoryHandlerNew::Open(void (InHandInventoryHandlerNew::*onTap)(int)) {
+void InHandInventoryHandlerNew::Open(void (InHandInventoryHandlerNew::*onTap)(int),
+                                     const std::string& caption) {
+    if (captionTxt) captionTxt->text = caption;
     if (const PlayerInventory* bag = PlayerLookup::Bag()) {
         selectedSlotItemName = bag->selectedHandItemName;
     }
@@ -52,6 +58,8 @@ void InHandInventoryHandlerNew::Open(void (InHandInventoryHandlerNew::*onTap)(in
             if (self) (self.Get()->*onTap)(index);
         });
     }
+    // Opened from the inventory screen too: drawn, and tapped, in front of it.
+    Owner().GetTransform().SetAsLastSibling();
     Owner().SetActive(true);
 }
 
@@ -110,8 +118,7 @@ void InHandInventoryHandlerNew::AddItemToThisInventory(int index) {
     slotsItemSP[static_cast<std::size_t>(index)] = newItemSprite;
     selectedSlotItemName = newItemName;
     if (PlayerInventory* bag = PlayerLookup::Bag()) bag->AddHandItem(newItemName);
-    SaveSlots();
-    HideInventory();
+    Placed(newItemName, index);
 }
 
 void InHandInventoryHandlerNew::RemoveItemFromThisInventory(const std::string& itemName) {
@@ -140,7 +147,7 @@ void InHandInventoryHandlerNew::ReplaceItemOnSlot(int index) {
     const int already = IndexOf(newItemName);
     if (already >= 0) {
         SwapItems(already, index);
-    } else if (slotsItemName.size() < MaxSlotNames) {
+    } else if (slotsItemName.size() < SlotCount()) {
         // A short list grows: the item goes in at the tapped slot and the later ones move on.
         const std::size_t position = std::min(at, slotsItemName.size());
         slotsItemName.insert(slotsItemName.begin() + static_cast<std::ptrdiff_t>(position),
@@ -155,8 +162,19 @@ void InHandInventoryHandlerNew::ReplaceItemOnSlot(int index) {
         return;
     }
     if (PlayerInventory* bag = PlayerLookup::Bag()) bag->AddHandItemJustHere(newItemName);
+    Placed(newItemName, IndexOf(newItemName));
+}
+
+std::size_t InHandInventoryHandlerNew::SlotCount() const {
+    return slotsBtn.empty() ? slotsItemName.size() : slotsBtn.size();
+}
+
+void InHandInventoryHandlerNew::Placed(const std::string& itemName, int index) {
     SaveSlots();
     HideInventory();
+    // A copy: a listener may start another assignment.
+    const std::string name = itemName;
+    onItemPlaced.Invoke(name, index);
 }
 
 void InHandInventoryHandlerNew::SwapItems(int indexA, int indexB) {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Notice.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -32,6 +34,12 @@ public:
     // The item waiting to be placed in assign mode.
     std::string newItemName;
     std::string newItemSprite;
+    // The line over the slots saying what a tap does now.
+    engine::Ref<engine::Text> captionTxt;
+    // Run with the item's name and its slot's index once an item is placed in a slot.
+    engine::Notice<const std::string&, int> onItemPlaced;
+
+    static constexpr const char* ChooseCaption = "Tap a slot to hold it, then CLOSE";
 
     // Opens in choose mode.
     void ShowInventory();
@@ -49,15 +57,17 @@ public:
     void RemoveItemFromThisInventory(const std::string& itemName);
     void RemoveItemOnInventory(const std::string& itemName);
     // Assign-mode tap: places the waiting item at `index` (swapping when it already sits in
-    // another slot), saves the slots and closes.
+    // another slot), saves the slots and closes. The list never holds more names than there are
+    // slots: a short list grows by inserting, a full one replaces in place.
     void ReplaceItemOnSlot(int index);
 
 private:
-    // A list of one name per slot may grow to this many before assignments replace in place.
-    static constexpr std::size_t MaxSlotNames = 4;
-
-    // Opens with every slot button calling `onTap` with its index.
-    void Open(void (InHandInventoryHandlerNew::*onTap)(int));
+    // The slots on the strip (its buttons; the names' list where the scene gives none).
+    [[nodiscard]] std::size_t SlotCount() const;
+    // Opens over every other screen with every slot button calling `onTap` with its index.
+    void Open(void (InHandInventoryHandlerNew::*onTap)(int), const std::string& caption);
+    // Saves the slots, tells who listens where the item went, and closes.
+    void Placed(const std::string& itemName, int index);
     void SwapItems(int indexA, int indexB);
     void UpdateSlotsUI(int selectedIndex, bool showHighlight);
     [[nodiscard]] int IndexOf(const std::string& itemName) const;

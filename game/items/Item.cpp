@@ -111,8 +111,13 @@ void Item::HideDetails() {
 
 void Item::OnIntraction() {
     FPSControllerNewInputs* controller = PlayerLookup::Controller();
-    // Hands full: nothing else can be used, not even for the grab.
-    if (controller && controller->anim && controller->anim->isItemPicked) return;
+    // Hands full: nothing else can be taken, not even for the grab. At the pickup's bed, though,
+    // the player aiming at what already lies there means to put the carried item in beside it.
+    if (controller && controller->anim && controller->anim->isItemPicked) {
+        if (CarInventory* boot = itemStoreOnCar ? PlayerInventory::OwnBoot() : nullptr)
+            boot->OnIntraction();
+        return;
+    }
     engine::Log::Info("OnIntraction");
     if (controller) controller->TriggerGrabAnim();
     if (!itemData) {
@@ -152,9 +157,7 @@ bool Item::TakeIntoBag() {
 
     PlayerInventory* bag = PlayerLookup::Bag();
     if (!bag) engine::Log::Warning("No player bag: '{}' stays where it is", itemUniqueID);
-    const auto entry = std::make_shared<InventoryItem>(
-        std::string(HouseItemTypeName(itemData->houseItemType)), 1, itemData->weight,
-        itemData->salePrice, itemData->isInventoryItem, itemData->canBeInHand, itemData->type);
+    const auto entry = itemData->OneUnit();
     // A full bag (logged by the bag) leaves the item lying here, ready to be used again.
     if (!bag || !bag->StoreItemOnStorage(entry)) {
         SetIntrectionDistance(reach);
@@ -173,6 +176,14 @@ bool Item::TakeInHands(FPSControllerNewInputs* controller) {
     if (controller->isCrouching) return false;
     if (itemStoreOnCar) LeaveCar();
     controller->PickItem(*this);
+    // In the hands it is no longer what the player aims at: its card and outline go, and the
+    // aim starts afresh.
+    HideDetails();
+    OnHovering(false);
+    if (PlayerScriptsContainer* player = PlayerLookup::Player();
+        player && player->interactableManager) {
+        player->interactableManager->ResetIntractable();
+    }
     return true;
 }
 
@@ -196,12 +207,12 @@ void Item::LeaveCar() {
     if (PlayerInventory* bag = PlayerLookup::Bag()) {
         if (const auto entry = bag->FindItemByName(name)) {
             bag->RemoveSingleItem(entry);
-            if (storage) storage->SetAllPlayerItemsData(bag->Items());
+            bag->Save();
         }
     }
     const SingletonManager* registry = SingletonManager::Instance.Get();
     const VehicleComponentsContainer* car = registry ? registry->mainVehicle.Get() : nullptr;
-    if (car && car->carInventory) car->carInventory->RemoveItemOnCar(*this);
+    if (CarInventory* boot = PlayerInventory::OwnBoot()) boot->RemoveItemOnCar(*this);
     if (storage) {
         // Saved at the car's exit point, where a dropped item can be found again; the player's
         // own pose stands in when the car has none.

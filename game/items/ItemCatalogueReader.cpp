@@ -73,6 +73,7 @@ std::shared_ptr<ItemDataScriptable> ReadLoot(JsonFields& fields, std::set<HouseI
             fields.Fail("type", "\"" + kind + "\" is not loot, tool or key");
         }
     }
+    fields.Read("shownName", data->shownName);
     Require(fields, "salePrice", data->salePrice);
     Require(fields, "weight", data->weight);
     Require(fields, "isInventoryItem", data->isInventoryItem);
@@ -84,6 +85,7 @@ std::shared_ptr<ToolItemDataScriptable> ReadTool(JsonFields& fields,
                                                  std::set<HouseItemType>& seen) {
     auto data = std::make_shared<ToolItemDataScriptable>();
     if (const auto type = ReadName(fields, seen)) data->houseItemType = *type;
+    fields.Read("shownName", data->shownName);
     Require(fields, "itemBuyLvlNum", data->itemBuyLvlNum);
     Require(fields, "buyPrice", data->buyPrice);
     Require(fields, "weight", data->weight);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Template.h"
+#include "game/frame/InventoryItem.h"
 #include "game/frame/ItemType.h"
 #include "game/items/HouseItemType.h"
 
@@ -15,6 +17,9 @@ class ItemDataScriptable {
 public:
     ItemType type = ItemType::lootType;
     HouseItemType houseItemType = HouseItemType::TV;
+    // What the player reads: in lists, on cards and in the shops. The item name stays the
+    // identifier in saves; empty means the spaced item name.
+    std::string shownName;
     // Coins the pawn shop pays for one unit; for Cash, the coins picked up.
     int salePrice = 0;
     // Kilograms, one unit.
@@ -27,6 +32,16 @@ public:
     engine::Template itemModelObj;
     // The sprite shown in hand slots and lists.
     std::string itemIcon;
+
+    [[nodiscard]] std::string ShownName() const {
+        return shownName.empty() ? SpacedItemName(HouseItemTypeName(houseItemType)) : shownName;
+    }
+    // The bag or boot stack of one unit of this item.
+    [[nodiscard]] std::shared_ptr<InventoryItem> OneUnit() const {
+        return std::make_shared<InventoryItem>(std::string(HouseItemTypeName(houseItemType)), 1,
+                                               weight, salePrice, isInventoryItem, canBeInHand,
+                                               type);
+    }
 };
 
 }  // namespace game

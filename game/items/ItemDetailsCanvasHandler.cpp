@@ -20,8 +20,7 @@ void ItemDetailsCanvasHandler::SetDetails(const std::string& name, const std::st
 void ItemDetailsCanvasHandler::SetDetailsOf(const ItemDataScriptable& data,
                                             const std::vector<std::string>& typeSprites) {
     const auto typeIndex = static_cast<std::size_t>(data.type);
-    SetDetails(std::string(HouseItemTypeName(data.houseItemType)), fmt::format("{}", data.weight),
-               fmt::format("{}", data.salePrice),
+    SetDetails(data.ShownName(), fmt::format("{}", data.weight), fmt::format("{}", data.salePrice),
                typeIndex < typeSprites.size() ? typeSprites[typeIndex] : std::string());
 }
 

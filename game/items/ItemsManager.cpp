@@ -208,6 +208,18 @@ engine::Template ItemsManager::GetModelWithName(std::string_view name) const {
     return {};
 }
 
+std::string ItemsManager::GetShownNameWithName(std::string_view name) const {
+    if (const auto data = LootNamed(name)) return data->ShownName();
+    if (const ToolItemDataScriptable* tool = ToolNamed(name)) return tool->ShownName();
+    return SpacedItemName(name);
+}
+
+std::string ItemsManager::ShownNameOf(std::string_view name) {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    return registry && registry->itemsManager ? registry->itemsManager->GetShownNameWithName(name)
+                                              : SpacedItemName(name);
+}
+
 std::string ItemsManager::GetSpriteWithName(std::string_view name) const {
     if (const auto data = LootNamed(name)) return data->itemIcon;
     if (const ToolItemDataScriptable* tool = ToolNamed(name)) return tool->itemIcon;

@@ -70,6 +70,11 @@ public:
     // when none) of the first record with that exact name; tool records are read as they are.
     [[nodiscard]] engine::Template GetModelWithName(std::string_view name) const;
     [[nodiscard]] std::string GetSpriteWithName(std::string_view name) const;
+    // What the player reads for the item name: its record's shown name, else the name spaced
+    // into words.
+    [[nodiscard]] std::string GetShownNameWithName(std::string_view name) const;
+    // The same from the scene's items manager; the spaced name when the scene has none.
+    [[nodiscard]] static std::string ShownNameOf(std::string_view name);
 
 protected:
     void OnCreate() override;

@@ -72,19 +72,20 @@ public:
     // Opens the inventory screen with the bag's stacks.
     void OpenPlayerInventoryUI();
 
+    // The boot of the player's own car, or null when the scene has no own car.
+    [[nodiscard]] static CarInventory* OwnBoot();
+    // Saves the bag, then shows its weight and value on the display's gauge.
+    void Save();
+
 protected:
     void OnCreate() override;
     void OnItemReplaced(const ItemRef& previous, const ItemRef& merged) override;
 
 private:
-    // The boot of the player's own car, or null when the scene has no own car.
-    [[nodiscard]] static CarInventory* OwnBoot();
     // The display's hand-slot strip, or null.
     [[nodiscard]] static InHandInventoryHandlerNew* HandSlots();
     // Makes the world items of a saved boot stack and puts them into the boot.
     static void RestoreBootUnits(const ItemRef& record);
-    // Saves the bag, then shows its weight and value on the display's gauge.
-    void Save();
     void RefreshGauge() const;
     void ClearHand();
 };

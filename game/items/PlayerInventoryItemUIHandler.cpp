@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void PlayerInventoryItemUIHandler::SetValues(std::shared_ptr<InventoryItem> item
                                              const std::string& itemTypeSP) {
     mainItem = std::move(item);
     if (!mainItem) return;
-    if (nameTxt) nameTxt->text = mainItem->Name;
+    if (nameTxt) nameTxt->text = ItemsManager::ShownNameOf(mainItem->Name);
     if (countTxt) countTxt->text = fmt::format("{}X", mainItem->Quantity);
     if (weightTxt) weightTxt->text = fmt::format("{}KG", mainItem->Weight);
     if (priceTxt) {

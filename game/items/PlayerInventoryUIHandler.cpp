@@ -71,6 +71,8 @@ void PlayerInventoryUIHandler::EnablePlayerInventory(
                 GetEngine().Destroy(object);
                 break;
             }
+            // Named after its stack, so a script taps the row it means.
+            object.SetName(item->Name + "Row");
             row->itemNum = static_cast<int>(iniItems.size());
             row->screen = this;
             row->SetValues(item, TypeSprite(item->Type));
@@ -268,8 +270,18 @@ void PlayerInventoryUIHandler::QuickSlotBtnPressed() {
         engine::Log::Warning("No hand quick slots to assign an item to");
         return;
     }
+    InHandInventoryHandlerNew& slots = *display->inHandInventoryHandler;
+    if (!listensToHandSlots_) {
+        listensToHandSlots_ = true;
+        const engine::Ref<PlayerInventoryUIHandler> self(this);
+        slots.onItemPlaced.Add([self](const std::string&, int) {
+            PlayerInventoryUIHandler* screen = self.Get();
+            if (!screen || !screen->Owner().ActiveInHierarchy() || !screen->selectedItem) return;
+            if (const auto& item = screen->selectedItem->mainItem) screen->ShowHandSlot(*item);
+        });
+    }
     const std::string& name = selectedItem->mainItem->Name;
-    display->inHandInventoryHandler->ShowInventoryForAddItem(name, items->GetSpriteWithName(name));
+    slots.ShowInventoryForAddItem(name, items->GetSpriteWithName(name));
 }
 
 PlayerInventoryItemUIHandler* PlayerInventoryUIHandler::ShowRows(const RowFilter& accepts) {
@@ -300,12 +312,13 @@ void PlayerInventoryUIHandler::SelectAsCurrent(PlayerInventoryItemUIHandler& row
     if (!row.mainItem) return;
     const InventoryItem& item = *row.mainItem;
     if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModel(item.Name);
-    if (itemNameTxt) itemNameTxt->text = item.Name;
+    if (itemNameTxt) itemNameTxt->text = ItemsManager::ShownNameOf(item.Name);
     if (itemIconImg) {
         const ItemsManager* items = ItemsCatalogue();
         itemIconImg->sprite = items ? items->GetSpriteWithName(item.Name) : std::string();
         itemIconImg->Owner().SetActive(true);
     }
+    ShowHandSlot(item);
     const bool priced = item.SalePrice > 0;
     if (priced && itemPriceTxt) itemPriceTxt->text = fmt::format("${}", item.SalePrice);
     if (itemPriceTxtContainerObj) itemPriceTxtContainerObj->SetActive(priced);
@@ -317,6 +330,7 @@ void PlayerInventoryUIHandler::ShowNoSelection() {
     SetActionButtons(false, false);
     if (CanvasManager* display = CanvasManager::Current()) display->SetSelectedModelStatus(false);
     if (itemNameTxt) itemNameTxt->text.clear();
+    if (handSlotTxt) handSlotTxt->text.clear();
     if (itemPriceTxtContainerObj) itemPriceTxtContainerObj->SetActive(false);
     if (itemIconImg) itemIconImg->Owner().SetActive(false);
 }
@@ -340,6 +354,23 @@ void PlayerInventoryUIHandler::ShowWeights() {
     if (!bag) return;
     if (totalWeightTxt) totalWeightTxt->text = fmt::format("{}KG", bag->CurrentWeight());
     if (maxWeightTxt) maxWeightTxt->text = fmt::format("{}KG", bag->MaxWeight());
+}
+
+void PlayerInventoryUIHandler::ShowHandSlot(const InventoryItem& item) {
+    if (!handSlotTxt) return;
+    if (!item.CanBeInHand) {
+        handSlotTxt->text.clear();
+        return;
+    }
+    const CanvasManager* display = CanvasManager::Current();
+    const InHandInventoryHandlerNew* slots =
+        display ? display->inHandInventoryHandler.Get() : nullptr;
+    const std::vector<std::string> none;
+    const std::vector<std::string>& names = slots ? slots->slotsItemName : none;
+    const auto slot = std::find(names.begin(), names.end(), item.Name);
+    handSlotTxt->text = slot == names.end()
+                            ? "Not on a hand slot"
+                            : fmt::format("On hand slot {}", slot - names.begin() + 1);
 }
 
 void PlayerInventoryUIHandler::DestroyRows() {

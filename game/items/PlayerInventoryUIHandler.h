@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::Image> itemIconImg;
     engine::Ref<engine::Button> dropBtn;
     engine::Ref<engine::Button> quickSlotBtn;
+    // Which hand slot the selected stack sits on, so the player sees where an assignment went;
+    // empty for a stack that cannot be held.
+    engine::Ref<engine::Text> handSlotTxt;
     // The scrolling list's content; its height follows the visible rows.
     engine::Ref<engine::RectTransform> itemsContainerTrans;
     // Filter buttons: all, loot, tool, key.
@@ -102,8 +105,13 @@ private:
     void ShowTypeRows(ItemType type);
     void SetActionButtons(bool drop, bool quickSlot);
     void ShowWeights();
+    // The hand-slot line for the stack.
+    void ShowHandSlot(const InventoryItem& item);
     void DestroyRows();
     [[nodiscard]] std::string TypeSprite(ItemType type) const;
+
+    // Listening to the hand slots for the assignments started here.
+    bool listensToHandSlots_ = false;
 };
 
 }  // namespace game

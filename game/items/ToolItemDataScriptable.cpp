@@ -6,6 +6,7 @@ std::shared_ptr<ItemDataScriptable> ToolItemDataScriptable::ToItemData() const {
     auto data = std::make_shared<ItemDataScriptable>();
     data->type = ItemType::toolType;
     data->houseItemType = houseItemType;
+    data->shownName = shownName;
     // Integer division truncates toward zero, as the resale rule wants.
     data->salePrice = buyPrice / 2;
     data->weight = weight;

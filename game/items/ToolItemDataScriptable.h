@@ -15,6 +15,8 @@ namespace game {
 class ToolItemDataScriptable {
 public:
     HouseItemType houseItemType = HouseItemType::SimpleLockPick;
+    // What the player reads; empty means the spaced item name.
+    std::string shownName;
     // The player level (saved totalLevels) needed to buy it.
     int itemBuyLvlNum = 0;
     int buyPrice = 0;
@@ -26,6 +28,10 @@ public:
     bool isSingleItemOnInventoryOnly = false;
     engine::Template itemModelObj;
     std::string itemIcon;
+
+    [[nodiscard]] std::string ShownName() const {
+        return shownName.empty() ? SpacedItemName(HouseItemTypeName(houseItemType)) : shownName;
+    }
 
     // The world-item record for this tool: a tool always goes into the bag, and the pawn shop
     // pays half the buy price for it. The icon stays empty; lists show the tool's own icon.

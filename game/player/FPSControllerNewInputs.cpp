@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/CallbackContext.h"
@@ -42,6 +43,8 @@ constexpr int kCallLayer = 1;
 // Toggles mouse-look on the desktop (holding the right button looks too).
 constexpr const char* kMouseLookKey = "tab";
 constexpr int kCrowbarLayer = 2;
+// Positions tried, from where the item is held back to the player, for a clear place to drop it.
+constexpr int kDropPullSteps = 8;
 
 // The catalogue's effect for `id`, or null when there is no catalogue or no such effect.
 PlaySfx* Sfx(SoundId id) {
@@ -455,12 +458,39 @@ void FPSControllerNewInputs::DropItem(bool isDataSaveOnStorage) {
     if (!item) return;
     LetGo(*item);
     item->GetTransform().SetParent(nullptr, true);
+    PullClearOfSolids(*item);
     if (isDataSaveOnStorage) SaveDroppedItem(*item);
     if (item->rigi) {
         item->rigi->SetKinematic(false);
         item->rigi->SetUseGravity(true);
     }
     ReleaseHands();
+}
+
+void FPSControllerNewInputs::PullClearOfSolids(Item& item) {
+    engine::PhysicsWorld* world = GetEngine().Systems().Get<engine::PhysicsWorld>();
+    if (!world || !item.objCollider) return;
+    engine::Transform& placed = item.GetTransform();
+    const glm::vec3 held = placed.Position();
+    glm::vec3 towardsBody = GetTransform().Position() - held;
+    towardsBody.y = 0.0f;
+    const glm::vec3 halfExtents = 0.5f * item.objCollider->Size() * placed.LossyScale();
+    const auto blocked = [&] {
+        const glm::vec3 centre = placed.TransformPoint(item.objCollider->Centre());
+        for (const engine::Ref<engine::Collider>& other :
+             world->OverlapBox(centre, halfExtents, placed.Rotation(), engine::Layers::kAll,
+                               engine::TriggerQuery::Ignore)) {
+            if (!other) continue;
+            const engine::Transform& owner = other->GetTransform();
+            if (!owner.IsChildOf(placed) && !owner.IsChildOf(GetTransform())) return true;
+        }
+        return false;
+    };
+    // Back towards the player a step at a time until nothing solid is in the way: let go inside
+    // a car or a wall, the item would be thrown out and lift the car.
+    for (int step = 1; step <= kDropPullSteps && blocked(); ++step) {
+        placed.SetPosition(held + towardsBody * (static_cast<float>(step) / kDropPullSteps));
+    }
 }
 
 void FPSControllerNewInputs::DropItemOnCar() {

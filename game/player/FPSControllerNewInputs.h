@@ -188,6 +188,8 @@ private:
     void PlaceHandTargets(const Item& item);
     // Collider and gravity back on, as every way of letting go starts.
     static void LetGo(Item& item);
+    // Moves a just-released item back towards the player until it overlaps nothing solid.
+    void PullClearOfSolids(Item& item);
     void SaveDroppedItem(const Item& item);
     // Nothing carried any more: hand targets to the origin, the carrying state off, the item's
     // objects back on their own layers.

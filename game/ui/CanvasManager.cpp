@@ -29,7 +29,9 @@
 #include "game/frame/LoadingController.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
+#include "game/items/CarInventory.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/Item.h"
 #include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
@@ -47,6 +49,7 @@
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
 #include "game/world/InteractableManager.h"
+#include "game/world/InteractableZo.h"
 
 namespace game {
 namespace {
@@ -324,9 +327,16 @@ void CanvasManager::DropBtnStatus(bool shown) {
 
 void CanvasManager::OnDropBtnPressed() {
     SoundCollection::PlayEffect(SoundId::DropItem);
-    if (FPSControllerNewInputs* controller = PlayerLookup::Controller()) {
-        controller->DropItem(true);
+    // Put down at the pickup's open bed (aiming at it or at what lies in it), the carried item
+    // goes into the bed as the use button would put it; what the bed refuses drops to the ground.
+    const GameManager* manager = ProwlmereZo::InteractableZo::Manager();
+    ProwlmereZo::InteractableZo* focus = manager ? manager->intractable.Get() : nullptr;
+    const auto* aimedItem = dynamic_cast<const Item*>(focus);
+    if (dynamic_cast<CarInventory*>(focus) || (aimedItem && aimedItem->itemStoreOnCar)) {
+        focus->OnIntraction();
     }
+    FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (controller && controller->pickedItem) controller->DropItem(true);
     DropBtnStatus(false);
 }
 
@@ -574,8 +584,12 @@ void CanvasManager::EndLockpicking() {
 }
 
 void CanvasManager::HoldPlayer(bool held) {
-    if (FPSControllerNewInputs* controller = PlayerLookup::Controller())
-        controller->SetScriptedMove(held);
+    FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (!controller) return;
+    controller->SetScriptedMove(held);
+    // A key still held from the lock (A turns the cylinder and walks left) walks only once it
+    // is pressed again: the player must not stride off as the lock gives.
+    if (!held) controller->movementInput = glm::vec2(0.0f);
 }
 
 void CanvasManager::ShowArms(bool shown) {
@@ -597,13 +611,7 @@ void CanvasManager::CloseLocationChangerPnl() {
 }
 
 void CanvasManager::OpenSettingPnl() {
-    SoundCollection::PlayEffect(SoundId::Click);
-    if (!settingPnlHandler) {
-        engine::Log::Warning("No settings panel to open");
-        return;
-    }
-    settingPnlHandler->Owner().SetActive(true);
-    settingPnlHandler->EnableSettingPnl();
+    SettingPanelHandler::Open(settingPnlHandler.Get());
 }
 
 void CanvasManager::OpenSleepPnl() {

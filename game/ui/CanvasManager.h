@@ -175,7 +175,8 @@ public:
     void SetSprintBtnState(bool pressed);
     // Shows or hides the drop button.
     void DropBtnStatus(bool shown);
-    // Drops the carried item where the player stands, saved, and hides the drop button.
+    // Puts the carried item down: into the pickup's bed when the bed is aimed at, else where the
+    // player stands, saved; hides the drop button.
     void OnDropBtnPressed();
 
     // Shows the call panel playing `clip`; it hides itself when the clip has played. A new call

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/SingletonManager.h"
@@ -91,6 +92,16 @@ void SettingPanelHandler::OnVoicesSliderValueChange(float value) {
     if (engine::AudioSource* voice = registry->canvasManager->callPnlAudioSource.Get()) {
         voice->SetVolume(value);
     }
+}
+
+void SettingPanelHandler::Open(SettingPanelHandler* panel) {
+    SoundCollection::PlayEffect(SoundId::Click);
+    if (!panel) {
+        engine::Log::Warning("No settings panel to open");
+        return;
+    }
+    panel->Owner().SetActive(true);
+    panel->EnableSettingPnl();
 }
 
 void SettingPanelHandler::CloseSettingPnl() {

@@ -44,6 +44,10 @@ public:
     void OnInvertYBtnPress();
     // Hides the panel.
     void CloseSettingPnl();
+
+    // What the settings buttons of the menu and of the display do: the click, then `panel` shown
+    // with the stored volumes; a missing panel is logged.
+    static void Open(SettingPanelHandler* panel);
 };
 
 }  // namespace game

@@ -3,10 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PlayerLookup.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/ObjectSide.h"
@@ -15,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr const char* kLockPickName = "SimpleLockPick";
+constexpr const char* kTooHardToPick = "No lock pick opens it";
 // The card floats a little out from the door and half a metre up it.
 constexpr float kCardOut = 0.2f;
 constexpr float kCardUp = 0.5f;
@@ -48,10 +52,16 @@ void DoorHandler::OnHovering(bool isHovering) {
 void DoorHandler::ShowDetails() {
     if (!detailsCanvasObj) return;
     playerCamTrans = MainCameraObject();
-    if (isLocked) {
-        // Every locked door reads the same, whatever its lock level.
-        detailsCanvasObj->SetDetails("Door - Locked", "LockPicking lvl 1", "DIY Simple Lockpick",
+    if (isLocked && unlockingLvlRequire == 1) {
+        detailsCanvasObj->SetDetails("Door - Locked", "LockPicking lvl 1",
+                                     ItemsManager::ShownNameOf(kLockPickName),
                                      PlayerLookup::Level() > 2, HasLockPick());
+    } else if (isLocked) {
+        // The lock pick opens level-one locks only: a card offering it here, in white to a player
+        // who has one, would send them to a door that stays shut.
+        detailsCanvasObj->SetDetails("Door - Locked",
+                                     fmt::format("LockPicking lvl {}", unlockingLvlRequire),
+                                     kTooHardToPick, false, false);
     } else {
         detailsCanvasObj->SetDetails(isOpened ? "Door - Opened" : "Door - Closed", "", "", false,
                                      false);
@@ -60,10 +70,13 @@ void DoorHandler::ShowDetails() {
         playerCamTrans ? playerCamTrans->GetTransform().Position() : GetTransform().Position();
     detailsCanvasObj->PlaceBeside(GetTransform(), viewer, kCardOut, kCardUp);
     detailsCanvasObj->Owner().SetActive(true);
+    StopRoutine(rotateCanvasCoro);
+    rotateCanvasCoro = StartRoutine(RotateCanvas(&detailsCanvasObj->Owner(), playerCamTrans));
 }
 
 void DoorHandler::HideDetails() {
     if (detailsCanvasObj) detailsCanvasObj->Owner().SetActive(false);
+    StopRoutine(rotateCanvasCoro);
 }
 
 void DoorHandler::OnIntraction() {
@@ -71,11 +84,14 @@ void DoorHandler::OnIntraction() {
         DoorStatusChange();
         return;
     }
-    // Only a level-1 door gives to the lock pick; any other locked door stays shut.
-    if (unlockingLvlRequire != 1) return;
-    std::shared_ptr<InventoryItem> pick = LockPick();
+    // Only a level-1 door gives to the lock pick; any other locked door stays shut, and says so.
+    std::shared_ptr<InventoryItem> pick = unlockingLvlRequire == 1 ? LockPick() : nullptr;
     CanvasManager* display = CanvasManager::Current();
-    if (pick && display) display->UnlockDoorLvl1Start(*this, std::move(pick));
+    if (pick && display) {
+        display->UnlockDoorLvl1Start(*this, std::move(pick));
+    } else {
+        SoundCollection::PlayEffect(SoundId::errorSound);
+    }
 }
 
 void DoorHandler::DoorStatusChange() {

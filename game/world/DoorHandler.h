@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Outline.h"
+#include "engine/routine/RoutineHandle.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/InteractableFields.h"
 
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::Outline> outline;
     engine::Ref<HouseItemDetailHandler> detailsCanvasObj;
     engine::Ref<engine::SceneObject> playerCamTrans;
+    // Keeps the card facing the player while it is shown.
+    engine::RoutineHandle rotateCanvasCoro;
 
     void OnIntraction() override;
     void OnHovering(bool isHovering) override;

@@ -7,13 +7,6 @@
 #include "game/world/ObjectSide.h"
 
 namespace game {
-namespace {
-
-const glm::vec4 kMetColor{1.0f, 1.0f, 1.0f, 1.0f};
-const glm::vec4 kUnmetColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-}  // namespace
-
 void HouseItemDetailHandler::SetDetails(const std::string& name, const std::string& unlockLvl,
                                         const std::string& toolName, bool isReuireLvlAvailable,
                                         bool isRequireToolEquipe) {
@@ -25,10 +18,10 @@ void HouseItemDetailHandler::SetDetails(const std::string& name, const std::stri
     if (unlockLvlObj) unlockLvlObj->SetActive(showRequirements);
     if (toolRequireObj) toolRequireObj->SetActive(showRequirements);
 
-    const glm::vec4& toolColor = isRequireToolEquipe ? kMetColor : kUnmetColor;
+    const glm::vec4& toolColor = isRequireToolEquipe ? MetColor : UnmetColor;
     if (toolRequireTxt) toolRequireTxt->color = toolColor;
     if (toolRequireImg) toolRequireImg->color = toolColor;
-    const glm::vec4& levelColor = isReuireLvlAvailable ? kMetColor : kUnmetColor;
+    const glm::vec4& levelColor = isReuireLvlAvailable ? MetColor : UnmetColor;
     if (unlockLvlTxt) unlockLvlTxt->color = levelColor;
     if (unlockLvlImg) unlockLvlImg->color = levelColor;
 }

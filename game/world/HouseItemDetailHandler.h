@@ -17,6 +17,11 @@ namespace game {
 // object.
 class HouseItemDetailHandler : public engine::Component {
 public:
+    // A requirement the player meets, and one not met: a light red, since pure red is hard to
+    // read on the card's dark face.
+    static constexpr glm::vec4 MetColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 UnmetColor{1.0f, 0.45f, 0.4f, 1.0f};
+
     engine::Ref<engine::Text> nameTxt;
     engine::Ref<engine::Text> unlockLvlTxt;
     engine::Ref<engine::Text> toolRequireTxt;

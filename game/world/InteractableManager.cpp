@@ -45,9 +45,12 @@ void InteractableManager::IntractingHandle() {
         const engine::SceneObject& hitObject =
             hit.rigidBody ? hit.rigidBody->Owner() : hit.collider->Owner();
         auto* aimed = hitObject.GetComponent<InteractableZo>();
-        // Something that cannot be used (a wall on the layer, say) keeps this frame as it was.
-        if (!aimed) return;
-        if (aimed->IntrectionDistance() >= hit.distance) {
+        if (!aimed) {
+            // A part of something usable that has no use of its own keeps this frame as it was;
+            // anything else hit (a wall, the ground, a car's body) stands between the player and
+            // whatever was in focus, which is let go below.
+            if (hitObject.Layer() == InteractionLayer::Index()) return;
+        } else if (aimed->IntrectionDistance() >= hit.distance) {
             InteractButton(true);
             if (!focus) {
                 focus = aimed;

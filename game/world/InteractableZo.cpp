@@ -5,6 +5,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/world/IInteractableDetails.h"
+#include "game/world/WorldCardView.h"
 
 namespace game::ProwlmereZo {
 
@@ -28,11 +29,19 @@ engine::SceneObject* InteractableZo::MainCameraObject() {
 
 engine::Routine InteractableZo::RotateCanvas(engine::Ref<engine::SceneObject> card,
                                              engine::Ref<engine::SceneObject> camera) {
+    if (!card) co_return;
+    // Where the card was put: each frame starts from there, so that pulling it in from the
+    // screen's edge never walks it away from its object.
+    const glm::vec3 anchor = card->GetTransform().Position();
     while (card && camera) {
         engine::Transform& cardTransform = card->GetTransform();
-        const glm::vec3 towardsCamera =
-            camera->GetTransform().Position() - GetTransform().Position();
-        cardTransform.LookAt(cardTransform.Position() + towardsCamera);
+        if (auto* view = card->GetComponent<WorldCardView>()) {
+            view->Follow(anchor, *camera);
+        } else {
+            const glm::vec3 towardsCamera =
+                camera->GetTransform().Position() - GetTransform().Position();
+            cardTransform.LookAt(cardTransform.Position() + towardsCamera);
+        }
         co_await engine::WaitForNextFrame{};
     }
 }

@@ -40,8 +40,9 @@ public:
     [[nodiscard]] static engine::SceneObject* MainCameraObject();
 
 protected:
-    // Every frame until stopped (or the card or the camera is gone), turns the card to look along
-    // the line from this object to the camera, so it faces the player wherever they stand.
+    // Every frame until stopped (or the card or the camera is gone), turns the card to face the
+    // player: a card with a WorldCardView keeps readable and on screen near where it was put,
+    // any other card looks along the line from this object to the camera.
     engine::Routine RotateCanvas(engine::Ref<engine::SceneObject> card,
                                  engine::Ref<engine::SceneObject> camera);
 };

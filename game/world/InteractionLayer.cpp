@@ -10,4 +10,8 @@ int InteractionLayer::Index() {
     return kIndex;
 }
 
+std::uint32_t InteractionLayer::AimMask() {
+    return Mask() | (1u << engine::Layers::kDefault);
+}
+
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
+#include "game/items/PlayerInventory.h"
 
 namespace game {
 namespace {
@@ -45,6 +47,14 @@ void TestInteractionZo::HideDetails() {
 
 void TestInteractionZo::OnIntraction() {
     engine::Log::Info("OnIntraction");
+    if (!itemData || !itemData->isInventoryItem) return;
+    PlayerInventory* bag = PlayerLookup::Bag();
+    if (!bag) {
+        engine::Log::Warning("No player bag: the test item's unit is not given");
+        return;
+    }
+    // The object stays, so every use gives another unit.
+    bag->StoreItemOnStorage(itemData->OneUnit());
 }
 
 }  // namespace game

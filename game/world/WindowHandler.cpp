@@ -11,6 +11,7 @@
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PlayerLookup.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -69,7 +70,8 @@ void WindowHandler::ShowDetails() {
     if (!detailsCanvasObj) return;
     playerCamTrans = MainCameraObject();
     if (isLocked) {
-        detailsCanvasObj->SetDetails("Window - Locked", "LockPicking lvl 4", "Glass Knife",
+        detailsCanvasObj->SetDetails("Window - Locked", "LockPicking lvl 4",
+                                     ItemsManager::ShownNameOf("GlassKnife"),
                                      PlayerLookup::Level() > 2, HandItemName() == "GlassKnife");
     } else {
         detailsCanvasObj->SetDetails(isOpened ? "Window - Opened" : "Window - Closed", "", "",
@@ -79,6 +81,8 @@ void WindowHandler::ShowDetails() {
         playerCamTrans ? playerCamTrans->GetTransform().Position() : GetTransform().Position();
     detailsCanvasObj->PlaceBeside(GetTransform(), viewer, detailsOffset, detailsLift);
     detailsCanvasObj->Owner().SetActive(true);
+    StopRoutine(rotateCanvasCoro);
+    rotateCanvasCoro = StartRoutine(RotateCanvas(&detailsCanvasObj->Owner(), playerCamTrans));
 }
 
 void WindowHandler::HideDetails() {

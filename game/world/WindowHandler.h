@@ -19,6 +19,12 @@ namespace game {
 // shared door card.
 class WindowHandler : public ProwlmereZo::InteractableFields, public IHitable {
 public:
+    // Metres: no further than a crowbar swing lands, so a window that lights up can be struck
+    // from where the player stands.
+    static constexpr float Reach = 1.5f;
+
+    WindowHandler() { intrectionDistance = Reach; }
+
     bool isLocked = true;
     bool isOpened = false;
     int houseID = 0;

@@ -69,11 +69,12 @@ protected:
         return root;
     }
 
-    // The interactable the aiming ray focuses along this line, or null.
+    // The interactable the player's aim focuses along this line, or null; the car's own body
+    // is on the aim's mask and stops it.
     game::ProwlmereZo::InteractableZo* Aimed(const vec3& eye, const vec3& at) {
         engine::RaycastHit hit;
         if (!world.Raycast(eye, glm::normalize(at - eye), 5.0f, hit,
-                           game::InteractionLayer::Mask()))
+                           game::InteractionLayer::AimMask()))
             return nullptr;
         const engine::SceneObject& object =
             hit.rigidBody ? hit.rigidBody->Owner() : hit.collider->Owner();
@@ -190,11 +191,19 @@ TEST_F(CarTest, TheOwnCarsBootTakesSixItemsUpToFiftyKilosAndTheDoorLetsThePlayer
     EXPECT_FALSE(boot.detailsCanvasObj->ActiveSelf());
     EXPECT_TRUE(boot.totalFillImg && boot.currentWeightTxt && boot.totalWeightTxt);
 
-    // From behind the car, the player aims into the empty bed or at the tailgate and finds the
-    // boot; an item stored in a slot stands above the floor and is found first.
+    // From behind the car or beside the bed, standing, the player aims into the empty bed or at
+    // the tailgate and finds the boot; an item stored in a slot stands above the floor and is
+    // found first.
     const vec3 eye = car.TransformPoint({0.0f, 1.1f, -2.8f});
     const vec3 slot3 = boot.carStorageItemPoses[2].pos->GetTransform().Position();
     EXPECT_EQ(Aimed(eye, slot3), &boot);
+    for (const vec3& standing : {vec3(0.0f, 1.2f, -2.9f), vec3(-1.6f, 1.2f, -1.2f)}) {
+        for (const auto& slot : boot.carStorageItemPoses) {
+            EXPECT_EQ(Aimed(car.TransformPoint(standing), slot.pos->GetTransform().Position()),
+                      &boot)
+                << slot.pos->Name() << " from " << standing.x << ", " << standing.z;
+        }
+    }
     EXPECT_EQ(
         Aimed(car.TransformPoint({0.0f, 0.4f, -3.0f}), car.TransformPoint({0.0f, 0.4f, -2.1f})),
         &boot);

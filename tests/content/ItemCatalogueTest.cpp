@@ -166,11 +166,22 @@ TEST(ItemArt, EveryItemHasItsOwnIconAndMesh) {
         SCOPED_TRACE(game::HouseItemTypeName(type));
         const std::vector<std::uint8_t> icon = DrawItemIcon(type);
         ASSERT_EQ(icon.size(), static_cast<std::size_t>(kItemIconSize * kItemIconSize * 4));
+        // Slots and buttons have a dark grey face.
+        const glm::ivec3 face(46, 51, 66);
         int opaque = 0;
-        for (std::size_t i = 3; i < icon.size(); i += 4) opaque += icon[i] == 255 ? 1 : 0;
+        int standsOut = 0;
+        for (std::size_t i = 3; i < icon.size(); i += 4) {
+            if (icon[i] != 255) continue;
+            ++opaque;
+            const glm::ivec3 colour(icon[i - 3], icon[i - 2], icon[i - 1]);
+            const glm::ivec3 off = glm::abs(colour - face);
+            standsOut += std::max({off.r, off.g, off.b}) >= 100 ? 1 : 0;
+        }
         // A readable silhouette: neither a speck nor a filled square.
         EXPECT_GT(opaque, kItemIconSize * kItemIconSize / 10);
         EXPECT_LT(opaque, kItemIconSize * kItemIconSize * 9 / 10);
+        // Enough of it stands out from that face to be seen on a slot or a button.
+        EXPECT_GT(standsOut, kItemIconSize * kItemIconSize / 40);
         EXPECT_EQ(icon[3], 0) << "the ground is transparent";
         icons.push_back(icon);
         engine::SceneObject& root = engine.Instantiate(ItemModel(type));

@@ -59,6 +59,50 @@ std::map<std::string, int> SavedBag(const json& snapshot) {
                        [&](const json& entry) { return entry.at("text") == text; });
 }
 
+// What a shipped demo did: its progress lines, and its snapshots by label.
+struct DemoRun {
+    int status = -1;
+    std::string printed;
+    std::map<std::string, json> shots;
+};
+
+// Plays a shipped demo headless on a new game in the folder: `--demo`, then `name` unless empty.
+DemoRun PlayDemo(const engine::test::TempFolder& folder, const std::string& name) {
+    const std::string snapshotsPath = folder.File("demo-snapshots.jsonl");
+    std::vector<std::string> args{"--headless", "--demo"};
+    if (!name.empty()) args.push_back(name);
+    args.insert(args.end(), {"--data-dir", folder.File("data"), "--snapshots", snapshotsPath});
+    const engine::test::Outcome outcome = engine::test::RunProwl(folder, args);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    DemoRun run;
+    run.status = outcome.status;
+    run.printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
+    for (const json& shot : ReadSnapshots(snapshotsPath)) run.shots[shot.at("label")] = shot;
+    return run;
+}
+
+// Each line was printed, whole.
+void ExpectPrinted(const std::string& printed, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+        EXPECT_NE(printed.find(std::string(line) + "\n"), std::string::npos) << line << " in:\n"
+                                                                             << printed;
+    }
+}
+
+// The game started again on the folder's save: what it shows a second in.
+json StartedAgain(const engine::test::TempFolder& folder) {
+    const std::string path = folder.File("restart.jsonl");
+    EXPECT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "started again"}
+{"do": "quit"}
+)",
+                       path, "GamePlay"),
+              0);
+    const std::vector<json> shots = ReadSnapshots(path);
+    EXPECT_EQ(shots.size(), 1u);
+    return shots.empty() ? json::object() : shots.front();
+}
+
 // From the splash to the game as a player sees it: the tips under the loading bar, the menu
 // with the coin total, and the play button.
 TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
@@ -114,77 +158,31 @@ TEST(ProwlScenario, SplashTipsThenTheMenuThenPlayLeadsIntoTheGame) {
     EXPECT_EQ(game.at("scene"), "GamePlay");
 }
 
-// A first visit to a house: out of the car, through the opened front door of House1, the camera
-// off the bookshelf and the cash out of the dresser's top drawer in the bedroom; then the game
-// is started again and the bag and the coins are still there.
-TEST(ProwlScenario, LootTakenFromAHouseIsInTheBagAndTheCoinsAfterARestart) {
+// The main menu's settings: its button opens the panel over the menu with the stored volumes, a
+// slider dragged to its left end mutes the sounds, and the close button hides it again.
+TEST(ProwlScenario, TheMainMenusSettingsButtonOpensTheVolumes) {
     engine::test::TempFolder folder;
-    const std::string visitPath = folder.File("visit.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 0.5}
-{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
-{"do": "look_at", "target": "Door1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "snapshot", "label": "at the door"}
-{"do": "call", "target": "Door1", "method": "DoorStatusChange"}
-{"do": "wait", "seconds": 1.5}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 3}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 1.5}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "camera taken"}
-{"do": "teleport", "position": [-43.25, 1.1, 18.7], "yaw": 0}
-{"do": "look_at", "target": "Drawer5"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
-{"do": "wait", "seconds": 1}
-{"do": "look_at", "target": "Drawer5/WorldItem"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "cash taken"}
+    const std::string path = folder.File("settings.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "menu"}
+{"do": "click", "target": "OpenSettingPnl"}
+{"do": "wait", "seconds": 0.2}
+{"do": "snapshot", "label": "open"}
+{"do": "drag", "target": "soundSlider", "dx": -900, "dy": 0, "frames": 10}
+{"do": "click", "target": "settingPnl/Sheet/closeBtn"}
+{"do": "wait", "seconds": 0.2}
+{"do": "snapshot", "label": "closed"}
 {"do": "quit"}
 )",
-                       visitPath, "GamePlay"),
+                       path, "MainMenu"),
               0);
-    const std::vector<json> visit = ReadSnapshots(visitPath);
-    ASSERT_EQ(visit.size(), 3u);
-    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
-    EXPECT_EQ(SavedBag(visit[0]), kit) << "a new game starts with its tools";
-    EXPECT_EQ(visit[0].at("save").at("handInventoryItems"), json({"Crowbar", "", ""}));
-    std::map<std::string, int> looted = kit;
-    looted["Camera"] = 1;
-    EXPECT_EQ(SavedBag(visit[1]), looted) << visit[1];
-    EXPECT_EQ(SavedBag(visit[2]), looted) << "cash pays coins and takes no room in the bag";
-    EXPECT_EQ(visit[2].at("save").at("totalCoins"), 250);
-    EXPECT_EQ(visit[2].at("prefs").at("Coins"), 250);
-
-    const std::string restartPath = folder.File("restart.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "started again"}
-{"do": "quit"}
-)",
-                       restartPath, "GamePlay"),
-              0);
-    const std::vector<json> restart = ReadSnapshots(restartPath);
-    ASSERT_EQ(restart.size(), 1u);
-    EXPECT_EQ(SavedBag(restart[0]), looted) << "and the tools are not given twice";
-    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 250);
-    EXPECT_EQ(restart[0].at("prefs").at("Coins"), 250);
+    const std::vector<json> shots = ReadSnapshots(path);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_FALSE(Shows(shots[0], "Voices"));
+    EXPECT_TRUE(Shows(shots[1], "Sounds")) << shots[1].at("ui");
+    EXPECT_TRUE(Shows(shots[1], "Voices"));
+    EXPECT_FALSE(Shows(shots[2], "Voices")) << "closed";
+    EXPECT_EQ(shots[2].at("prefs").at("Sounds"), 0.0) << "the slider wrote its preference";
 }
 
 // The game starts at the wheel: the keyboard drives the own car down the main street, the brake
@@ -232,166 +230,149 @@ TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
     EXPECT_LT(glm::distance(stopped, position(shots[3])), 0.05f) << "it stays where it stopped";
 }
 
-// The break-in through a window: with a crowbar in the bag and on the first hand slot, out of
-// the car to House1's front window, the hand slots opened, the crowbar taken, the window struck,
-// opened and climbed through.
+// The break-in through a window, as a new game plays it: out of the car and across to House1's
+// front window. It lights up only where a crowbar swing lands: from two metres neither the card
+// nor the blow, a step closer both. Struck, opened and climbed through; then out again and off
+// towards the pickup looking at the ground, where the use button must not reach back to the
+// window behind.
 TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimbIn) {
     engine::test::TempFolder folder;
-    std::filesystem::create_directories(folder.File("data"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"), R"({
-"totalCoins": 0, "totalLevels": 1, "playerDestination": 1, "TimeOfDay": 10.0,
-"playerInventoryItems": [{"Name": "Crowbar", "Quantity": 1, "Weight": 2.0, "SalePrice": 40,
-                          "IsInventoryItem": true, "CanBeInHand": true, "Type": 1}],
-"environmentIniItems": [], "handInventoryItems": ["Crowbar", "", ""]})"));
     const std::string breakInPath = folder.File("break-in.jsonl");
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
 {"do": "click", "target": "CarExitBtn"}
 {"do": "wait", "seconds": 3}
-{"do": "teleport", "target": "Window1/pos1", "yaw": 0}
+{"do": "look_at", "target": "Window1/pos1"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 5.2}
+{"do": "look_at", "target": "Window1/pos1"}
+{"do": "wait", "seconds": 0.6}
+{"do": "key", "key": "w", "down": false}
 {"do": "look_at", "target": "Window1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "snapshot", "label": "at the window"}
+{"do": "key", "key": "s", "down": true}
+{"do": "wait", "seconds": 0.45}
+{"do": "key", "key": "s", "down": false}
+{"do": "look_at", "target": "Window1"}
 {"do": "click", "target": "handInventoryImg"}
 {"do": "wait", "seconds": 0.3}
 {"do": "click", "target": "slot0"}
 {"do": "wait", "seconds": 0.3}
 {"do": "click", "target": "inHandInventoryCloseBtn"}
 {"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "two metres off"}
+{"do": "click", "target": "selectedToolBtnObj"}
+{"do": "wait", "seconds": 1}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "snapshot", "label": "at the window"}
 {"do": "click", "target": "selectedToolBtnObj"}
 {"do": "wait", "seconds": 1}
 {"do": "snapshot", "label": "struck"}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
+{"do": "key", "key": "f"}
 {"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "opened"}
-{"do": "key", "key": "f", "down": true}
-{"do": "wait", "frames": 2}
-{"do": "key", "key": "f", "down": false}
+{"do": "key", "key": "f"}
 {"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "climbed"}
+{"do": "look_at", "target": "Window1"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "out again"}
+{"do": "drag", "target": "fpsUIDrag", "dx": 0, "dy": 200, "frames": 10}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "used by the car"}
 {"do": "quit"}
 )",
                        breakInPath, "GamePlay"),
               0);
     const std::vector<json> shots = ReadSnapshots(breakInPath);
-    ASSERT_EQ(shots.size(), 4u);
-    EXPECT_TRUE(Shows(shots[0], "Window - Locked")) << shots[0].at("ui");
-    EXPECT_TRUE(Shows(shots[1], "Window - Closed")) << "the blow unlocked it";
-    EXPECT_TRUE(Shows(shots[2], "Window - Opened"));
+    ASSERT_EQ(shots.size(), 7u);
+    EXPECT_FALSE(Shows(shots[0], "Window - Locked")) << "out of the crowbar's reach";
+    EXPECT_TRUE(Shows(shots[1], "Window - Locked")) << "the swing from two metres missed";
+    EXPECT_TRUE(Shows(shots[2], "Window - Closed")) << "the blow unlocked it";
+    EXPECT_TRUE(Shows(shots[3], "Window - Opened"));
     const auto z = [](const json& shot) {
         return shot.at("camera").at("position")[2].get<float>();
     };
     // House1's front faces the street at lower z: climbing in moves the view deeper.
-    EXPECT_NEAR(z(shots[2]), z(shots[0]), 0.05f) << "opening does not move the player";
-    EXPECT_GT(z(shots[3]), z(shots[0]) + 1.0f) << "through the window and inside";
+    EXPECT_NEAR(z(shots[3]), z(shots[1]), 0.05f) << "opening does not move the player";
+    EXPECT_GT(z(shots[4]), z(shots[1]) + 1.0f) << "through the window and inside";
+    EXPECT_LT(z(shots[5]), z(shots[4]) - 1.0f) << "and out again";
+    EXPECT_LT(z(shots[6]), z(shots[5]) - 3.0f) << "the use button took the player back inside";
+    EXPECT_TRUE(shots[6].at("vehicle").is_null()) << "nor into the car out of reach";
 }
 
-// The front door of House1 with the new game's lock pick: the hidden spot is not known, so the
-// pick is tried at five points across the half circle, close enough that one lies in the spot,
-// holding the key long enough at each to open the lock there. Then the camera off the bookshelf,
-// and at the pawn shop the crowbar and the camera are sold one after the other.
-TEST(ProwlScenario, ALockPickOpensALevelOneDoorAndTwoSalesRaiseTheCoins) {
+// The shipped door demo, as a newcomer plays it with the controls alone: the lock pick put onto
+// the second hand slot from the bag (the screen says where it went) and taken into the hand, its
+// button started on House1's front door, the lock swept blind with A held until it gives, which
+// uses up the pick and leaves the player standing at the door; then the camera off the bookshelf
+// and the cash out of the dresser. Then the game is started again and the bag and the coins are
+// still there.
+TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     engine::test::TempFolder folder;
-    std::string script = R"({"do": "wait", "seconds": 1.5}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 3}
-{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
-{"do": "look_at", "target": "Door1"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.2}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "Door1"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "picking"}
-)";
-    for (const int x : {128, 384, 640, 896, 1152}) {
-        script += R"({"do": "pointer", "x": )" + std::to_string(x) + R"(, "y": 360}
-{"do": "key", "key": "a", "down": true}
-{"do": "wait", "seconds": 34}
-{"do": "key", "key": "a", "down": false}
-)";
-    }
-    script += R"({"do": "snapshot", "label": "picked"}
-{"do": "teleport", "target": "playerStartingTrans", "yaw": 0}
-{"do": "look_at", "target": "Door1"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 3}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.0}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "ItemPlace3"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "camera taken"}
-{"do": "call", "target": "gameManager", "method": "GotoPawnShop"}
-{"do": "wait", "seconds": 1}
-{"do": "look_at", "target": "ShopKeeper/Head"}
-{"do": "wait", "seconds": 0.5}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "sell screen"}
-{"do": "click", "target": "sellBtn"}
-{"do": "wait", "seconds": 1.5}
-{"do": "snapshot", "label": "one sold"}
-{"do": "click", "target": "sellBtn"}
-{"do": "wait", "seconds": 1.5}
-{"do": "snapshot", "label": "two sold"}
-{"do": "quit"}
-)";
-    const std::string path = folder.File("lockpick.jsonl");
-    const std::string scriptPath = folder.File("play.jsonl");
-    ASSERT_TRUE(engine::Files::WriteAtomic(scriptPath, script));
-    // A lower frame rate keeps the three minutes at the lock quick to simulate.
-    const engine::test::Outcome outcome = engine::test::RunProwl(
-        folder, {"--headless", "--fps", "30", "--scene", "GamePlay", "--data-dir",
-                 folder.File("data"), "--script", scriptPath, "--snapshots", path});
-    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const DemoRun demo = PlayDemo(folder, "door");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(
+        demo.printed,
+        {"Lock pick: On hand slot 2", "At the front door: LockPicking lvl 1", "The lock gave",
+         "Camera in the bag, the bag now worth $240", "Cash from the dresser; coin total: 250"});
 
-    std::map<std::string, json> shots;
-    for (const json& shot : ReadSnapshots(path)) shots[shot.at("label")] = shot;
-    ASSERT_EQ(shots.size(), 6u);
-    EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK"));
-    EXPECT_TRUE(Shows(shots.at("picked"), "Door - Opened")) << shots.at("picked").at("ui");
+    const std::map<std::string, json>& shots = demo.shots;
+    ASSERT_EQ(shots.size(), 8u);
+    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
+    EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "a new game starts with its tools";
+    EXPECT_EQ(shots.at("on the second slot").at("save").at("handInventoryItems"),
+              json({"Crowbar", "SimpleLockPick", ""}));
+    EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK")) << "the lock pick's own button";
     EXPECT_FALSE(Shows(shots.at("picked"), "PICK THE LOCK"));
     EXPECT_EQ(SavedBag(shots.at("picked")), (std::map<std::string, int>{{"Crowbar", 1}}))
         << "the attempt used up the lock pick";
-    EXPECT_EQ(SavedBag(shots.at("camera taken")),
-              (std::map<std::string, int>{{"Crowbar", 1}, {"Camera", 1}}))
-        << "through the opened door to the bookshelf";
-
-    const auto coins = [&](const char* label) {
-        return shots.at(label).at("save").at("totalCoins").get<int>();
+    const auto eye = [&](const char* label) {
+        const json& at = shots.at(label).at("camera").at("position");
+        return glm::vec3(at[0].get<float>(), at[1].get<float>(), at[2].get<float>());
     };
-    EXPECT_EQ(coins("sell screen"), 0);
-    EXPECT_EQ(coins("one sold"), 120) << "the crowbar";
-    EXPECT_EQ(coins("two sold"), 240) << "and the camera";
-    EXPECT_TRUE(SavedBag(shots.at("two sold")).empty());
-    EXPECT_TRUE(Shows(shots.at("two sold"), "$240"));
+    EXPECT_LT(glm::distance(eye("picked"), eye("at the door")), 0.1f)
+        << "the held A walked the player away as the lock gave";
+    std::map<std::string, int> looted{{"Crowbar", 1}, {"Camera", 1}};
+    EXPECT_EQ(SavedBag(shots.at("camera taken")), looted) << "through the door to the bookshelf";
+    EXPECT_EQ(SavedBag(shots.at("cash taken")), looted)
+        << "cash pays coins and takes no room in the bag";
+    EXPECT_EQ(shots.at("cash taken").at("save").at("totalCoins"), 250);
+    EXPECT_EQ(shots.at("cash taken").at("prefs").at("Coins"), 250);
+
+    const json restart = StartedAgain(folder);
+    EXPECT_EQ(SavedBag(restart), looted) << "and the tools are not given twice";
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 250);
+    EXPECT_EQ(restart.at("prefs").at("Coins"), 250);
 }
 
-// The shipped demo, as a newcomer's first game: the splash and the menu, out of the car, the
-// crowbar through the cottage's window, two things into the bag and the television into the
-// pickup's boot, the map to the pawn shop, and every unit sold. Then the game is started again
-// on the same save.
+// The shipped demo, as a newcomer's first game played with the controls alone: the splash and
+// the menu, out of the car, the crowbar through the cottage's window, two things into the bag and
+// the television carried out and into the pickup's bed, the map to the pawn shop, the television
+// out of the bed and back, and every unit sold, each row chosen first. It prints its progress,
+// and its snapshots only into the file asked for. Then the game is started again on the same
+// save.
 TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     engine::test::TempFolder folder;
-    const std::string snapshotsPath = folder.File("demo.jsonl");
-    const engine::test::Outcome demo = engine::test::RunProwl(
-        folder,
-        {"--headless", "--demo", "--data-dir", folder.File("data"), "--snapshots", snapshotsPath});
-    ASSERT_EQ(demo.status, 0) << demo.errors;
-    const std::string printed = engine::Files::ReadText(folder.File("stdout.txt")).value_or("");
-    EXPECT_NE(printed.find("Coin total: 408\n"), std::string::npos) << printed;
+    const DemoRun demo = PlayDemo(folder, "");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(demo.printed, {"Out of the car", "Window broken: Window - Closed",
+                                 "Radio and teapot in the bag, the bag now worth $228",
+                                 "TV in the pickup, its bed holding 15KG",
+                                 "TV out of the bed, its bed holding 0KG",
+                                 "TV back in the bed, its bed holding 15KG", "Sold TV for $180",
+                                 "Sold Simple Lock Pick for $50", "Coin total: 408"});
+    EXPECT_EQ(demo.printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
-    std::map<std::string, json> shots;
-    for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
-    ASSERT_EQ(shots.size(), 18u);
+    const std::map<std::string, json>& shots = demo.shots;
+    ASSERT_EQ(shots.size(), 20u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
     EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
@@ -413,7 +394,10 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
         return names;
     };
     EXPECT_EQ(inBoot(shots.at("television in the boot")), std::vector<std::string>{"TV"});
-    EXPECT_TRUE(Shows(shots.at("the sell screen"), "Sell"));
+    EXPECT_TRUE(inBoot(shots.at("television out of the bed")).empty()) << "carried again";
+    EXPECT_EQ(inBoot(shots.at("television back in the bed")), std::vector<std::string>{"TV"});
+    EXPECT_TRUE(Shows(shots.at("the sell screen"), "Tap an item to sell it"))
+        << "nothing is chosen for the player";
 
     const json& sold = shots.at("everything sold");
     EXPECT_TRUE(SavedBag(sold).empty()) << "every unit left, the boot's too";
@@ -423,18 +407,10 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_EQ(sold.at("prefs").at("Coins"), 408);
     EXPECT_TRUE(Shows(shots.at("done"), "$408")) << "the HUD's counter";
 
-    const std::string restartPath = folder.File("restart.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "started again"}
-{"do": "quit"}
-)",
-                       restartPath, "GamePlay"),
-              0);
-    const std::vector<json> restart = ReadSnapshots(restartPath);
-    ASSERT_EQ(restart.size(), 1u);
-    EXPECT_TRUE(SavedBag(restart[0]).empty()) << "no second set of tools for a saved game";
-    EXPECT_EQ(restart[0].at("save").at("totalCoins"), 408);
-    EXPECT_TRUE(Shows(restart[0], "$408"));
+    const json restart = StartedAgain(folder);
+    EXPECT_TRUE(SavedBag(restart).empty()) << "no second set of tools for a saved game";
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 408);
+    EXPECT_TRUE(Shows(restart, "$408"));
 }
 
 // Whether `path` is among the snapshot's pressable buttons.

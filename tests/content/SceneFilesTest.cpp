@@ -52,7 +52,7 @@ TEST(ListComponents, PrintsEachTypeWithItsFieldsTypesAndDefaults) {
               "  richText         bool                true");
     EXPECT_NE(listing.find("MainMenuController : Component\n"), std::string::npos)
         << "the game's types are listed with the engine's";
-    EXPECT_NE(listing.find("methods: PlayBtnClick(), PrivacyPolicyBtnClick(), "
+    EXPECT_NE(listing.find("methods: OpenSettingPnl(), PlayBtnClick(), PrivacyPolicyBtnClick(), "
                            "QuitApplicationBtnClic(), UpdateCoinTxt(int)"),
               std::string::npos);
 }

@@ -340,21 +340,6 @@ TEST_F(ComputerTest, AnEmptyCatalogueOpensWithNothingToBuy) {
     EXPECT_TRUE(Bag().Items().empty());
 }
 
-TEST(ComputerToolShopTest, AddSpacesToNameSplitsJoinedWords) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"", ""},
-        {"A", "A"},
-        {"TV", "TV"},
-        {"FlashLight", "Flash Light"},
-        {"CarLockPickGun", "Car Lock Pick Gun"},
-        {"HackingPDA", "Hacking PDA"},
-        {"NightVisionGoggles", "Night Vision Goggles"},
-    };
-    for (const auto& [joined, spaced] : cases) {
-        EXPECT_EQ(ComputerThiefToolPanelHandler::AddSpacesToName(joined), spaced) << joined;
-    }
-}
-
 TEST_F(ComputerTest, TheBlackBayPanelOpensOnItsFirstMenuButton) {
     ComputerBlackBayPanelHandler& blackBay = *panel_->computerBlackBayPanelHandler;
     ASSERT_GE(blackBay.blackBayMenuBtnsImg.size(), 2u);

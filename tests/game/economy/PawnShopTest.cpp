@@ -26,10 +26,12 @@
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/frame/LoadingController.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/ui/CanvasManager.h"
+#include "game/world/InteractableManager.h"
 #include "tests/game/items/WorldItemFixture.h"
 
 namespace game {
@@ -113,6 +115,8 @@ protected:
     }
 
     void Open() { screen_->EnablePlayerInventory(Bag().Items()); }
+    // The player's tap on row `index`.
+    void Choose(std::size_t index) { screen_->iniItems.at(index)->SelectThisItem(); }
     void Sell() {
         for (PlaySfx* effect : effects_) effect->InstantStop();
         screen_->SellSelectedItem();
@@ -172,11 +176,24 @@ TEST_F(PawnShopTest, AnEmptyBagOpensWithNothingToSellAndASellPressChangesNothing
     EXPECT_FALSE(screen_->isSaleAnything);
 }
 
-TEST_F(PawnShopTest, AStackIsSoldOneUnitAPressUntilItsRowGoes) {
+// Nothing is sold before the player has chosen what: the screen opens without a selection and
+// a press then only says no.
+TEST_F(PawnShopTest, AStackIsSoldOneUnitAPressOnceChosenUntilItsRowGoes) {
     StoreUnits("Radio", 3, 30);
     Open();
     ASSERT_EQ(screen_->iniItems.size(), 1u);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Radio 3X $30"}));
+    EXPECT_FALSE(screen_->selectedItem);
+    EXPECT_EQ(Details(), "Tap an item to sell it  Choose");
+    EXPECT_FALSE(PreviewShown());
+    EXPECT_EQ(screen_->iniItems[0]->slotImg->sprite, screen_->inventorySlotBtnUnSelectionSP);
+    Sell();
+    EXPECT_TRUE(Played(SoundId::errorSound));
+    EXPECT_FALSE(Played(SoundId::itemSell));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Radio 3X $30"}));
+
+    Choose(0);
     EXPECT_EQ(Details(), "Radio $10 Sell");
     EXPECT_TRUE(PreviewShown());
     EXPECT_EQ(screen_->iniItems[0]->slotImg->sprite, screen_->inventorySlotBtnSelectionSP);
@@ -187,6 +204,7 @@ TEST_F(PawnShopTest, AStackIsSoldOneUnitAPressUntilItsRowGoes) {
         SCOPED_TRACE(sale);
         Sell();
         EXPECT_TRUE(Played(SoundId::itemSell));
+        EXPECT_EQ(screen_->saleStatusTxt->text, "Sold Radio for $10");
         EXPECT_TRUE(screen_->isSaleAnything);
         EXPECT_EQ(Rows(), rowsAfter[sale - 1]);
         EXPECT_EQ(Coins(), 10 * sale);
@@ -213,6 +231,7 @@ TEST_F(PawnShopTest, AStackIsSoldOneUnitAPressUntilItsRowGoes) {
 TEST_F(PawnShopTest, UnitsOfAStackWhosePriceDoesNotShareEvenlyPayTheStacksPrice) {
     StoreUnits("Radio", 3, 32);
     Open();
+    Choose(0);
     std::vector<int> paid;
     std::vector<std::string> shown;
     for (int sale = 0; sale < 3; ++sale) {
@@ -226,12 +245,12 @@ TEST_F(PawnShopTest, UnitsOfAStackWhosePriceDoesNotShareEvenlyPayTheStacksPrice)
     EXPECT_EQ(Coins(), 32);
 }
 
-TEST_F(PawnShopTest, SellingTheLastUnitOfARowSelectsTheFirstRowLeft) {
+TEST_F(PawnShopTest, SellingTheLastUnitOfARowLeavesTheNextChoiceToThePlayer) {
     StoreUnits("Radio", 1, 100);
     StoreUnits("Toaster", 2, 40);
     StoreUnits("TV", 1, 150);
     Open();
-    screen_->iniItems[1]->SelectThisItem();
+    Choose(1);
     const auto faces = [this] {
         std::vector<bool> chosen;
         for (const auto& row : screen_->iniItems)
@@ -241,18 +260,19 @@ TEST_F(PawnShopTest, SellingTheLastUnitOfARowSelectsTheFirstRowLeft) {
     EXPECT_EQ(faces(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(Details(), "Toaster $20 Sell");
 
-    screen_->iniItems[2]->SelectThisItem();
+    Choose(2);
     Sell();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Radio 1X $100", "Toaster 2X $40"}));
-    ASSERT_EQ(screen_->selectedItem.Get(), screen_->iniItems[0].Get());
+    EXPECT_EQ(screen_->saleStatusTxt->text, "Sold TV for $150");
+    EXPECT_FALSE(screen_->selectedItem);
     EXPECT_EQ(screen_->iniItems[0]->itemNum, 0);
     EXPECT_EQ(screen_->iniItems[1]->itemNum, 1);
-    EXPECT_EQ(faces(), (std::vector<bool>{true, false}));
-    EXPECT_EQ(Details(), "Radio $100 Sell");
+    EXPECT_EQ(faces(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(Details(), "Tap an item to sell it  Choose");
     EXPECT_EQ(Coins(), 150);
 
     // The renumbered row still selects itself.
-    screen_->iniItems[1]->SelectThisItem();
+    Choose(1);
     EXPECT_EQ(Details(), "Toaster $20 Sell");
 }
 
@@ -262,6 +282,7 @@ TEST_F(PawnShopTest, SellingTheToolInTheHandEmptiesTheHand) {
     Bag().ShowItemInHand("SimpleLockPick");
     ASSERT_EQ(Bag().selectedHandItemName, "SimpleLockPick");
     Open();
+    Choose(0);
     Sell();
     EXPECT_EQ(Bag().selectedHandItemName, "");
     EXPECT_TRUE(Bag().HandItems.empty());
@@ -309,6 +330,7 @@ TEST_F(PawnShopTest, ASaleIsOneSaveAndASoldToolLeavesItsSlotInTheSaveToo) {
 TEST_F(PawnShopTest, TheCoinBurstFliesFromTheSellButtonAndThenTheScreensCounterCatchesUp) {
     StoreUnits("Radio", 2, 20);
     Open();
+    Choose(0);
     EXPECT_EQ(screen_->totalCoinsTxt->text, "$0");
     Sell();
     engine::ParticleBurst& burst = *display_->coinsPartilce;
@@ -347,7 +369,10 @@ TEST_F(PawnShopTest, ClosingGetsALineThatDependsOnTheVisitUnlessHeIsSpeaking) {
         StoreUnits("Toaster", 1, 40);
         if (c.greetFirst) keeper_->OnHovering(true);
         Open();
-        if (c.sell) Sell();
+        if (c.sell) {
+            Choose(0);
+            Sell();
+        }
         screen_->ClosePlayerInventory();
         EXPECT_FALSE(screen_->Owner().ActiveSelf());
         EXPECT_TRUE(screen_->iniItems.empty());
@@ -397,6 +422,34 @@ TEST_F(PawnShopTest, TheShopkeeperGreetsWhenAimedAtAndOpensTheScreenWhenUsed) {
     keeper_->OnIntraction();
     EXPECT_TRUE(screen_->Owner().ActiveSelf());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Radio 1X $100"}));
+}
+
+// A journey that ends facing him: aimed at under the loading bar, he waits for the bar to go and
+// then greets, if he is still the one aimed at.
+TEST_F(PawnShopTest, UnderTheLoadingBarTheGreetingWaitsForItToGo) {
+    engine::Scene& scene = engine_.Scenes().ActiveScene();
+    auto& loading = scene.CreateObject("LoadingController").AddComponent<LoadingController>();
+    engine::SceneObject& bar = scene.CreateObject("loadingPnl");
+    loading.loadingPnl = &bar;
+    LoadingController::Instance = &loading;
+    // The player's own aim holds still (trigger mode casts no ray): the test says what is aimed at.
+    registry_->mainPlayer->interactableManager->isUseTrigger = true;
+    for (const bool stillAimed : {true, false}) {
+        SCOPED_TRACE(stillAimed ? "still aimed at" : "aimed elsewhere");
+        bar.SetActive(true);
+        gameManager_->intractable = keeper_;
+        keeper_->OnHovering(true);
+        Run(5);
+        EXPECT_EQ(Bubble(), "") << "not under the bar";
+        EXPECT_FALSE(keeper_->IsSoundPlay);
+        if (!stillAimed) gameManager_->intractable.Reset();
+        bar.SetActive(false);
+        Run(2);
+        EXPECT_EQ(Bubble(), stillAimed ? "G" : "");
+        EXPECT_EQ(keeper_->IsSoundPlay, stillAimed);
+        for (int i = 0; i < 120 && keeper_->IsSoundPlay; ++i) Run();
+    }
+    LoadingController::Instance.Reset();
 }
 
 // The game's pawn shop: the shopkeeper speaks for himself, and the door swings away from the

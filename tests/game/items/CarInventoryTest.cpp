@@ -189,6 +189,7 @@ TEST_F(CarInventoryTest, SellingABootUnitDestroysTheLowerSlotsItem) {
     ASSERT_TRUE(Bag().RemoveSingleItemOnStorage(record));
     Run();
     EXPECT_FALSE(first) << "the unit sold is gone from the world";
+    EXPECT_EQ(boot_->currentWeightTxt->text, "8KG") << "the card follows";
     ASSERT_TRUE(second);
     EXPECT_EQ(SlotItem(0), nullptr);
     EXPECT_EQ(SlotItem(1), second.Get());
@@ -205,16 +206,22 @@ TEST_F(CarInventoryTest, SellingABootUnitDestroysTheLowerSlotsItem) {
 }
 
 TEST_F(CarInventoryTest, TakingAnItemOutFreesItsSlotAndSavesItAtTheExitPoint) {
+    engine::Text& bagValue =
+        engine_.Scenes().ActiveScene().CreateObject("bagValue").AddComponent<engine::Text>();
+    display_->playerInventoryTotalCashTxt = &bagValue;
     Item& tv = Carried();
     tv.modelHandler->placementScaleOfCar = glm::vec3(0.5f);
     boot_->OnIntraction();
     ASSERT_EQ(SlotItem(0), &tv);
+    ASSERT_NE(bagValue.text, "$0") << "a stored unit counts in the bag's value";
     Run();
 
     tv.OnIntraction();
     EXPECT_EQ(SlotItem(0), nullptr);
     EXPECT_EQ(boot_->carStorageItemPoses[0].storeItemInventoryData, nullptr);
     EXPECT_FLOAT_EQ(boot_->currentWeight, 0.0f);
+    EXPECT_EQ(boot_->currentWeightTxt->text, "0KG") << "the card follows";
+    EXPECT_EQ(bagValue.text, "$0") << "and so does the bag's gauge";
     EXPECT_FALSE(tv.itemStoreOnCar);
     ExpectNear(tv.GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(tv.objCollider->IsTrigger());

@@ -17,6 +17,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/InventoryItem.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
@@ -130,6 +131,38 @@ protected:
     engine::test::TempFolder folder;
 };
 
+// The strip's buttons stand apart, its line says what a tap does in each mode, and opened it
+// comes in front of whatever screen is open (the inventory screen opens it to assign a slot).
+TEST_F(HandSlotsTest, TheStripsButtonsStandApartAndItSaysWhatATapDoes) {
+    Session session(folder);
+    engine::Transform& strip = session.slots->Owner().GetTransform();
+    std::vector<engine::UiRect> buttons;
+    for (const auto& button : session.slots->slotsBtn) {
+        buttons.push_back(button->GetComponent<engine::RectTransform>()->WorldRect());
+    }
+    engine::Transform* close = strip.Find("inHandInventoryCloseBtn");
+    ASSERT_NE(close, nullptr);
+    buttons.push_back(close->Owner().GetComponent<engine::RectTransform>()->WorldRect());
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+        for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+            const bool apart =
+                buttons[a].max.x < buttons[b].min.x || buttons[b].max.x < buttons[a].min.x ||
+                buttons[a].max.y < buttons[b].min.y || buttons[b].max.y < buttons[a].min.y;
+            EXPECT_TRUE(apart) << "buttons " << a << " and " << b << " touch";
+        }
+    }
+
+    engine::SceneObject& screen = session.engine.Scenes().ActiveScene().CreateObject(
+        "playerInventoryUIHandler", strip.Parent());
+    session.slots->ShowInventoryForAddItem("SimpleLockPick", Icon("SimpleLockPick"));
+    EXPECT_EQ(session.slots->captionTxt->text, "Tap the slot for Simple Lock Pick");
+    const auto& siblings = strip.Parent()->Children();
+    EXPECT_EQ(siblings.back(), &strip) << "in front of " << screen.Name();
+    session.slots->HideInventory();
+    session.slots->ShowInventory();
+    EXPECT_EQ(session.slots->captionTxt->text, InHandInventoryHandlerNew::ChooseCaption);
+}
+
 TEST_F(HandSlotsTest, ChoosingASlotMarksItAndClosingPutsItInTheHand) {
     Session game(folder);
     for (const char* name : {"Crowbar", "FlashLight"}) {
@@ -179,6 +212,8 @@ TEST_F(HandSlotsTest, ChoosingASlotMarksItAndClosingPutsItInTheHand) {
     EXPECT_EQ(equips, 2);
 }
 
+// The strip has three slots and its list of names never holds more: a fourth name would sit on
+// no slot, and the save would keep it.
 TEST_F(HandSlotsTest, AssigningInsertsIntoAShortListSwapsAnItemAlreadyThereAndElseReplaces) {
     struct Case {
         const char* what;
@@ -188,22 +223,22 @@ TEST_F(HandSlotsTest, AssigningInsertsIntoAShortListSwapsAnItemAlreadyThereAndEl
         Names after;
     };
     const Case cases[] = {
-        {"into the scene's empty slots", {"", "", ""}, "Crowbar", 1, {"", "Crowbar", "", ""}},
+        {"into the scene's empty slots", {"", "", ""}, "Crowbar", 1, {"", "Crowbar", ""}},
         {"already in slot 2, to slot 0",
          {"Crowbar", "", "FlashLight"},
          "FlashLight",
          0,
          {"FlashLight", "", "Crowbar"}},
-        {"three names, into slot 1",
+        {"three names, into slot 1: in place",
          {"Crowbar", "FlashLight", "GlassKnife"},
          "SimpleLockPick",
          1,
-         {"Crowbar", "SimpleLockPick", "FlashLight", "GlassKnife"}},
-        {"four names: in place",
-         {"Crowbar", "FlashLight", "GlassKnife", ""},
+         {"Crowbar", "SimpleLockPick", "GlassKnife"}},
+        {"a short list grows",
+         {"Crowbar", "FlashLight"},
          "SimpleLockPick",
          0,
-         {"SimpleLockPick", "FlashLight", "GlassKnife", ""}},
+         {"SimpleLockPick", "Crowbar", "FlashLight"}},
     };
     Session game(folder);
     for (const char* name : {"Crowbar", "FlashLight", "GlassKnife", "SimpleLockPick"}) {
@@ -313,7 +348,7 @@ TEST_F(HandSlotsTest, AfterARestartTheSavedSlotNamesFillTheStripFromTheFirstSlot
         first.Own("Crowbar");
         first.slots->ShowInventoryForAddItem("Crowbar", "icon_Crowbar");
         first.Tap(1);
-        ASSERT_EQ(first.Saved(), (Names{"", "Crowbar", "", ""}));
+        ASSERT_EQ(first.Saved(), (Names{"", "Crowbar", ""}));
     }
     Session second(folder);
     EXPECT_EQ(second.slots->slotsItemName, (Names{"Crowbar", "", ""}));

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,7 +151,11 @@ TEST_F(InventoryScreenTest, TabsAndFiltersChooseTheRowsAndWhatTheFirstOneAllows)
         EXPECT_EQ(ChosenFilter(), c.filter);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(Selected(), c.shown.empty() ? "" : c.shown.front());
-        EXPECT_EQ(screen_->itemNameTxt->text, Selected());
+        // Shown in words: the test's records give no shown name, so names split at capitals.
+        const std::map<std::string, std::string> spaced{{"HouseKey", "House Key"},
+                                                        {"SimpleLockPick", "Simple Lock Pick"}};
+        const auto shown = spaced.find(Selected());
+        EXPECT_EQ(screen_->itemNameTxt->text, shown == spaced.end() ? Selected() : shown->second);
         EXPECT_EQ(CanDrop(), c.drop);
         EXPECT_EQ(CanAssign(), c.assign);
         EXPECT_FLOAT_EQ(ListHeight(), 10.0f + (17.0f + rowHeight) * c.shown.size());

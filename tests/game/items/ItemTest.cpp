@@ -114,19 +114,25 @@ TEST_F(ItemTest, HoverLightsTheOutlineAndTheCardShowsTheItemAboveIt) {
         // A model handler moves the card by its offset; without one it is 1 m above the origin.
         const glm::vec3 offset =
             item.modelHandler ? item.modelHandler->detailsCanvasOffset : glm::vec3(0.0f);
-        ExpectNear(Card().GetTransform().Position(),
-                   item.GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f) + offset);
-
-        // The card keeps facing the camera, wherever it goes, until hidden.
+        // Seen from a few metres off, the card is over where the item puts it.
         engine::Transform& camera = gameManager_->mainCamObj->GetTransform();
-        camera.SetPosition(item.GetTransform().Position() + glm::vec3(5.0f, 0.0f, 0.0f));
+        const glm::vec3 card =
+            item.GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f) + offset;
+        camera.SetPosition(card + glm::vec3(5.0f, 0.0f, 0.0f));
+        camera.LookAt(card);
         Run();
+        const glm::vec3 eye = camera.Position();
+        ExpectNear(glm::normalize(Card().GetTransform().Position() - eye),
+                   glm::normalize(card - eye));
+
+        // It keeps facing the camera, wherever it goes, until hidden.
         ExpectNear(Card().GetTransform().Forward(), {1.0f, 0.0f, 0.0f});
+        camera.SetPosition(card + glm::vec3(0.0f, 0.0f, 5.0f));
+        camera.LookAt(card);
+        Run();
+        ExpectNear(Card().GetTransform().Forward(), {0.0f, 0.0f, 1.0f});
         item.HideDetails();
         EXPECT_FALSE(Card().Owner().ActiveSelf());
-        camera.SetPosition(item.GetTransform().Position() + glm::vec3(0.0f, 0.0f, 5.0f));
-        Run();
-        ExpectNear(Card().GetTransform().Forward(), {1.0f, 0.0f, 0.0f});
     }
 }
 
@@ -229,8 +235,16 @@ TEST_F(ItemTest, ALargeItemIsCarriedAndItsCallbacksRunOnce) {
     tv.AssignOnPickedItemAction([&] { calls.push_back(1); });
     tv.AssignOnPickedItemAction([&] { calls.push_back(2); });
     Run();
+    // Aimed at, with its outline and card on.
+    gameManager_->intractable = &tv;
+    tv.OnHovering(true);
+    tv.ShowDetails();
     tv.OnIntraction();
     EXPECT_EQ(Controller().pickedItem.Get(), &tv);
+    // In the hands it is no longer the aimed item: no card left floating where it lay.
+    EXPECT_FALSE(Card().Owner().ActiveSelf());
+    EXPECT_FALSE(tv.outline->Enabled());
+    EXPECT_FALSE(gameManager_->intractable);
     EXPECT_TRUE(Controller().anim->isItemPicked);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_TRUE(tv.OnPickedItem.empty());

@@ -179,6 +179,34 @@ TEST_F(CarryingTest, DroppingLetsTheItemFallAndSavesItAtThePlayersPose) {
     }
 }
 
+// Let go where it hangs inside something solid (a car's body, a wall), the item would be thrown
+// out of it and lift it: it is pulled back towards the player until it is clear.
+TEST_F(CarryingTest, ADropInsideSomethingSolidIsPulledBackClearOfIt) {
+    Item& tv = GroundTV();
+    Controller().PickItem(tv);
+    Run();
+    // A heavy block filling the space in front of the player where the TV hangs.
+    const glm::vec3 held = tv.GetTransform().Position();
+    engine::SceneObject& block = engine_.Scenes().ActiveScene().CreateObject("CarBody");
+    block.GetTransform().SetPosition(held + glm::vec3(0.0f, 0.0f, 0.5f));
+    block.AddComponent<engine::BoxCollider>().SetSize({3.0f, 3.0f, 1.6f});
+    block.AddComponent<engine::RigidBody>().SetMass(1200.0f);
+    Run(60);  // settled on the floor
+    const glm::vec3 blockAt = block.GetTransform().Position();
+
+    Controller().DropItem(true);
+    const engine::Transform& dropped = tv.GetTransform();
+    const glm::vec3 halfExtents = 0.5f * tv.objCollider->Size() * dropped.LossyScale();
+    const auto touching =
+        physics_.OverlapBox(dropped.TransformPoint(tv.objCollider->Centre()), halfExtents,
+                            dropped.Rotation(), engine::Layers::kAll, engine::TriggerQuery::Ignore);
+    for (const auto& collider : touching) {
+        EXPECT_NE(&collider->Owner(), &block) << "still inside the block";
+    }
+    Run(60);
+    EXPECT_NEAR(block.GetTransform().Position().y, blockAt.y, 0.05f) << "the block was lifted";
+}
+
 TEST_F(CarryingTest, LettingGoOfNothingChangesNothing) {
     const std::string before = SavedFile().dump();
     Controller().DropItem(true);

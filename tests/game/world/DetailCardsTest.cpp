@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -9,14 +10,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/world/HouseItemDetailHandler.h"
+#include "game/world/WorldCardView.h"
 
 namespace game {
 namespace {
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kRed = HouseItemDetailHandler::UnmetColor;
 
 class DetailCardsTest : public ::testing::Test {
 protected:
@@ -92,6 +95,58 @@ TEST_F(DetailCardsTest, CardsReadFromTheSideTheirForwardAxisPointsTo) {
         EXPECT_LT(left, right);
         engine.Destroy(root);
     }
+}
+
+// A card must read wherever the player stands: parallel to the screen, one size on screen from
+// near and far, and never cut off at the edge of the view.
+TEST_F(DetailCardsTest, ACardFacesTheCameraKeepsItsSizeOnScreenAndStaysOnIt) {
+    engine::SceneObject& eye = engine.Scenes().ActiveScene().CreateObject("MainCamera");
+    auto& lens = eye.AddComponent<engine::Camera>();
+    lens.nearClip = 0.05f;  // as the game's
+    engine::SceneObject& root = engine.Instantiate(content::HouseItemDetailsCardTemplate());
+    auto* view = root.GetComponent<WorldCardView>();
+    ASSERT_NE(view, nullptr) << "every world card has its view";
+    engine::Transform& card = root.GetTransform();
+    const glm::vec3 restScale = card.LocalScale();
+    const float halfHeight = 0.5f * root.GetComponent<engine::RectTransform>()->Size().y;
+    const float kUnit = restScale.y;  // metres per card unit
+    const float topOfView = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+
+    struct Case {
+        const char* name;
+        glm::vec3 anchor;
+        glm::vec3 place;  // where the card should end up
+        float grow;
+    };
+    const float nearest = WorldCardView::ViewDistance;
+    const float ownSize = nearest / WorldCardView::ReadableDistance;
+    // Above the view: pulled down until its top edge is inside the view.
+    const float pulledY = nearest * (topOfView * WorldCardView::ScreenMargin -
+                                     halfHeight * kUnit / WorldCardView::ReadableDistance);
+    for (const Case& c :
+         {Case{"in view", {0.0f, 0.4f, 4.0f}, {0.0f, 0.4f * nearest / 4.0f, nearest}, ownSize},
+          Case{"within reach",
+               {0.0f, 0.0f, 0.5f},
+               {0.0f, 0.0f, 0.5f},
+               0.5f / WorldCardView::ReadableDistance},
+          Case{"above the view", {0.0f, 3.0f, 2.0f}, {0.0f, pulledY, nearest}, ownSize},
+          Case{"behind the eye", {0.0f, 1.0f, -2.0f}, {0.0f, pulledY, nearest}, ownSize}}) {
+        SCOPED_TRACE(c.name);
+        view->Follow(c.anchor, eye);
+        const glm::vec3 at = card.Position();
+        EXPECT_NEAR(at.x, c.place.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.place.y, 1e-3f);
+        EXPECT_NEAR(at.z, c.place.z, 1e-3f);
+        EXPECT_NEAR(card.LocalScale().x, restScale.x * c.grow, 1e-6f);
+        const glm::vec3 forward = card.Forward();
+        EXPECT_NEAR(forward.z, -1.0f, 1e-4f) << "its face turned to the eye";
+        EXPECT_NEAR(card.Up().y, 1.0f, 1e-4f);
+    }
+
+    // Hidden, it is back as it was made, for a card that rides on its object.
+    root.SetActive(false);
+    EXPECT_NEAR(card.LocalPosition().y, 0.0f, 1e-6f);
+    EXPECT_NEAR(card.LocalScale().x, restScale.x, 1e-9f);
 }
 
 }  // namespace

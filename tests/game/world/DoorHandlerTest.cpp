@@ -14,7 +14,7 @@ namespace game::test {
 namespace {
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kRed = HouseItemDetailHandler::UnmetColor;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -44,8 +44,10 @@ protected:
         ASSERT_EQ(door->detailsCanvasObj.Get(), &Card());
     }
 
+    // The camera three metres off the door on one side, looking at it.
     void CameraInFront(bool front) {
         camera->GetTransform().SetPosition(kDoorAt + glm::vec3(front ? 3.0f : -3.0f, 1.6f, 0.0f));
+        camera->GetTransform().LookAt(kDoorAt);
     }
 
     void GiveLockPick() {
@@ -63,16 +65,24 @@ protected:
     std::shared_ptr<InventoryItem> lockPick;
 };
 
-TEST_F(DoorHandlerTest, ALockedDoorsCardIsTheSameForEveryLockColouredByLevelAndLockPick) {
+// A level-one lock reads the same for every player, coloured by their level and their lock pick;
+// a harder lock says its level and that no lock pick opens it, in red whatever the bag holds.
+TEST_F(DoorHandlerTest, ALockedDoorsCardSaysWhatOpensItColouredByLevelAndLockPick) {
     struct Case {
         int totalLevels;
         bool lockPickInBag;
         int lockLevel;
+        const char* levelText;
+        const char* toolText;
         glm::vec4 levelColour;
         glm::vec4 toolColour;
     };
-    for (const Case& c : {Case{2, false, 1, kRed, kRed}, Case{3, true, 1, kWhite, kWhite},
-                          Case{3, false, 2, kWhite, kRed}, Case{2, true, 2, kRed, kWhite}}) {
+    constexpr const char* kPick = "Simple Lock Pick";
+    constexpr const char* kTooHard = "No lock pick opens it";
+    for (const Case& c : {Case{2, false, 1, "LockPicking lvl 1", kPick, kRed, kRed},
+                          Case{3, true, 1, "LockPicking lvl 1", kPick, kWhite, kWhite},
+                          Case{3, false, 2, "LockPicking lvl 2", kTooHard, kRed, kRed},
+                          Case{2, true, 2, "LockPicking lvl 2", kTooHard, kRed, kRed}}) {
         SCOPED_TRACE(testing::Message() << "levels " << c.totalLevels << ", lock pick "
                                         << c.lockPickInBag << ", lock level " << c.lockLevel);
         Level() = c.totalLevels;
@@ -82,8 +92,8 @@ TEST_F(DoorHandlerTest, ALockedDoorsCardIsTheSameForEveryLockColouredByLevelAndL
         door->ShowDetails();
         ASSERT_TRUE(CardShown());
         EXPECT_EQ(Card().nameTxt->text, "Door - Locked");
-        EXPECT_EQ(Card().unlockLvlTxt->text, "LockPicking lvl 1");
-        EXPECT_EQ(Card().toolRequireTxt->text, "DIY Simple Lockpick");
+        EXPECT_EQ(Card().unlockLvlTxt->text, c.levelText);
+        EXPECT_EQ(Card().toolRequireTxt->text, c.toolText);
         EXPECT_TRUE(Card().unlockLvlObj->ActiveSelf());
         EXPECT_TRUE(Card().toolRequireObj->ActiveSelf());
         EXPECT_EQ(Card().unlockLvlTxt->color, c.levelColour);
@@ -104,9 +114,12 @@ TEST_F(DoorHandlerTest, TheCardStandsOnTheCamerasSideFacingIt) {
         CameraInFront(inFront);
         door->ShowDetails();
         const glm::vec3 out = inFront ? front : -front;
-        ExpectNear(Card().GetTransform().Position(), kDoorAt + 0.2f * out + up);
-        ExpectNear(Card().GetTransform().Forward(), out);
-        ExpectNear(Card().GetTransform().Up(), {0.0f, 1.0f, 0.0f});
+        // Seen over that point, a little out from the door and half a metre up it.
+        const glm::vec3 eye = camera->GetTransform().Position();
+        ExpectNear(glm::normalize(Card().GetTransform().Position() - eye),
+                   glm::normalize(kDoorAt + 0.2f * out + up - eye));
+        ExpectNear(Card().GetTransform().Forward(), -camera->GetTransform().Forward());
+        ExpectNear(Card().GetTransform().Up(), camera->GetTransform().Up());
         EXPECT_EQ(door->playerCamTrans.Get(), &camera->Owner());
     }
 }

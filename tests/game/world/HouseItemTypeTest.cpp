@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/items/HouseItemType.h"
 
 namespace game {
@@ -13,6 +17,22 @@ TEST(HouseItemType, EachValueIsNamedByItsEnumerator) {
     EXPECT_EQ(HouseItemTypeName(HouseItemType::Telephone), "Telephone");
     EXPECT_EQ(HouseItemTypeName(static_cast<HouseItemType>(38)), "");
     EXPECT_EQ(HouseItemTypeName(static_cast<HouseItemType>(-1)), "");
+}
+
+// What a name reads as where its catalogue record gives no shown name.
+TEST(HouseItemType, ANameWithoutAShownNameIsSplitIntoWords) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},
+        {"A", "A"},
+        {"TV", "TV"},
+        {"FlashLight", "Flash Light"},
+        {"CarLockPickGun", "Car Lock Pick Gun"},
+        {"HackingPDA", "Hacking PDA"},
+        {"NightVisionGoggles", "Night Vision Goggles"},
+    };
+    for (const auto& [joined, spaced] : cases) {
+        EXPECT_EQ(SpacedItemName(joined), spaced) << joined;
+    }
 }
 
 }  // namespace

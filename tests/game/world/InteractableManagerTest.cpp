@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "game/world/IInteractableDetails.h"
 #include "tests/game/world/InteractionFixture.h"
@@ -107,6 +108,25 @@ TEST_F(InteractableManagerTest, AColliderWithoutAnInteractableChangesNothing) {
     EXPECT_EQ(Focus(), &box);
     EXPECT_TRUE(manager->hoverOnObject);
     EXPECT_TRUE(calls.empty());
+}
+
+// Walls and cars stop the aim as well: turning from a window to a wall, or to a car's body out of
+// reach, must not leave the window in focus for the next press of the use button.
+TEST_F(InteractableManagerTest, AWallInTheWayLetsGoOfTheFocus) {
+    manager->intrectionLayer |= 1u << engine::Layers::kDefault;
+    Probe& window = Interactable("window", 2.0f, 3.0f, true, -1.0f);
+    Target("wall", 2.0f, 1.0f).SetLayer(engine::Layers::kDefault);
+    Aim({-1.0f, kEyeHeight, 2.5f});
+    manager->IntractingHandle();
+    ASSERT_EQ(Focus(), &window);
+
+    Aim({1.0f, kEyeHeight, 2.5f});
+    manager->IntractingHandle();
+    EXPECT_EQ(Focus(), nullptr);
+    EXPECT_FALSE(manager->hoverOnObject);
+    EXPECT_EQ(calls, (Calls{"window hover on", "window show", "window hide", "window hover off"}));
+    gameManager->OnIntrectionBtnPress();
+    EXPECT_EQ(calls.back(), "window hover off") << "the use button reaches nothing";
 }
 
 TEST_F(InteractableManagerTest, MovingTheAimFromAToBSwitchesFeedbackInOneFrameOldFirst) {

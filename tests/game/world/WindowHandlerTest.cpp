@@ -16,7 +16,7 @@ namespace game::test {
 namespace {
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kRed = HouseItemDetailHandler::UnmetColor;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -69,8 +69,17 @@ protected:
         return point;
     }
 
+    // The card is seen over `point`: it lies on the line from the camera to it.
+    void ExpectSeenOver(const glm::vec3& point) const {
+        const glm::vec3 eye = camera->GetTransform().Position();
+        ExpectNear(glm::normalize(Card().GetTransform().Position() - eye),
+                   glm::normalize(point - eye));
+    }
+
+    // The camera two metres off the pane on one side, looking at the window.
     void CameraInFront(bool front) {
         camera->GetTransform().SetPosition(kWindowAt + glm::vec3(0.0f, 0.5f, front ? 2.0f : -2.0f));
+        camera->GetTransform().LookAt(kWindowAt);
     }
 
     [[nodiscard]] std::vector<bool> PanesShown(
@@ -127,20 +136,21 @@ TEST_F(WindowHandlerTest, ALockedWindowsCardAsksForLevelAndAGlassKnifeInTheHand)
         EXPECT_EQ(Card().toolRequireTxt->color, c.toolColour);
         // On the camera's side of the pane, facing it.
         const glm::vec3 out(0.0f, 0.0f, c.cameraInFront ? 1.0f : -1.0f);
-        ExpectNear(Card().GetTransform().Position(), kWindowAt + window->detailsOffset * out);
-        ExpectNear(Card().GetTransform().Forward(), out);
+        ExpectSeenOver(kWindowAt + window->detailsOffset * out);
+        ExpectNear(Card().GetTransform().Forward(), -camera->GetTransform().Forward());
 
         window->HideDetails();
         EXPECT_FALSE(CardShown());
         if (c.knifeInBag) Bag().RemoveItem(knife);
     }
 
-    // Lifted above the frame, it stays on the camera's side but leaves the glass clear.
+    // Lifted above the frame, it stays on the camera's side but leaves the glass clear; seen
+    // from a few steps back, where all of it is on screen.
     window->detailsLift = 0.9f;
-    CameraInFront(true);
+    camera->GetTransform().SetPosition(kWindowAt + glm::vec3(0.0f, 0.5f, 5.0f));
+    camera->GetTransform().LookAt(kWindowAt);
     window->ShowDetails();
-    ExpectNear(Card().GetTransform().Position(),
-               kWindowAt + window->detailsOffset * glm::vec3(0.0f, 0.0f, 1.0f) +
+    ExpectSeenOver(kWindowAt + window->detailsOffset * glm::vec3(0.0f, 0.0f, 1.0f) +
                    glm::vec3(0.0f, 0.9f, 0.0f));
 }
 
