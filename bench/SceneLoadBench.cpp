@@ -228,10 +228,24 @@ void BM_ReadMainMenuFiles(benchmark::State& state) {
     }
 }
 
+// Reading and checking the story's mission list and its cut-scene, building nothing: what each
+// load of the gameplay scene and the start-up check spend on them.
+void BM_ReadMissionFiles(benchmark::State& state) {
+    Loader loader;
+    for (auto _ : state) {
+        engine::Result<engine::Template> missions =
+            engine::SceneReader::TemplateFile(loader.engine_, "missions/Missions.json");
+        benchmark::DoNotOptimize(missions);
+    }
+    state.counters["contentBytes"] =
+        Bytes({"missions/Missions.json", "cutscenes/FirstStepsEnd.json"});
+}
+
 BENCHMARK(BM_SplashFromFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SplashFromCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuFromFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuFromCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMainMenuFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMissionFiles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

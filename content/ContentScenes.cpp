@@ -14,7 +14,8 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     scenes.RegisterSceneReader("Splash", engine::SceneReader::FileScene("scenes/Splash.json"));
     // "MainMenu": the coin total and the play, quit and privacy-policy buttons.
     scenes.RegisterSceneReader("MainMenu", engine::SceneReader::FileScene("scenes/MainMenu.json"));
-    scenes.RegisterScene("GamePlay", BuildGamePlayScene);
+    // "GamePlay": the world built in code with the mission list read from its file.
+    scenes.RegisterSceneReader("GamePlay", GamePlaySceneReader());
     scenes.RegisterScene("DigDemo", BuildDigDemoScene);
     scenes.RegisterScene("DentDemo", BuildDentDemoScene);
     // Nothing but a clock and a camera position: the harness and engine benchmarks run here.

@@ -33,6 +33,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
 #include "game/economy/PawnShopInteractionHandler.h"
@@ -45,6 +46,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/missions/MissionManager.h"
 #include "game/services/AdTimerScript.h"
 #include "game/time/LightingManager.h"
 #include "game/time/SleepPanelHandler.h"
@@ -55,6 +57,9 @@
 
 namespace content {
 namespace {
+
+// The story's missions, each a list of task objects.
+constexpr const char* kMissionsFile = "missions/Missions.json";
 
 // Before everything else in the scene, which may reach the managers through the registry as
 // soon as it is created.
@@ -133,7 +138,7 @@ std::vector<engine::Ref<game::VehicleComponentsContainer>> ParkBorrowedCars(
 
 }  // namespace
 
-void BuildGamePlayScene(engine::Scene& scene) {
+void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) {
     engine::Engine& engine = scene.GetEngine();
     engine.GetLifecycle().SetExecutionOrder(typeid(game::SingletonManager),
                                             kRegistryExecutionOrder);
@@ -251,6 +256,20 @@ void BuildGamePlayScene(engine::Scene& scene) {
     registry.cameraBlendEventHandler = &scene.CreateObject("cameraBlendEventHandler")
                                             .AddComponent<game::CameraBlendEventHandler>();
     registry.cameraBlendEventHandler->cameraBrain = registry.mainCamBrain;
+
+    // Last, so the missions' references reach every object of the scene.
+    if (missions.IsSet())
+        registry.missionManager = engine.Instantiate(missions).GetComponent<game::MissionManager>();
+}
+
+engine::SceneManager::Reader GamePlaySceneReader() {
+    return [](engine::Engine& engine) -> engine::Result<engine::SceneManager::Builder> {
+        engine::Result<engine::Template> missions =
+            engine::SceneReader::TemplateFile(engine, kMissionsFile);
+        if (!missions) return engine::Result<engine::SceneManager::Builder>::Fail(missions.Error());
+        return engine::SceneManager::Builder(
+            [missions = *missions](engine::Scene& scene) { BuildGamePlayScene(scene, missions); });
+    };
 }
 
 }  // namespace content

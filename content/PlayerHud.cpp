@@ -245,24 +245,24 @@ void BuildStatusBar(UiBuilder& ui, engine::SceneObject& shared, game::CanvasMana
                 "MENU", kSmallCaptionSize, kStripFace, &canvas, "GotoMainMenu");
 }
 
-// The incoming call, under the clock: who calls, and the answer button the caller wires.
+// The incoming call, under the clock: the answer button while the phone rings, then who calls.
 void BuildCallPanel(UiBuilder& ui, engine::SceneObject& canvasRoot, game::CanvasManager& canvas) {
     engine::Image& panel =
         ui.Panel("callPnl", canvasRoot, Layout::At({0.5f, 1.0f}, {0.0f, -230.0f}, {800.0f, 190.0f}),
                  kStripFace);
     canvas.callPnl = &panel.Owner();
     engine::Text& description =
-        ui.Label("callPnlDescription", panel.Owner(),
-                 Layout::At({0.0f, 0.5f}, {270.0f, 0.0f}, {500.0f, 160.0f}), "", 32.0f);
-    description.alignment = engine::TextAlignment::MiddleLeft;
+        ui.Label("callPnlDescription", panel.Owner(), Layout::Fill(), "", 32.0f);
     canvas.callPnlDescription = &description;
+    panel.Owner().SetActive(false);
+    // Shown by whoever rings, and hidden once answered; the panel itself shows after that.
     engine::Image& answer =
-        ui.Panel("pickCallButton", panel.Owner(),
-                 Layout::At({1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 120.0f}), kAnswerFace);
+        ui.Panel("pickCallButton", canvasRoot,
+                 Layout::At({0.5f, 1.0f}, {0.0f, -230.0f}, {360.0f, 130.0f}), kAnswerFace);
     canvas.pickCallButton = &answer.Owner().AddComponent<engine::Button>();
     ui.Label("Caption", answer.Owner(), Layout::Fill(), "ANSWER", kCaptionSize,
              engine::FontStyle::Bold);
-    panel.Owner().SetActive(false);
+    answer.Owner().SetActive(false);
     // Apart from the panel, so hiding the panel never cuts the voice short.
     canvas.callPnlAudioSource = &ui.Element("callPnlAudioSource", canvasRoot, Layout::Fill())
                                      .AddComponent<engine::AudioSource>();

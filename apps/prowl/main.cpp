@@ -20,6 +20,7 @@
 #include "engine/platform/ContentFolder.h"
 #include "game/frame/GameTypes.h"
 #include "game/minigames/TerrainAutomation.h"
+#include "game/missions/MissionAutomation.h"
 #include "game/npc/NpcAutomation.h"
 #include "game/player/PlayerAutomation.h"
 #include "game/time/TimeAutomation.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
                                        engine::SnapshotWriter& snapshots) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
+        game::RegisterMissionAutomation(engine, snapshots);
         game::RegisterTimeAutomation(snapshots);
         game::RegisterNpcAutomation(engine, snapshots);
     };

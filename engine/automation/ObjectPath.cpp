@@ -1,23 +1,9 @@
 #include "engine/automation/ObjectPath.h"
 
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
-
-namespace {
-
-bool EndsWith(const SceneObject& object, const std::vector<std::string_view>& names) {
-    const Transform* t = &object.GetTransform();
-    for (auto name = names.rbegin(); name != names.rend(); ++name, t = t->Parent()) {
-        if (!t || t->Owner().Name() != *name) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string ObjectPath::Of(const SceneObject& object) {
     std::string path = object.Name();
@@ -28,15 +14,8 @@ std::string ObjectPath::Of(const SceneObject& object) {
 }
 
 SceneObject* ObjectPath::Find(Engine& engine, std::string_view path) {
-    if (path.empty()) return nullptr;
-    const std::vector<std::string_view> names = Transform::PathNames(path);
-    SceneObject* found = nullptr;
     for (Scene* scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().PersistentScene()}) {
-        scene->ForEachObject([&](SceneObject& object) {
-            if (EndsWith(object, names)) found = &object;
-            return found == nullptr;
-        });
-        if (found) return found;
+        if (SceneObject* found = scene->FindPath(path)) return found;
     }
     return nullptr;
 }

@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Easing.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Easing.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -34,8 +34,8 @@ void CameraBrain::Activate(VirtualCamera* camera) {
         blending_ = false;
         return;
     }
-    blending_ =
-        shown_ && defaultBlend.style == CameraBlendStyle::EaseInOut && defaultBlend.duration > 0.0f;
+    blending_ = shown_ && !camera->cutIn && defaultBlend.style == CameraBlendStyle::EaseInOut &&
+                defaultBlend.duration > 0.0f;
     blendFrom_ = last_;
     blendTime_ = 0.0f;
     blendDuration_ = blending_ ? defaultBlend.duration : 0.0f;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Notice.h"
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraPose.h"
 #include "engine/core/Component.h"
+#include "engine/core/Notice.h"
 
 namespace engine {
 
@@ -11,10 +11,11 @@ class VirtualCamera;
 
 // Sits on the object that carries the rendering Camera and shows the virtual cameras: in its late
 // step it picks the highest-priority enabled virtual camera (among equals the one enabled last),
-// goes over to a new one with `defaultBlend`, and writes the view to its own transform (world
-// pose) and to the Camera's field of view when the object has a Camera. Blends run in scaled
-// time and start from the view shown when the change happened, so an interrupted blend and a
-// destroyed camera never make the view jump. The very first camera is shown at once.
+// goes over to a new one with `defaultBlend` (or cuts to a camera marked `cutIn`), and writes the
+// view to its own transform (world pose) and to the Camera's field of view when the object has a
+// Camera. Blends run in scaled time and start from the view shown when the change happened, so an
+// interrupted blend and a destroyed camera never make the view jump. The very first camera is shown
+// at once.
 class CameraBrain : public Component {
 public:
     CameraBlend defaultBlend;

@@ -27,6 +27,8 @@ public:
     glm::vec3 followOffset{0.0f};
     // When set, the camera turns to face the target's position.
     Ref<SceneObject> lookAt;
+    // The brain cuts to this camera instead of blending (a cut-scene's shots).
+    bool cutIn = false;
 
     // Moves this object's transform after its follow and look-at targets, then returns the view.
     CameraPose UpdatePose();

@@ -84,6 +84,26 @@ SceneObject* Scene::Find(std::string_view name) const {
     return found;
 }
 
+SceneObject* Scene::FindPath(std::string_view path, bool includeInactive) const {
+    if (path.empty()) return nullptr;
+    const std::vector<std::string_view> names = Transform::PathNames(path);
+    const auto endsWithPath = [&names](const SceneObject& object) {
+        const Transform* t = &object.GetTransform();
+        for (auto name = names.rbegin(); name != names.rend(); ++name, t = t->Parent()) {
+            if (!t || t->Owner().Name() != *name) return false;
+        }
+        return true;
+    };
+    SceneObject* found = nullptr;
+    ForEachObject(
+        [&](SceneObject& object) {
+            if (endsWithPath(object)) found = &object;
+            return found == nullptr;
+        },
+        includeInactive);
+    return found;
+}
+
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
     SceneObject* found = nullptr;
     ForEachObject([&](SceneObject& object) {

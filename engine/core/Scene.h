@@ -38,6 +38,10 @@ public:
 
     // The first active object with this name, depth-first.
     [[nodiscard]] SceneObject* Find(std::string_view name) const;
+    // The first object, depth-first, whose own name and nearest ancestors' names end with
+    // `path` (names joined by '/'): "Window1/pos1" is a `pos1` directly under a `Window1`.
+    // Inactive objects count only with `includeInactive`.
+    [[nodiscard]] SceneObject* FindPath(std::string_view path, bool includeInactive = false) const;
     [[nodiscard]] SceneObject* FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
 

@@ -1,11 +1,20 @@
 #include "engine/core/SceneValue.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
 SceneObject* LinkScope::Object(const ObjectLink& link) const {
     if (link.empty) return nullptr;
+    if (!link.scenePath.empty()) {
+        SceneObject* found = holder.GetScene().FindPath(link.scenePath, true);
+        if (!found)
+            Log::Warning("'{}': no object of the scene '{}' matches \"{}\"; the reference is empty",
+                         holder.Name(), holder.GetScene().Name(), link.scenePath);
+        return found;
+    }
     const Transform* at = &holder.GetTransform();
     std::size_t first = 0;
     for (int step = 0; step < link.up; ++step) {
@@ -33,6 +42,19 @@ Component* LinkScope::ComponentOf(const ObjectLink& link) const {
     const auto& components = object->Components();
     const auto index = static_cast<std::size_t>(link.component);
     return index < components.size() ? components[index].get() : nullptr;
+}
+
+Component* LinkScope::SceneComponent(const ObjectLink& link,
+                                     const std::function<bool(const Component&)>& fits,
+                                     std::string_view what) const {
+    SceneObject* object = Object(link);
+    if (!object) return nullptr;
+    for (const auto& component : object->Components()) {
+        if (component->IsAlive() && fits(*component)) return component.get();
+    }
+    Log::Warning("'{}': the scene's \"{}\" has no {}; the reference is empty", holder.Name(),
+                 link.scenePath, what);
+    return nullptr;
 }
 
 }  // namespace engine

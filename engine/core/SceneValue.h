@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,6 +27,10 @@ struct ObjectLink {
     std::vector<int> down;
     // The target's component at this index; -1 for the object itself.
     int component = -1;
+    // Set for a reference to an object of the scene the file's objects are built in rather than
+    // of the file itself: the object's path, looked up among all of that scene's objects when the
+    // field is set (a component reference then takes the object's first fitting component).
+    std::string scenePath;
 
     // While the file is read: the path as written and the file whose objects it names. Cleared
     // (context -1) once resolved.
@@ -35,13 +41,20 @@ struct ObjectLink {
     [[nodiscard]] bool Pending() const { return context >= 0; }
 };
 
-// The objects a link is followed among: the holder, and the roots built together with it.
+// The objects a link is followed among: the holder, and the roots built together with it; for a
+// link to the scene, the holder's scene.
 struct LinkScope {
     SceneObject& holder;
     const std::vector<SceneObject*>& roots;
 
+    // Null, with a warning, for a scene link that matches no object of the holder's scene.
     [[nodiscard]] SceneObject* Object(const ObjectLink& link) const;
     [[nodiscard]] Component* ComponentOf(const ObjectLink& link) const;
+    // The first component of a scene link's object that `fits` (`what` names the kind for the
+    // warning when the object has none).
+    [[nodiscard]] Component* SceneComponent(const ObjectLink& link,
+                                            const std::function<bool(const Component&)>& fits,
+                                            std::string_view what) const;
 };
 
 // A scene-bound listener as written: the target component, the method and a fixed argument.

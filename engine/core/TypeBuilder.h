@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -179,6 +180,12 @@ TypeBuilder<R> TypeRegistry::AddRecord(std::string name) {
 template <class E>
 void TypeRegistry::AddEnum(std::string name,
                            std::initializer_list<std::pair<std::string_view, E>> values) {
+    AddEnum(std::move(name), std::vector<std::pair<std::string_view, E>>(values));
+}
+
+template <class E>
+void TypeRegistry::AddEnum(std::string name,
+                           const std::vector<std::pair<std::string_view, E>>& values) {
     static_assert(std::is_enum_v<E>);
     EnumInfo info;
     info.name = std::move(name);

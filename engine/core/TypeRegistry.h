@@ -123,6 +123,9 @@ public:
     TypeBuilder<R> AddRecord(std::string name);
     template <class E>
     void AddEnum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values);
+    // The same, for a list the code builds (an enumeration that keeps its own names).
+    template <class E>
+    void AddEnum(std::string name, const std::vector<std::pair<std::string_view, E>>& values);
 
     void AddMeshGenerator(std::string name, std::vector<GeneratorParam> params,
                           GeneratorInfo::MeshMaker make);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/TimelineDirector.h"
@@ -21,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/TimelineSignal.h"
 #include "engine/services/NativeAdView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +73,7 @@ void RegisterEnums(TypeRegistry& types) {
     types.AddEnum<CameraClear>("CameraClear", {{"Sky", CameraClear::Sky},
                                                {"SolidColor", CameraClear::SolidColor},
                                                {"DepthOnly", CameraClear::DepthOnly}});
+    types.AddEnum<Ease>("Ease", {{"Linear", Ease::Linear}, {"InOut", Ease::InOut}});
     types.AddEnum<CameraBlendStyle>(
         "CameraBlendStyle",
         {{"Cut", CameraBlendStyle::Cut}, {"EaseInOut", CameraBlendStyle::EaseInOut}});
@@ -292,7 +296,8 @@ void RegisterCameraAudioAnimation(TypeRegistry& types) {
         .Field("fieldOfView", &VirtualCamera::fieldOfView)
         .Field("follow", &VirtualCamera::follow)
         .Field("followOffset", &VirtualCamera::followOffset)
-        .Field("lookAt", &VirtualCamera::lookAt);
+        .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("cutIn", &VirtualCamera::cutIn);
     types.AddRecord<CameraBlend>("CameraBlend")
         .Field("style", &CameraBlend::style)
         .Field("duration", &CameraBlend::duration);
@@ -307,10 +312,50 @@ void RegisterCameraAudioAnimation(TypeRegistry& types) {
         .Property("playOnEnable", &AudioSource::PlayOnEnable, &AudioSource::SetPlayOnEnable)
         .Methods({{"Play", &AudioSource::Play}, {"Stop", &AudioSource::Stop}});
 
-    // Controllers and cut-scene tracks are built by the templates that use them.
+    // Controllers are built by the templates that use them.
     types.Add<Animator>("Animator").Field("speed", &Animator::speed);
+    // A cut-scene: its camera and object moves, the objects it shows and hides, and its timed
+    // calls (sounds, animations, doors).
+    types.AddRecord<TransformKey>("TransformKey")
+        .Field("time", &TransformKey::time)
+        .Field("value", &TransformKey::value)
+        .Field("ease", &TransformKey::ease);
+    types.AddRecord<TransformTrack>("TransformTrack")
+        .Field("target", &TransformTrack::target)
+        .Field("position", &TransformTrack::position)
+        .Field("rotation", &TransformTrack::rotation);
+    types.AddRecord<ActivationClip>("ActivationClip")
+        .Field("target", &ActivationClip::target)
+        .Field("start", &ActivationClip::start)
+        .Field("end", &ActivationClip::end);
+    types.AddRecord<TimelineSignal>("TimelineSignal")
+        .Field("time", &TimelineSignal::time)
+        .Field("name", &TimelineSignal::name)
+        .Event("onReached", &TimelineSignal::onReached);
     types.Add<TimelineDirector>("TimelineDirector")
         .Setter("duration", &TimelineDirector::SetDuration, 0.0f)
+        .Setter(
+            "tracks",
+            [](TimelineDirector& director, std::vector<TransformTrack> tracks) {
+                for (TransformTrack& track : tracks) director.AddTransformTrack(std::move(track));
+            },
+            std::vector<TransformTrack>{})
+        .Setter(
+            "activations",
+            [](TimelineDirector& director, std::vector<ActivationClip> clips) {
+                for (ActivationClip& clip : clips) director.AddActivation(std::move(clip));
+            },
+            std::vector<ActivationClip>{})
+        .Setter(
+            "signals",
+            [](TimelineDirector& director, std::vector<TimelineSignal> signals) {
+                for (TimelineSignal& signal : signals) {
+                    director.AddMarker(
+                        {signal.time, signal.name,
+                         [event = std::move(signal.onReached)]() mutable { event.Invoke(); }});
+                }
+            },
+            std::vector<TimelineSignal>{})
         .Methods({{"Play", &TimelineDirector::Play},
                   {"Pause", &TimelineDirector::Pause},
                   {"Stop", &TimelineDirector::Stop}});

@@ -257,9 +257,20 @@ std::optional<Problem> ValueReader::ReadLink(const Json& value, const std::strin
                                              const Site& site, ObjectLink& out) {
     out = ObjectLink{};
     if (value.is_null()) return std::nullopt;
+    // {"scene": path}: an object of the scene the file's objects are placed in, found when they
+    // are built.
+    if (value.is_object() && value.size() == 1 && value.contains("scene")) {
+        const Json& path = value.at("scene");
+        if (!path.is_string() || path.get_ref<const std::string&>().empty())
+            return Wrong(Child(pointer, "scene"), "expects the path of an object of the scene");
+        out.empty = false;
+        out.scenePath = path.get<std::string>();
+        return std::nullopt;
+    }
     if (!value.is_string() || value.get_ref<const std::string&>().empty())
         return Wrong(pointer,
-                     "expects an object's path, such as \"Canvas/Panel/okBtn\" (null for none)");
+                     "expects an object's path, such as \"Canvas/Panel/okBtn\", {\"scene\": path} "
+                     "for an object of the scene the file is placed in, or null for none");
     out.empty = false;
     out.path = value.get<std::string>();
     out.context = site.context;
@@ -280,6 +291,9 @@ std::optional<Problem> ValueReader::ReadListener(const ValueType& /*type*/, cons
         if (key == "target") {
             if (auto problem = ReadLink(field, at, site, listener.target)) return problem;
             if (listener.target.empty) return Wrong(at, "a listener needs a target");
+            // Its method is checked against the target's components as the file is read.
+            if (!listener.target.scenePath.empty())
+                return Wrong(at, "a listener's target is an object of the same file");
         } else if (key == "method") {
             if (!field.is_string() || field.get_ref<const std::string&>().empty())
                 return Wrong(at, "expects the method's name");

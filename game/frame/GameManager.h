@@ -120,6 +120,11 @@ public:
     // The first-frame rule for the in-world advertising on a device with this much memory.
     void ApplyAdPlacements(int systemMemoryMB);
 
+    // Parks the player's car, or stands the player, at `target`, taken out of the world for the
+    // move so it arrives standing still.
+    void PlaceCar(const engine::Ref<engine::SceneObject>& target);
+    void PlacePlayer(const engine::Ref<engine::SceneObject>& target);
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -132,9 +137,6 @@ private:
     // current location leaves everything shown.
     void LeaveFor(PlayerDestination destination);
     void LeaveCity();
-    // Parks the player's car, or stands the player, at `target`.
-    void PlaceCar(const engine::Ref<engine::SceneObject>& target);
-    void PlacePlayer(const engine::Ref<engine::SceneObject>& target);
     // The City's part of an arrival: at the wheel, the car parked, the world items shown.
     void ArriveInCity();
     // Runs the steps under the loading bar, or calls `immediate` when there is none. The steps

@@ -1,5 +1,9 @@
 #include "game/frame/GameTypes.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -21,12 +25,14 @@
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SplashHandler.h"
 #include "game/items/CarMobileControls.h"
+#include "game/items/HouseItemType.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/InventoryItemLayer.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/missions/MissionTypes.h"
 #include "game/npc/PoliceCarLightsHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/services/AdCardsHandler.h"
@@ -40,6 +46,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/PauseMenuHandler.h"
+#include "game/ui/PlayerType.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
 #include "game/world/InteractionLayer.h"
@@ -150,6 +157,13 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterItemTypes(engine::TypeRegistry& types) {
+    // Every item by its name, in the enumeration's own order.
+    std::vector<std::pair<std::string_view, HouseItemType>> items;
+    for (int value = 0; !HouseItemTypeName(static_cast<HouseItemType>(value)).empty(); ++value) {
+        const auto type = static_cast<HouseItemType>(value);
+        items.emplace_back(HouseItemTypeName(type), type);
+    }
+    types.AddEnum<HouseItemType>("HouseItemType", items);
     // The mode buttons of the car panel are bound to these in the scene.
     types.Add<CarMobileControls>("CarMobileControls")
         .Methods(
@@ -227,6 +241,8 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
+    types.AddEnum<PlayerType>("PlayerType",
+                              {{"Human", PlayerType::Human}, {"Car", PlayerType::Car}});
     types.Add<CanvasManager>("CanvasManager")
         .Methods(
             {{"SwitchToCar", &CanvasManager::SwitchToCar},
@@ -353,6 +369,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterItemTypes(types);
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);
+    RegisterMissionTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
     RegisterTimeTypes(types);

@@ -18,6 +18,7 @@ class HouseManager;
 class InventoryManager;
 class ItemsManager;
 class LightingManager;
+class MissionManager;
 class PawnShopManager;
 class PlayerScriptsContainer;
 class VehicleComponentsContainer;
@@ -38,6 +39,8 @@ public:
     engine::Ref<ItemsManager> itemsManager;
     engine::Ref<HouseManager> houseManager;
     engine::Ref<PawnShopManager> pawnShopManager;
+    // The story's missions and the player's progress through them.
+    engine::Ref<MissionManager> missionManager;
     engine::Ref<AIManager> aiManager;
     // The characters of the City.
     engine::Ref<AISpawner> aiSpawner;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
+#include "game/missions/IMissionClock.h"
 #include "game/time/LightingPreset.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class CanvasManager;
 // ambient light, the sky and the fog from a preset of gradients. It raises the day event at
 // 05:00 and the night event at 19:00 (and for the time it shows whenever the game asks, so the
 // background music fits again after a journey or a house). Day is [5, 19) hours.
-class LightingManager : public engine::Component {
+class LightingManager : public engine::Component, public IMissionClock {
 public:
     static constexpr float DayStartHour = 5.0f;
     static constexpr float NightStartHour = 19.0f;
@@ -71,6 +72,8 @@ public:
     // Raises the day or night event when the hour has just become 5 or 19; each fires once per
     // passage and the two alternate.
     void CheckAndTriggerTimeEvents(float prevTime, int currentHour);
+    // The missions' switch: IsRun.
+    void SetIsRun(bool run) override { IsRun = run; }
     // The background music for the time of day at the player's location.
     void PlayDayBG();
     void PlayNightBG();

@@ -99,28 +99,27 @@ void StopEffect(SoundId id) {
     }
 }
 
-// Leaves the gameplay scene for `scene` under the loading bar, halfway through it; at once
-// when the scene was started without the bar. The time of day is saved as the scene goes.
-void LoadUnderBar(engine::Engine& engine, std::string scene) {
-    engine::Engine* running = &engine;
-    LoadingController::StagedStep step = [running, scene = std::move(scene)] {
-        if (LightingManager* clock = LightingManager::Current()) clock->SaveTimeValueOnServer();
-        running->Scenes().LoadScene(scene);
-        StopEffect(SoundId::PoliceSciren);
-    };
-    if (LoadingController* loading = LoadingController::Instance.Get()) {
-        loading->LoadingValuesHandling(CanvasManager::ReloadDuration, {std::move(step)});
-    } else {
-        step();
-    }
-}
-
 int CurrentMission(engine::Engine& engine) {
     const engine::Preferences* prefs = engine.Systems().Get<engine::Preferences>();
     return prefs ? prefs->GetInt("CurrentMission", 0) : 0;
 }
 
 }  // namespace
+
+void CanvasManager::LoadSceneUnderBar(engine::Engine& engine, std::string scene) {
+    engine::Engine* running = &engine;
+    LoadingController::StagedStep step = [running, scene = std::move(scene)] {
+        // The clock's time is kept only as the scene is left this way.
+        if (LightingManager* clock = LightingManager::Current()) clock->SaveTimeValueOnServer();
+        running->Scenes().LoadScene(scene);
+        StopEffect(SoundId::PoliceSciren);
+    };
+    if (LoadingController* loading = LoadingController::Instance.Get()) {
+        loading->LoadingValuesHandling(ReloadDuration, {std::move(step)});
+    } else {
+        step();
+    }
+}
 
 void CanvasManager::OnCreate() {
     AdsHandler::SetCurrentScene(CurrentSceneEnum::GamePlay);
@@ -409,13 +408,13 @@ void CanvasManager::CloseCheckPointPnl() {
 
 void CanvasManager::OpenCheckPointPnlAfterArrested() {
     engine::Engine* engine = &GetEngine();
-    OpenCheckPointPnl([engine] { LoadUnderBar(*engine, "GamePlay"); });
+    OpenCheckPointPnl([engine] { LoadSceneUnderBar(*engine, "GamePlay"); });
 }
 
 void CanvasManager::GotoMainMenu() {
     SoundCollection::PlayEffect(SoundId::Click);
     AdRequests::InterstitialWhenCool("Goto_MainMenu_On_Level_Fail_Panel");
-    LoadUnderBar(GetEngine(), "MainMenu");
+    LoadSceneUnderBar(GetEngine(), "MainMenu");
 }
 
 void CanvasManager::HideControlsForScreen() {

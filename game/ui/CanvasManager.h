@@ -198,6 +198,10 @@ public:
     void OpenCheckPointPnlAfterArrested();
     // Back to the main menu under the loading bar.
     void GotoMainMenu();
+    // Leaves the gameplay scene for `scene` under the loading bar, halfway through it, keeping
+    // the clock's time in the saved game and stopping the siren; at once when the scene was
+    // started without the bar.
+    static void LoadSceneUnderBar(engine::Engine& engine, std::string scene);
 
     // The bag screen.
     void OpenPlayerInventory();

@@ -8,9 +8,25 @@
 #include "game/frame/SingletonManager.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/npc/AISpawner.h"
 #include "game/player/FPSControllerNewInputs.h"
 
 namespace game {
+namespace {
+
+// Residents live in the houses only once the story's missions are all done.
+bool MissionsRemain() {
+    const MissionManager* missions = MissionManager::Current();
+    return missions && missions->AllMissionsNotCompleted();
+}
+
+AISpawner* Spawner() {
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    return registry ? registry->aiSpawner.Get() : nullptr;
+}
+
+}  // namespace
 
 void HouseHandler::OnCreate() {
     for (const engine::Ref<WindowHandler>& window : windows) {
@@ -30,6 +46,8 @@ void HouseHandler::ActivateHouse() {
         for (const HousePickableItemsPos& place : pickableItemsPoses) {
             if (place.item) place.item->Owner().SetActive(true);
         }
+        if (AISpawner* spawner = Spawner(); spawner && !MissionsRemain())
+            spawner->ActivateHouseAI(houseNum);
         return;
     }
 
@@ -73,6 +91,7 @@ void HouseHandler::DeActivateHouse() {
             place.item->Owner().SetActive(false);
         }
     }
+    if (AISpawner* spawner = Spawner()) spawner->DeActivateHouseAI(houseNum);
 }
 
 void HouseHandler::AllDoorsLockStatusSet(bool status) {

@@ -13,7 +13,8 @@
 namespace game {
 
 // One house of the City. Dormant until the player first walks in: then its items are made at
-// their places; later entries show them again and leaving hides them. Items taken stay taken.
+// their places; later entries show them again, with the residents once the story's missions
+// are done, and leaving hides them. Items taken stay taken.
 class HouseHandler : public engine::Component {
 public:
     bool isItemInstantiated = false;

@@ -42,22 +42,30 @@ protected:
     engine::RenderSettings settings_;
 };
 
-TEST_F(DayNightClockTest, TheSavedTimeSetsTheClockAndTheDisplayOnTheFirstFrame) {
+TEST_F(DayNightClockTest, TheSavedTimeSetsTheClockWhichStandsStillWhileTheStoryRemains) {
     struct Case {
         float saved;
+        int mission;
         float hours;
         const char* shown;
     };
-    // Nothing saved yet is 0, and starts at 19:00.
-    const Case cases[] = {{0.0f, 19.0f, "19:00"}, {10.5f, 10.5f, "10:30"}, {-2.0f, 19.0f, "19:00"}};
+    // Nothing saved yet is 0, and starts at 19:00. The story has one mission: from mission 1 on
+    // the game is in free play, and the clock runs.
+    const Case cases[] = {{0.0f, 0, 19.0f, "19:00"},
+                          {10.5f, 0, 10.5f, "10:30"},
+                          {-2.0f, 1, 19.0f, "19:00"},
+                          {10.5f, 1, 10.5f, "10:30"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
+        prefs_.SetInt("CurrentMission", c.mission);
         StartWithSavedTime(c.saved);
         ASSERT_TRUE(game::SingletonManager::Instance->lightingManager);
-        // A quarter of a second has passed on the clock since it was set.
-        EXPECT_NEAR(Clock().TimeOfDay, c.hours + Delta * kGameHoursPerSecond, 1e-4f);
         EXPECT_EQ(Clock().canvasManager->timeTxt->text, c.shown);
-        EXPECT_TRUE(Clock().IsRun);
+        const bool freePlay = c.mission > 0;
+        EXPECT_EQ(Clock().IsRun, freePlay);
+        RunUntil(engine_.GetTime().ScaledTime() + 60.0);
+        // A game minute to a second once it runs.
+        EXPECT_NEAR(Clock().TimeOfDay, c.hours + (freePlay ? 1.0f : 0.0f), 2.0f * Delta / 60.0f);
     }
 }
 

@@ -562,20 +562,100 @@ TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectan
     EXPECT_FALSE(Pressable(shots["closed"], banner)) << "gone with the panel";
 }
 
+// A new game's first mission as a player plays it from the menu: the screen fades in at the wheel,
+// the marker
+// across the street is reached on foot, the flashlight lying there is taken, the closing
+// cut-scene plays and the story is over: free play, then and at the next start.
+TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) {
+    engine::test::TempFolder folder;
+    const std::string snapshotsPath = folder.File("snapshots.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+{"do": "click", "target": "PlayBtnClick"}
+{"do": "wait", "seconds": 2.6}
+{"do": "snapshot", "label": "fading in"}
+{"do": "wait", "seconds": 3}
+{"do": "snapshot", "label": "at the wheel"}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "look_at", "target": "AcrossTheStreet/Ring"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 2.5}
+{"do": "key", "key": "w", "down": false}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "across the street"}
+{"do": "look_at", "target": "FlashLightSpot"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 1.2}
+{"do": "key", "key": "w", "down": false}
+{"do": "look_at", "target": "FlashLightSpot"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "closing cut-scene"}
+{"do": "wait", "seconds": 4}
+{"do": "snapshot", "label": "free play"}
+{"do": "quit"}
+)",
+                       snapshotsPath),
+              0);
+    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
+    ASSERT_EQ(shots.size(), 5u);
+    const auto mission = [](const std::string& task, int index) {
+        return json{{"current", 0}, {"task", task}, {"index", index}};
+    };
+    EXPECT_EQ(shots[0].at("mission"), mission("Fade in", 0));
+    EXPECT_EQ(shots[1].at("mission"), mission("Cross to the far sidewalk", 1));
+    EXPECT_EQ(shots[2].at("mission"), mission("Take the flashlight", 2));
+    EXPECT_EQ(shots[3].at("mission"), mission("Take the flashlight", 2))
+        << "the closing cut-scene is part of the task's turn";
+    EXPECT_EQ(shots[3].at("cutscene"), "FirstStepsEnd");
+    EXPECT_EQ(SavedBag(shots[3])["FlashLight"], 1);
+    EXPECT_TRUE(shots[4].at("mission").is_null()) << shots[4].at("mission");
+    EXPECT_TRUE(shots[4].at("cutscene").is_null());
+    EXPECT_EQ(shots[4].at("prefs").at("CurrentMission"), 1);
+
+    // The story's progress was reported as the first level begun and completed.
+    std::istringstream events(
+        engine::Files::ReadText(folder.File("data/analytics.jsonl")).value_or(""));
+    std::vector<std::string> progression;
+    for (std::string line; std::getline(events, line);) {
+        const json event = json::parse(line);
+        if (event.at("event") != "progression") continue;
+        const json& parameters = event.at("parameters");
+        progression.push_back(parameters.at("status").get<std::string>() + " " +
+                              parameters.at("value").get<std::string>());
+    }
+    EXPECT_EQ(progression, (std::vector<std::string>{"Start 100", "Complete 100"}));
+
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "frames": 3}
+{"do": "snapshot", "label": "started again"}
+{"do": "quit"}
+)",
+                       snapshotsPath, "GamePlay"),
+              0);
+    const json again = ReadSnapshots(snapshotsPath).at(0);
+    EXPECT_TRUE(again.at("mission").is_null());
+    for (const json& line : again.at("log"))
+        EXPECT_EQ(line.at("text").get<std::string>().find("Mission Start"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace content::test
 
 namespace content::test {
 namespace {
 
-// At 22:40 from the City home through the map, into the bedroom, and the bed: the sleep panel
-// takes 22:00 as the target, eight steps up bring it round midnight to 6:00, and "Sleep" runs
-// the night away until 06:00, when the clock goes back to its own pace.
+// At 22:40 in free play, from the City home through the map, into the bedroom, and the bed: the
+// sleep panel takes 22:00 as the target, eight steps up bring it round midnight to 6:00, and
+// "Sleep" runs the night away until 06:00, when the clock goes back to its own pace.
 TEST(ProwlScenario, AtHomeTheBedSleepsTheNightAwayUntilSixInTheMorning) {
     engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.File("data"));
     ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"),
                                            json({{"TimeOfDay", 22.0f + 40.0f / 60.0f}}).dump()));
+    // In free play, after the story's mission: its clock runs.
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/prefs.json"),
+                                           json({{"CurrentMission", 1}}).dump()));
     std::string script = R"({"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "in the city"}
 {"do": "click", "target": "CarExitBtn"}

@@ -127,6 +127,12 @@ M FromValue(const SceneValue& value, const LinkScope* scope) {
         if (!scope || link.empty) return M();
         if constexpr (std::is_same_v<Target, SceneObject>) {
             return M(scope->Object(link));
+        } else if (!link.scenePath.empty()) {
+            const auto fits = [](const Component& component) {
+                return dynamic_cast<const Target*>(&component) != nullptr;
+            };
+            return Ref<Component>(scope->SceneComponent(link, fits, "component this field takes"))
+                .template As<Target>();
         } else {
             return Ref<Component>(scope->ComponentOf(link)).template As<Target>();
         }

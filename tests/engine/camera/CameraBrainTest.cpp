@@ -109,6 +109,21 @@ TEST_F(CameraBrainTest, EaseInOutBlendPassesBetweenTheViews) {
     EXPECT_EQ(brain->ActiveVirtualCamera(), &second);
 }
 
+TEST_F(CameraBrainTest, ACameraMarkedCutInIsShownAtOnceWhileOthersStillBlend) {
+    brain->defaultBlend = {CameraBlendStyle::EaseInOut, 1.0f};
+    MakeVirtual("Eyes", 10, {0, 0, 0});
+    Frames(1);
+    VirtualCamera& shot = MakeVirtual("Shot", 20, {8, 0, 0});
+    shot.cutIn = true;
+    Frames(1);
+    EXPECT_EQ(Shown(), glm::vec3(8, 0, 0));
+    shot.Owner().SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(brain->IsBlending()) << "back to the eyes with the brain's own blend";
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"none>Eyes cut", "Eyes>Shot cut", "Shot>Eyes blend"}));
+}
+
 TEST_F(CameraBrainTest, InterruptedBlendStartsFromWhatIsShown) {
     brain->defaultBlend = {CameraBlendStyle::EaseInOut, 1.0f};
     MakeVirtual("A", 10, {0, 0, 0});

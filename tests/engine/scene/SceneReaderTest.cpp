@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/TimelineDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -83,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Canvas/Thing: Probe.entries[1].targets[1]",
                    "no object of scenes/broken.json matches \"Gone\""},
         BrokenCase{"BaseTypePlaced", R"({"Graphic": {}})", "Canvas/Thing",
-                   "Graphic is what other types share and cannot be placed itself"}),
+                   "Graphic is what other types share and cannot be placed itself"},
+        BrokenCase{"SceneReferenceWithoutAPath", R"({"Probe": {"target": {"scene": ""}}})",
+                   "Canvas/Thing: Probe.target", "expects the path of an object of the scene"},
+        BrokenCase{"ListenerOnASceneObject",
+                   R"({"Probe": {"onPoke": [{"target": {"scene": "Door"}, "method": "Poke"}]}})",
+                   "Canvas/Thing: Probe.onPoke[0]",
+                   "a listener's target is an object of the same file"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneReaderTest, AFileThatDoesNotParseNamesItsLineAndABrokenOneLeavesTheSceneAlone) {
@@ -213,6 +221,65 @@ TEST_F(SceneReaderTest, AFileTemplateInstantiatesLikeACodeTemplate) {
               one.GetTransform().Child(0));
     EXPECT_EQ(&two.GetComponent<Probe>()->label->Owner().GetTransform(),
               two.GetTransform().Child(0));
+}
+
+TEST_F(SceneReaderTest, ATemplateReachesObjectsOfTheSceneItIsPlacedIn) {
+    // The scene is built by code, its house hidden; the template names its objects by path.
+    Scene& scene = engine_.Scenes().ActiveScene();
+    SceneObject& street = scene.CreateObject("Street");
+    SceneObject& house = scene.CreateObject("House", &street.GetTransform());
+    SceneObject& door = scene.CreateObject("Door", &house.GetTransform());
+    SceneObject& sign = scene.CreateObject("Sign", &street.GetTransform());
+    sign.AddComponent<Text>();
+    house.SetActive(false);
+    Write("templates/Plan.json", R"({"object": {"name": "Plan", "components": [
+  {"Probe": {"target": {"scene": "House/Door"}, "label": {"scene": "Street/Sign"},
+             "entries": [{"targets": ["Plan", {"scene": "Nowhere"}]}]}},
+  {"Probe": {"label": {"scene": "House"}}}]}})");
+    const Result<Template> plan = SceneReader::TemplateFile(engine_, "templates/Plan.json");
+    ASSERT_TRUE(plan) << plan.Error();
+
+    LogCapture log;
+    SceneObject& copy = engine_.Instantiate(*plan);
+    const std::vector<Probe*> probes = copy.GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->target.Get(), &door) << "inactive objects are found too";
+    EXPECT_EQ(probes[0]->label.Get(), sign.GetComponent<Text>());
+    ASSERT_EQ(probes[0]->entries.at(0).targets.size(), 2u);
+    EXPECT_EQ(probes[0]->entries[0].targets[0].Get(), &copy) << "the file's own objects first";
+    EXPECT_FALSE(probes[0]->entries[0].targets[1]);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "matches \"Nowhere\""));
+    EXPECT_FALSE(probes[1]->label);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"House\" has no component this field takes"));
+}
+
+TEST_F(SceneReaderTest, ACutSceneIsWrittenAsMovesActivationsAndTimedCalls) {
+    Write("scenes/cut.json", R"({"objects": [
+  {"name": "Cut", "components": [
+    {"TimelineDirector": {
+      "tracks": [{"target": "Cut/Shot", "position": [{"time": 0, "value": [0, 0, 0]},
+                                                     {"time": 2, "value": [4, 0, 0]}]}],
+      "activations": [{"target": "Cut/Shot", "start": 0, "end": 1.5}],
+      "signals": [{"time": 1, "name": "knock",
+                   "onReached": [{"target": "Cut", "method": "Poke", "argument": 3}]}]}},
+    {"Probe": {}}],
+   "children": [{"name": "Shot", "active": false}]}]})");
+    ASSERT_TRUE(Load("Cut", "scenes/cut.json"));
+    auto* director = At("Cut")->GetComponent<TimelineDirector>();
+    const Probe& probe = *At("Cut")->GetComponent<Probe>();
+    SceneObject& shot = *At("Cut/Shot");
+    EXPECT_FLOAT_EQ(director->Duration(), 2.0f);
+
+    director->Play();
+    EXPECT_TRUE(shot.ActiveSelf());
+    for (int frame = 0; frame < 4; ++frame) engine_.RunFrame(0.25f);  // 1 s in
+    EXPECT_NEAR(shot.GetTransform().LocalPosition().x, 2.0f, 1e-4f);
+    EXPECT_EQ(probe.pokes, std::vector<int>{3});
+    for (int frame = 0; frame < 2; ++frame) engine_.RunFrame(0.25f);
+    EXPECT_FALSE(shot.ActiveSelf()) << "its clip ended at 1.5 s";
+    for (int frame = 0; frame < 2; ++frame) engine_.RunFrame(0.25f);
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(probe.pokes, std::vector<int>{3}) << "once a playback";
 }
 
 TEST_F(SceneReaderTest, ATemplateThatContainsItselfIsRefused) {

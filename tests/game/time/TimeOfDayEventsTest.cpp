@@ -15,6 +15,7 @@
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/GameTypes.h"
+#include "game/missions/Task_CurrentMissionFailWithTrigger.h"
 #include "game/time/LightingManager.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseInteriorTriggerHandler.h"
@@ -191,6 +192,12 @@ TEST_F(TimeOfDayEventsTest, TheTimeIsSavedAsTheSceneIsLeft) {
         [this] {
             Canvas().OpenCheckPointPnlAfterArrested();
             Canvas().loadCheckpointBtn->onClick.Invoke();
+        },
+        // The mission-fail zone's reload, which its checkpoint button runs.
+        [&scene] {
+            scene.CreateObject("failZone")
+                .AddComponent<Task_CurrentMissionFailWithTrigger>()
+                .ReloadScene();
         },
     };
     float time = 3.25f;

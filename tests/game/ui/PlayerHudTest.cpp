@@ -28,10 +28,14 @@
 namespace content::test {
 namespace {
 
-// The gameplay scene's display as the game builds it, after its first frame.
+// The gameplay scene's display as the game builds it, after its first frame, past the story's
+// missions so that no mission task changes it.
 class PlayerHudTest : public ContentFixture {
 protected:
+    static constexpr int kPastTheStory = 1000;
+
     void SetUp() override {
+        prefs_.SetInt("CurrentMission", kPastTheStory);
         ASSERT_TRUE(engine_.Scenes().LoadSceneNow("GamePlay"));
         RunFrame();
         canvas = game::SingletonManager::Instance->canvasManager.Get();
@@ -95,6 +99,7 @@ TEST_F(PlayerHudTest, EveryReadoutIsWiredAndNamedAsItsField) {
     // Hidden until something calls for them; the fade is clear and never takes a touch.
     EXPECT_FALSE(canvas->dropBtnObj->ActiveSelf());
     EXPECT_FALSE(canvas->callPnl->ActiveSelf());
+    EXPECT_FALSE(canvas->pickCallButton->Owner().ActiveSelf());
     EXPECT_FALSE(canvas->locationIconObj->ActiveSelf());
     EXPECT_FALSE(canvas->loadCheckpointPnl->ActiveSelf());
     EXPECT_FLOAT_EQ(canvas->fadeImg->color.a, 0.0f);

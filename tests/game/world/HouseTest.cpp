@@ -15,6 +15,9 @@
 #include "game/audio/SoundCollection.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/npc/AIBase.h"
+#include "game/npc/AISpawner.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseInteriorTriggerHandler.h"
 #include "tests/game/world/WorldFixture.h"
@@ -37,6 +40,16 @@ std::shared_ptr<ItemDataScriptable> Loot(HouseItemType type, bool bagItem) {
     data->isInventoryItem = bagItem;
     return data;
 }
+
+// A resident as the spawner holds it, counting how often it is brought out and put away.
+class StandInResident : public AIBase {
+public:
+    int activations = 0;
+    int deactivations = 0;
+    void OnActivated() override { ++activations; }
+    void OnDeactivated() override { ++deactivations; }
+    engine::Routine AIBehavior() override { co_return; }
+};
 
 // House 7, 20 m ahead of the player: a hidden interior, a TV (carried in both hands) on a
 // turned shelf and a radio (a bag item) on the floor, and the interior volume over it all. The
@@ -175,6 +188,34 @@ TEST_F(HouseTest, ItemsMadeBeforeAnyVisitWaitHiddenUntilTheFirstEntryShowsThem) 
     EXPECT_EQ(HouseItem(HouseItemType::TV), tv);
     EXPECT_TRUE(tv->Owner().ActiveSelf());
     EXPECT_EQ(items->allIniItems.size(), 2u);
+}
+
+TEST_F(HouseTest, ResidentsComeOutOnlyOnceTheStorysMissionsAreDone) {
+    engine::Scene& scene = engine.Scenes().ActiveScene();
+    engine::SceneObject& residentObject = scene.CreateObject("Resident");
+    residentObject.SetActive(false);
+    auto& resident = residentObject.AddComponent<StandInResident>();
+    auto& spawner = scene.CreateObject("aiSpawner").AddComponent<AISpawner>();
+    spawner.houseAIPool = {{7, {&resident}}};
+    registry->aiSpawner = &spawner;
+    // One mission left to play; the manager itself stays out of the way.
+    auto& missions = scene.CreateObject("missionManager").AddComponent<MissionManager>();
+    missions.SetEnabled(false);
+    missions.missions.resize(1);
+    registry->missionManager = &missions;
+
+    MovePlayer(kInside);
+    MovePlayer(kOutside);
+    EXPECT_EQ(resident.deactivations, 1) << "put away with the house";
+    MovePlayer(kInside);
+    EXPECT_EQ(resident.activations, 0) << "while a mission remains";
+    EXPECT_FALSE(residentObject.ActiveSelf());
+
+    MovePlayer(kOutside);
+    missions.missions.clear();  // the story is done
+    MovePlayer(kInside);
+    EXPECT_EQ(resident.activations, 1);
+    EXPECT_TRUE(residentObject.ActiveSelf());
 }
 
 TEST_F(HouseTest, DoorLockingActsOnOneHouseAndTheResetOnEveryDoorOfEveryHouse) {
