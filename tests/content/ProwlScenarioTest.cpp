@@ -515,7 +515,9 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
 TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectangleBanner) {
     engine::test::TempFolder folder;
     const std::string snapshotsPath = folder.File("native.jsonl");
+    // The card is filled from the native network's own thread: it comes when it comes.
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+{"do": "wait", "until": "nativeAdView/nativeAdCard", "seconds": 30}
 {"do": "snapshot", "label": "menu"}
 {"do": "click", "target": "nativeAdView"}
 {"do": "wait", "seconds": 1.5}
