@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ComponentRoster.h"
 #include "engine/render/Light.h"
 
 namespace engine {
