@@ -57,7 +57,7 @@ const glm::vec4 kSleeve(0.16f, 0.2f, 0.27f, 1.0f);
 const glm::vec4 kSkin(0.86f, 0.66f, 0.52f, 1.0f);
 const glm::vec4 kJacket(0.2f, 0.24f, 0.3f, 1.0f);
 const glm::vec4 kPhone(0.08f, 0.08f, 0.1f, 1.0f);
-const glm::vec4 kBeam(1.0f, 0.95f, 0.75f, 0.22f);
+const glm::vec4 kBeam(1.0f, 0.95f, 0.75f, 0.06f);
 // The crowbar's blow reaches about half a metre around its hooked end.
 const glm::vec3 kAttackBox(1.0f, 1.0f, 1.0f);
 // How tools sit in the fist: degrees their length is raised above the forearm (and a bar turned

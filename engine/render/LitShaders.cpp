@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/LightClusters.h"
+#include "engine/render/LightTextures.h"
+
 namespace engine {
 
 namespace {
@@ -30,7 +33,8 @@ void main() {
 }
 )";
 
-// Built with TEXTURED defined or not, and FOG_MODE 0 to 3.
+// Built with TEXTURED defined or not, FOG_MODE 0 to 3, and LOCAL_LIGHTS 0 or 1 (with the
+// cluster grid's TILES_X, TILES_Y and SLICES).
 constexpr const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -45,10 +49,55 @@ uniform vec3 uAmbient;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
+#if FOG_MODE != 0 || LOCAL_LIGHTS
+uniform vec3 uCameraPosition;
+#endif
 #if FOG_MODE != 0
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform vec3 uCameraPosition;
+#endif
+#if LOCAL_LIGHTS
+uniform sampler2D uLights;
+uniform usampler2D uClusters;
+uniform usampler2D uLightIndices;
+uniform vec3 uCameraForward;
+// The view's rectangle in the framebuffer: x, y, width, height in pixels.
+uniform vec4 uClusterViewport;
+// The slices' near depth and their scale: slice = log(depth / near) * scale.
+uniform vec2 uClusterDepth;
+
+// The point and spot lights of this pixel's cluster: each falls smoothly to nothing at its
+// range, and a spot from its inner cone to its outer one.
+vec3 LocalLight(vec3 n) {
+    vec2 onView = (gl_FragCoord.xy - uClusterViewport.xy) / uClusterViewport.zw;
+    ivec2 tile = clamp(ivec2(onView * vec2(TILES_X, TILES_Y)), ivec2(0),
+                       ivec2(TILES_X - 1, TILES_Y - 1));
+    float depth = dot(vWorld - uCameraPosition, uCameraForward);
+    int slice = depth <= uClusterDepth.x
+                    ? 0
+                    : clamp(int(floor(log(depth / uClusterDepth.x) * uClusterDepth.y)), 0,
+                            SLICES - 1);
+    uvec2 range = texelFetch(uClusters, ivec2(tile.y * TILES_X + tile.x, slice), 0).xy;
+    vec3 sum = vec3(0.0);
+    for (uint i = 0u; i < range.y; ++i) {
+        uint at = range.x + i;
+        int light = int(texelFetch(uLightIndices, ivec2(int(at % INDEX_ROW), int(at / INDEX_ROW)),
+                                   0).r);
+        vec4 reach = texelFetch(uLights, ivec2(light, 0), 0);
+        vec3 toLight = reach.xyz - vWorld;
+        float reached = dot(toLight, toLight) / (reach.w * reach.w);
+        if (reached >= 1.0) continue;
+        vec3 l = toLight * inversesqrt(max(dot(toLight, toLight), 1e-8));
+        float facing = dot(n, l);
+        if (facing <= 0.0) continue;
+        vec4 colour = texelFetch(uLights, ivec2(light, 1), 0);
+        vec4 cone = texelFetch(uLights, ivec2(light, 2), 0);
+        float falloff = (1.0 - reached) * (1.0 - reached);
+        if (colour.w > -1.0) falloff *= smoothstep(colour.w, cone.w, dot(-l, cone.xyz));
+        sum += colour.rgb * (facing * falloff);
+    }
+    return sum;
+}
 #endif
 out vec4 fragColor;
 void main() {
@@ -62,7 +111,11 @@ void main() {
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
         float diffuse = max(dot(n, -uLightDirection), 0.0);
-        color = albedo.rgb * (uAmbient + uLightColor * diffuse);
+        vec3 light = uAmbient + uLightColor * diffuse;
+#if LOCAL_LIGHTS
+        light += LocalLight(n);
+#endif
+        color = albedo.rgb * light;
     }
     color += uEmission;
 #if FOG_MODE == 0
@@ -87,18 +140,23 @@ void main() {
 }  // namespace
 
 bool LitShaders::Init() {
-    return Get(false, 0).program && Get(true, 0).program;
+    return Get(false, 0, false).program && Get(true, 0, false).program;
 }
 
-LitShaders::Variant& LitShaders::Get(bool textured, int fogMode) {
-    Variant& variant = variants_[(textured ? 4u : 0u) + static_cast<unsigned>(fogMode & 3)];
+LitShaders::Variant& LitShaders::Get(bool textured, int fogMode, bool localLights) {
+    Variant& variant = variants_[(localLights ? 8u : 0u) + (textured ? 4u : 0u) +
+                                 static_cast<unsigned>(fogMode & 3)];
     if (variant.program || variant.failed) return variant;
-    const std::string fragment =
-        fmt::format("#version 330 core\n{}#define FOG_MODE {}\n{}",
-                    textured ? "#define TEXTURED\n" : "", fogMode & 3, kFragment);
+    const std::string fragment = fmt::format(
+        "#version 330 core\n{}#define FOG_MODE {}\n#define LOCAL_LIGHTS {}\n#define TILES_X {}\n"
+        "#define TILES_Y {}\n#define SLICES {}\n#define INDEX_ROW {}u\n{}",
+        textured ? "#define TEXTURED\n" : "", fogMode & 3, localLights ? 1 : 0,
+        LightClusters::kTilesX, LightClusters::kTilesY, LightClusters::kSlices,
+        LightTextures::kIndexRow, kFragment);
     auto program = std::make_unique<ShaderProgram>();
-    const std::string name = fmt::format("lit{}{}", textured ? " textured" : "",
-                                         fogMode ? fmt::format(" fog {}", fogMode) : "");
+    const std::string name =
+        fmt::format("lit{}{}{}", textured ? " textured" : "",
+                    fogMode ? fmt::format(" fog {}", fogMode) : "", localLights ? " lights" : "");
     if (program->Build(name, kVertex, fragment)) {
         variant.program = std::move(program);
     } else {
@@ -113,7 +171,7 @@ void LitShaders::SetView(const View& view) {
 }
 
 ShaderProgram* LitShaders::Bind(bool textured) {
-    Variant& variant = Get(textured, view_.fogMode);
+    Variant& variant = Get(textured, view_.fogMode, view_.localLights);
     if (!variant.program) return nullptr;
     ShaderProgram& program = *variant.program;
     program.Use();
@@ -124,10 +182,19 @@ ShaderProgram* LitShaders::Bind(bool textured) {
         program.Set("uLightColor", view_.lightColor);
         program.Set("uAmbient", view_.ambient);
         if (textured) program.Set("uTexture", 0);
-        if (view_.fogMode != 0) {
+        if (view_.fogMode != 0 || view_.localLights)
             program.Set("uCameraPosition", view_.cameraPosition);
+        if (view_.fogMode != 0) {
             program.Set("uFogColor", view_.fogColor);
             program.Set("uFogParams", view_.fogParams);
+        }
+        if (view_.localLights) {
+            program.Set("uLights", LightTextures::kLightUnit);
+            program.Set("uClusters", LightTextures::kClusterUnit);
+            program.Set("uLightIndices", LightTextures::kIndexUnit);
+            program.Set("uCameraForward", view_.cameraForward);
+            program.Set("uClusterViewport", view_.clusterViewport);
+            program.Set("uClusterDepth", view_.clusterDepth);
         }
     }
     return &program;

@@ -21,6 +21,7 @@
 #include "engine/render/GpuCache.h"
 #include "engine/render/InstanceBatcher.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightTextures.h"
 #include "engine/render/LitShaders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -114,6 +115,7 @@ Renderer::Renderer(Engine& engine)
       flat_(std::make_unique<ShaderProgram>()),
       batcher_(std::make_unique<InstanceBatcher>()),
       closedMeshes_(std::make_unique<ClosedMeshes>()),
+      lightTextures_(std::make_unique<LightTextures>()),
       ui_(std::make_unique<UiRenderer>()),
       overlay_(std::make_unique<DevOverlay>()),
       offscreen_(std::make_unique<RenderTarget>()) {
@@ -142,6 +144,8 @@ bool Renderer::InitGraphics() {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
+    // Without them only the sun lights the world.
+    lightTexturesReady_ = lightTextures_->Init();
     // The overlay is a convenience: the game draws without it.
     overlay_->Init();
     ready_ = true;
@@ -239,6 +243,8 @@ void Renderer::Render(unsigned int framebuffer, const glm::ivec2& size) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
 
+    frameLights_ =
+        lightTexturesReady_ ? LightClusters::Gather(engine_) : std::vector<ClusterLight>();
     std::vector<Camera*> cameras = Camera::AllCameras(engine_);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -297,7 +303,8 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     glClear(clear);
 
     const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
-    const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix(aspect);
+    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
     ViewCulling::Collect(engine_, camera, viewProjection, view_);
     stats_.renderersCulled += view_.culled;
 
@@ -311,6 +318,7 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     shading.fogMode = FogModeValue(settings_);
     shading.fogColor = glm::vec3(settings_.fogColor);
     shading.fogParams = glm::vec3(settings_.fogStart, settings_.fogEnd, settings_.fogDensity);
+    ClusterLights(camera, projection, low, extent, shading);
     lit_->SetView(shading);
 
     glEnable(GL_DEPTH_TEST);
@@ -334,6 +342,21 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     ui_->DrawWorldCanvases(engine_, worldCanvases, camera, viewProjection,
                            static_cast<float>(extent.y), *cache_, frame_);
     DrawFirstPerson(camera, aspect, shading);
+}
+
+void Renderer::ClusterLights(const Camera& camera, const glm::mat4& projection,
+                             const glm::ivec2& low, const glm::ivec2& extent,
+                             LitShaders::View& shading) {
+    shading.localLights = false;
+    if (frameLights_.empty()) return;
+    clusters_.Build(frameLights_, camera.ViewMatrix(), projection, camera.nearClip, camera.farClip);
+    if (clusters_.Lights().empty()) return;
+    lightTextures_->Upload(clusters_);
+    stats_.localLights += static_cast<int>(clusters_.Lights().size());
+    shading.localLights = true;
+    shading.cameraForward = camera.GetTransform().Forward();
+    shading.clusterViewport = glm::vec4(low, extent);
+    shading.clusterDepth = glm::vec2(clusters_.Near(), clusters_.SliceScale());
 }
 
 void Renderer::DrawFirstPerson(const Camera& camera, float aspect, LitShaders::View shading) {
