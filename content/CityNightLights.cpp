@@ -24,7 +24,7 @@ using glm::vec4;
 
 // A sodium-warm cone, wide enough to pool across the lane and the sidewalk below.
 const LightFitting kStreetLamp{
-    engine::LightType::Spot, {1.0f, 0.82f, 0.55f, 1.0f}, 1.9f, 14.0f, 130.0f, 70.0f};
+    engine::LightType::Spot, {1.0f, 0.82f, 0.55f, 1.0f}, 1.9f, 11.0f, 120.0f, 60.0f};
 // Just under the lamp head, pointing straight down.
 constexpr float kLampBelowHead = 0.1f;
 

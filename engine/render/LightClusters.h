@@ -36,7 +36,9 @@ public:
     static constexpr int kSlices = 16;
     static constexpr int kClusters = kTilesX * kTilesY * kSlices;
     // Of more lights in one view, the nearest are drawn.
-    static constexpr int kMaxLights = 256;
+    static constexpr int kMaxLights = 64;
+    // Each light as the shader reads it: three vec4s (see Packed()).
+    static constexpr int kLightRows = 3;
     // Of more lights reaching one cluster, the nearest light it.
     static constexpr int kMaxLightsPerCluster = 16;
     // Metres; farther pixels share the last slice, and lights wholly beyond it are left out.
@@ -58,6 +60,9 @@ public:
                float nearPlane, float farPlane);
 
     [[nodiscard]] const std::vector<ClusterLight>& Lights() const { return lights_; }
+    // Lights() for the shader, kLightRows vec4s a light: position and range, colour and the
+    // outer cone's cosine, direction and the inner cone's cosine.
+    [[nodiscard]] std::vector<glm::vec4> Packed() const;
     // One per cluster, at Cluster(x, y, slice).
     [[nodiscard]] const std::vector<Range>& Ranges() const { return ranges_; }
     // Indices into Lights().
@@ -76,13 +81,29 @@ public:
     [[nodiscard]] std::span<const std::uint16_t> LightsAt(glm::vec2 viewportPoint,
                                                           float depth) const;
 
+    // A ball round everything the light reaches: its range, or for a spot the smallest ball
+    // round its cone.
+    struct Ball {
+        glm::vec3 centre;
+        float radius;
+    };
+    [[nodiscard]] static Ball Reach(const ClusterLight& light);
+
 private:
     // The clusters a light's reach may touch: tiles and slices from low to high, inclusive.
     struct Box {
         glm::ivec3 low;
         glm::ivec3 high;
     };
-    [[nodiscard]] bool Reach(const ClusterLight& light, Box& box) const;
+    [[nodiscard]] bool Touches(const Ball& reach, Box& box) const;
+    // The view-space box round every cluster, for the test of a light's ball against each
+    // cluster its screen box covers.
+    void MeasureClusters();
+
+    struct ClusterBounds {
+        glm::vec3 low;
+        glm::vec3 high;
+    };
 
     glm::mat4 view_{1.0f};
     glm::mat4 projection_{1.0f};
@@ -91,6 +112,7 @@ private:
     float sliceScale_ = 1.0f;
     std::vector<ClusterLight> lights_;
     std::vector<Range> ranges_ = std::vector<Range>(kClusters);
+    std::vector<ClusterBounds> bounds_ = std::vector<ClusterBounds>(kClusters);
     std::vector<std::uint16_t> indices_;
 };
 

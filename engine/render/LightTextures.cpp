@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kLightRows = 3;
 // A cluster's range is one two-channel texel.
 static_assert(sizeof(LightClusters::Range) == 2 * sizeof(std::uint16_t));
 constexpr int kClusterColumns = LightClusters::kTilesX * LightClusters::kTilesY;
@@ -39,7 +38,7 @@ void Bind(int unit, GLuint texture) {
 }  // namespace
 
 LightTextures::~LightTextures() {
-    const GLuint names[] = {lights_, clusters_, indices_};
+    const GLuint names[] = {clusters_, indices_};
     for (const GLuint name : names) {
         if (name) glDeleteTextures(1, &name);
     }
@@ -48,7 +47,6 @@ LightTextures::~LightTextures() {
 bool LightTextures::Init() {
     while (glGetError() != GL_NO_ERROR) {
     }
-    lights_ = MakeTexture(GL_RGBA32F, LightClusters::kMaxLights, kLightRows, GL_RGBA, GL_FLOAT);
     clusters_ = MakeTexture(GL_RG16UI, kClusterColumns, LightClusters::kSlices, GL_RG_INTEGER,
                             GL_UNSIGNED_SHORT);
     indices_ = MakeTexture(GL_R16UI, kIndexRow, kIndexRows, GL_RED_INTEGER, GL_UNSIGNED_SHORT);
@@ -61,28 +59,6 @@ bool LightTextures::Init() {
 }
 
 void LightTextures::Upload(const LightClusters& clusters) {
-    const std::vector<ClusterLight>& lights = clusters.Lights();
-    Bind(kLightUnit, lights_);
-    if (!lights.empty()) {
-        const int count = static_cast<int>(lights.size());
-        std::vector<float> texels(static_cast<std::size_t>(count * kLightRows * 4));
-        const auto put = [&](int row, int column, const glm::vec3& xyz, float w) {
-            float* texel = &texels[static_cast<std::size_t>((row * count + column) * 4)];
-            texel[0] = xyz.x;
-            texel[1] = xyz.y;
-            texel[2] = xyz.z;
-            texel[3] = w;
-        };
-        for (int i = 0; i < count; ++i) {
-            const ClusterLight& light = lights[static_cast<std::size_t>(i)];
-            put(0, i, light.position, light.range);
-            put(1, i, light.color, light.cosOuter);
-            put(2, i, light.direction, light.cosInner);
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, count, kLightRows, GL_RGBA, GL_FLOAT,
-                        texels.data());
-    }
-
     Bind(kClusterUnit, clusters_);
     // Ranges are two 16-bit numbers each, laid out as the texture wants them.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);

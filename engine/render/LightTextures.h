@@ -4,14 +4,13 @@ namespace engine {
 
 class LightClusters;
 
-// The GL side of a view's clustered lights: three textures the lit shader reads with
-// texelFetch. The lights (unit 1: a column per light, rows of position and range, colour and
-// outer cone, direction and inner cone), each cluster's place in the index list (unit 2, a
-// texel per cluster, tiles across and slices down) and the index list (unit 3, rows of
-// kIndexRow). Needs the GL context current for its whole life. Renderer internals only.
+// The GL side of a view's clustered lights: two integer textures the lit shader reads with
+// texelFetch, each cluster's place in the index list (unit 2, a texel per cluster, tiles across
+// and slices down) and the index list (unit 3, rows of kIndexRow). The lights themselves go to
+// the shader as uniforms (LightClusters::Packed). Needs the GL context current for its whole
+// life. Renderer internals only.
 class LightTextures {
 public:
-    static constexpr int kLightUnit = 1;
     static constexpr int kClusterUnit = 2;
     static constexpr int kIndexUnit = 3;
     static constexpr int kIndexRow = 1024;
@@ -27,7 +26,6 @@ public:
     void Upload(const LightClusters& clusters);
 
 private:
-    unsigned int lights_ = 0;
     unsigned int clusters_ = 0;
     unsigned int indices_ = 0;
 };

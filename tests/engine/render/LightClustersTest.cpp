@@ -59,12 +59,22 @@ protected:
 };
 
 TEST_F(LightClustersTest, EveryPointALightReachesFindsItInItsCluster) {
+    // Points and spots of every width, with the points of the view they light.
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(-40.0f, 40.0f), up(-2.0f, 8.0f),
         along(-10.0f, 90.0f), reach(1.0f, 12.0f);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f), cone(10.0f, 170.0f);
     std::vector<ClusterLight> lights;
-    for (int i = 0; i < 60; ++i)
-        lights.push_back(PointAt({across(random), up(random), along(random)}, reach(random)));
+    for (int i = 0; i < 60; ++i) {
+        ClusterLight light = PointAt({across(random), up(random), along(random)}, reach(random));
+        // Every other one a spot, narrow or wide, pointing anywhere.
+        if (i % 2 == 1) {
+            light.direction = glm::normalize(glm::vec3(unit(random), unit(random), unit(random)));
+            light.cosOuter = std::cos(glm::radians(cone(random) * 0.5f));
+            light.cosInner = light.cosOuter;
+        }
+        lights.push_back(light);
+    }
     Build(lights);
 
     int checked = 0;
@@ -80,6 +90,8 @@ TEST_F(LightClustersTest, EveryPointALightReachesFindsItInItsCluster) {
         for (std::size_t i = 0; i < clusters_.Lights().size(); ++i) {
             const ClusterLight& light = clusters_.Lights()[i];
             if (glm::distance(world, light.position) >= light.range) continue;
+            if (glm::dot(glm::normalize(world - light.position), light.direction) < light.cosOuter)
+                continue;
             ++checked;
             EXPECT_NE(std::find(listed.begin(), listed.end(), i), listed.end())
                 << "light " << i << " misses the point " << world.x << ", " << world.y << ", "

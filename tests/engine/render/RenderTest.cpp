@@ -281,6 +281,30 @@ TEST_F(RenderTest, PointAndSpotLightsLightWhatTheyReachAndNothingElse) {
     EXPECT_LT(Pixel(Draw(), 52, 32).r, 10);
 }
 
+TEST_F(RenderTest, TheSunCastsAShadowWhileItShines) {
+    // A white wall facing the camera, a small box 2 m in front of it, and the sun shining past
+    // the camera's left shoulder, so the box's shadow falls on the wall right of the box.
+    Light& sun = *engine.Find("Sun")->GetComponent<Light>();
+    sun.GetTransform().SetEulerAngles({0.0f, 20.0f, 0.0f});
+    renderer->Settings().ambientLight = glm::vec4(0.2f);
+    AddBox({0.0f, 0.0f, 0.5f}, glm::vec4(1.0f), {8.0f, 8.0f, 1.0f});
+    AddBox({0.0f, 0.0f, -2.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec3(0.6f));
+    const auto onWall = [this](const Screenshot::Picture& picture, float x) {
+        const glm::vec3 pixel = camera->WorldToScreenPoint({x, 0.0f, 0.0f});
+        return Pixel(picture, static_cast<int>(pixel.x), kSize / 2);
+    };
+    const Screenshot::Picture sunny = Draw();
+    EXPECT_GT(renderer->Stats().shadowCasters, 0);
+    EXPECT_LT(onWall(sunny, 0.9f).r, 100) << "in the box's shadow";
+    EXPECT_GT(onWall(sunny, 1.8f).r, 200) << "in the sun";
+    EXPECT_GT(onWall(sunny, -1.2f).r, 200) << "the other side of the box";
+
+    sun.intensity = 0.0f;
+    const Screenshot::Picture dark = Draw();
+    EXPECT_EQ(renderer->Stats().shadowCasters, 0) << "nothing to cast without a sun";
+    EXPECT_EQ(onWall(dark, 0.9f), onWall(dark, 1.8f));
+}
+
 TEST_F(RenderTest, OutlineRimsTheSilhouetteWhileEnabled) {
     MeshRenderer& box = AddBox({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     Outline& outline = box.Owner().AddComponent<Outline>(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
