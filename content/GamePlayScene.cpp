@@ -10,7 +10,6 @@
 #include "content/CarTemplates.h"
 #include "content/CityBuilder.h"
 #include "content/CityNavigation.h"
-#include "content/CityNightLights.h"
 #include "content/DayNightClock.h"
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
@@ -18,6 +17,7 @@
 #include "content/ItemIcons.h"
 #include "content/LocationIcons.h"
 #include "content/LocationPickerPanel.h"
+#include "content/NightLights.h"
 #include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
@@ -168,6 +168,7 @@ void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) 
     LightCityNights(scene, city);
     BuildCityNavigation(scene, city, registry);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
+    LightHomeNights(scene, home);
     engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);
     // The game always starts in the City.
     home.SetActive(false);

@@ -13,4 +13,9 @@ namespace content {
 // 19:00 to 05:00.
 void LightCityNights(engine::Scene& scene, engine::SceneObject& city);
 
+// The lamps of the player's home, under `home` as BuildHome made it: each ceiling light
+// ("CeilingLight") and the bedside lamp ("LampShade") light the room around them from 19:00 to
+// 05:00.
+void LightHomeNights(engine::Scene& scene, engine::SceneObject& home);
+
 }  // namespace content

@@ -1,6 +1,7 @@
-#include "content/CityNightLights.h"
+#include "content/NightLights.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,12 @@ const vec4 kLitGlass{0.95f, 0.82f, 0.55f, 0.55f};
 const vec3 kLitGlassGlow{1.0f, 0.72f, 0.38f};
 const LightFitting kRoomLamp{engine::LightType::Point, {1.0f, 0.78f, 0.5f, 1.0f}, 1.4f, 7.0f};
 constexpr float kRoomLampInside = 0.6f;
+
+// A warm bulb under a ceiling light, a dimmer one in the bedside lamp.
+const LightFitting kCeilingBulb{engine::LightType::Point, {1.0f, 0.86f, 0.66f, 1.0f}, 1.3f, 7.0f};
+const LightFitting kBedsideBulb{engine::LightType::Point, {1.0f, 0.8f, 0.55f, 1.0f}, 0.8f, 3.5f};
+// Bulbs hang just below their fittings, so the fittings do not hide them from the room.
+constexpr float kBulbBelow = 0.25f;
 
 constexpr std::string_view kLampPrefix = "StreetLamp";
 
@@ -98,6 +105,20 @@ void LightCityNights(engine::Scene& scene, engine::SceneObject& city) {
     for (game::HouseHandler* house : city.GetComponentsInChildren<game::HouseHandler>(true)) {
         if (house->windows.empty() || !house->windows.front()) continue;
         LightWindow(scene, *house->windows.front(), HouseMiddle(house->Owner()), litGlass, night);
+    }
+}
+
+void LightHomeNights(engine::Scene& scene, engine::SceneObject& home) {
+    auto& night = home.AddComponent<game::NightLight>();
+    const std::vector<engine::Transform*> things = home.GetTransform().Children();
+    for (engine::Transform* thing : things) {
+        const std::string& name = thing->Owner().Name();
+        const bool ceiling = name == "CeilingLight";
+        if (!ceiling && name != "LampShade") continue;
+        engine::SceneObject& bulb = scene.CreateObject("Bulb", &home.GetTransform());
+        bulb.GetTransform().SetLocalPosition(thing->LocalPosition() - vec3(0.0f, kBulbBelow, 0.0f));
+        AddLight(bulb, ceiling ? kCeilingBulb : kBedsideBulb);
+        night.nightObjs.emplace_back(&bulb);
     }
 }
 

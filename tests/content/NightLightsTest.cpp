@@ -1,4 +1,4 @@
-#include "content/CityNightLights.h"
+#include "content/NightLights.h"
 
 #include <algorithm>
 #include <vector>
