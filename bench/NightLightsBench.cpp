@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
 #include "game/frame/StorageDetails.h"
 
 namespace {
@@ -35,15 +33,7 @@ void BM_RenderCityByDayAndNight(benchmark::State& state) {
         game.StartWalk();
         game.Frames(60);
     }
-    for (auto _ : state) {
-        game.Frame();
-        benchmark::DoNotOptimize(engine::Screenshot::ReadPixels(0, {1, 1}));
-    }
-    const engine::RenderStats& stats = game.GetRenderer()->Stats();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["lights"] = stats.localLights;
-    state.counters["drawCalls"] = stats.drawCalls;
+    bench::TimeDrawnFrames(state, game);
 }
 BENCHMARK(BM_RenderCityByDayAndNight)
     ->ArgNames({"view", "hour"})
