@@ -5,9 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "bench/BenchGame.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Preferences.h"
 #include "game/frame/PlayerDestination.h"
 #include "game/frame/StorageDetails.h"
+#include "game/npc/PoliceAI.h"
 
 namespace {
 
@@ -70,6 +75,32 @@ void BM_FrameInsideHouse(benchmark::State& state) {
     for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_FrameInsideHouse)->Unit(benchmark::kMicrosecond);
+
+// One whole headless frame of the City in free play with every pool at work: the pedestrians
+// round the spawner, House1's residents awake with the player in the living room, and one
+// patrol car chasing, sent between two far ends of the main street (outside the timing) so that
+// it never arrives.
+void BM_FrameWithPoliceChasing(benchmark::State& state) {
+    BenchGame game(FreshFolder("police"));
+    if (auto* prefs = game.GetEngine().Systems().Get<engine::Preferences>())
+        prefs->SetInt("CurrentMission", 1);
+    game.Start();
+    game.Frames(5);
+    game.WalkIntoHouse1();
+    game.Frames(90);
+    const glm::vec3 ends[] = {{-120.0f, 0.0f, 0.0f}, {120.0f, 0.0f, 0.0f}};
+    int sent = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 240 == 0) {
+            state.PauseTiming();
+            game::PoliceAI::ReportSuspiciousActivity(ends[sent++ % 2]);
+            state.ResumeTiming();
+        }
+        game.Frame();
+    }
+}
+BENCHMARK(BM_FrameWithPoliceChasing)->Unit(benchmark::kMicrosecond);
 
 // One whole headless frame of the City with the own car accelerating down the main street;
 // every four seconds of driving it is put back at its parking place, outside the timing.

@@ -5,6 +5,7 @@
 
 #include "content/InspectionPicture.h"
 #include "content/PlainFaces.h"
+#include "content/RentAThugPanel.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
+#include "game/economy/RentAThugPnl.h"
 
 namespace content {
 namespace {
@@ -199,6 +201,7 @@ game::ComputerPanelHandler& BuildComputerPanel(engine::Scene& scene,
     engine::SceneObject& area = ui.Element(
         "TabArea", root, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -130.0f}, {-60.0f, -320.0f}});
     handler.computerThiefToolPanelHandler = &BuildToolShop(ui, scene, area);
+    handler.rentAThugPnl = &BuildRentAThugPanel(scene, area);
     handler.comingSoonPnl = &BuildComingSoon(ui, area);
     handler.computerBlackBayPanelHandler = &BuildBlackBay(ui, area);
 

@@ -1,20 +1,15 @@
 #pragma once
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace content {
 
-// "GamePlay": the registry and the managers it names, with the story's mission list placed in
-// the scene when one is given.
-void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions = {});
-
-// "GamePlay" as the game loads it: the mission list read from missions/Missions.json each time,
-// so a mission file that cannot be used refuses the load with its file, line and field.
+// "GamePlay" as the game loads it: scenes/GamePlay.json read afresh each time (the registry, the
+// managers, the cameras, the light, the City, Home and the Pawn Shop, the cars and the mission
+// list) with the job board's file, and built with the game's pictures (item, type, display and
+// place icons) put into the sprite atlas first. The pictures the scene draws (the houses', the
+// panels' faces) join them as it is built, so the files' sprite fields are checked against all
+// of them from the second read on.
 engine::SceneManager::Reader GamePlaySceneReader();
 
 }  // namespace content

@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -330,6 +331,12 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.computerPanelHandler = &BuildComputerPanel(scene, canvas);
     canvasManager.lpLockpicking = &BuildLockpickingPanel(scene, canvas);
     canvasManager.sleepPanelHandler = &BuildSleepPanel(scene, canvas, canvasManager);
+    // The panel looks at the bed through the home's bedroom camera.
+    if (const engine::Transform* bedroom =
+            gameManager && gameManager->mainHouseObj
+                ? gameManager->mainHouseObj->GetTransform().Find("bedroomCam")
+                : nullptr)
+        canvasManager.sleepPanelHandler->cameraObj = &bedroom->Owner();
     canvasManager.unlockCharacterPanel = &BuildUnlockCharacterPanel(scene, canvas);
 
     // The coins of a sale fly from the middle of the screen into the counter.

@@ -42,6 +42,7 @@
 #include "engine/scene/SceneReload.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/ServiceClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSystem.h"
@@ -188,7 +189,12 @@ int GameHost::Run() {
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
     engine.Systems().Add(tasks);
-    HttpRemoteSettings remoteSettings(RemoteSettingsSource(prefs));
+    // Headless runs replay exactly, so the local services answer in game time there; the
+    // analytics upload changes nothing the game shows and stays on its thread.
+    ServiceClock serviceClock(
+        engine, options_.headless ? ServiceClock::Mode::Stepped : ServiceClock::Mode::Threaded);
+    engine.Systems().Add(serviceClock);
+    HttpRemoteSettings remoteSettings(RemoteSettingsSource(prefs), &serviceClock);
     engine.Systems().Add<RemoteSettingsService>(remoteSettings);
     JsonLinesAnalytics analytics({.filePath = dataFolder.PathOf("analytics.jsonl").value_or(""),
                                   .uploadUrl = options_.analyticsUrl});

@@ -1,6 +1,7 @@
 #include "engine/scene/PlanBuilder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +9,9 @@
 namespace engine {
 
 void PlanBuilder::BuildScene(const ScenePlan& plan, Scene& scene) {
+    Lifecycle& lifecycle = scene.GetEngine().GetLifecycle();
+    for (const auto& [type, order] : plan.executionOrder)
+        lifecycle.SetExecutionOrder(type->type, order);
     std::vector<SceneObject*> roots;
     roots.reserve(plan.roots.size());
     for (const ObjectPlan& root : plan.roots) {
@@ -16,6 +20,7 @@ void PlanBuilder::BuildScene(const ScenePlan& plan, Scene& scene) {
         Make(root, object);
     }
     for (std::size_t i = 0; i < roots.size(); ++i) SetFields(plan.roots[i], *roots[i], roots);
+    for (std::size_t i = 0; i < roots.size(); ++i) Generate(plan.roots[i], *roots[i]);
     for (std::size_t i = 0; i < roots.size(); ++i) SetActive(plan.roots[i], *roots[i]);
 }
 
@@ -23,6 +28,7 @@ void PlanBuilder::BuildInto(const ObjectPlan& plan, SceneObject& root) {
     const std::vector<SceneObject*> roots{&root};
     Make(plan, root);
     SetFields(plan, root, roots);
+    Generate(plan, root);
     SetActive(plan, root);
 }
 
@@ -37,7 +43,6 @@ void PlanBuilder::Make(const ObjectPlan& plan, SceneObject& object) {
     for (const ObjectPlan& child : plan.children) {
         Make(child, object.GetScene().CreateObject(child.name, &transform));
     }
-    if (plan.generate) plan.generate(object);
 }
 
 void PlanBuilder::SetFields(const ObjectPlan& plan, SceneObject& object,
@@ -63,6 +68,14 @@ void PlanBuilder::SetFields(const ObjectPlan& plan, SceneObject& object,
     for (std::size_t i = 0; i < plan.children.size(); ++i) {
         SetFields(plan.children[i], children[i]->Owner(), roots);
     }
+}
+
+void PlanBuilder::Generate(const ObjectPlan& plan, SceneObject& object) {
+    // Parent first; the generated parts come after the object's own children.
+    if (plan.generate) plan.generate(object);
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < plan.children.size(); ++i)
+        Generate(plan.children[i], children[i]->Owner());
 }
 
 void PlanBuilder::SetActive(const ObjectPlan& plan, SceneObject& object) {

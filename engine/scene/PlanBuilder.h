@@ -10,9 +10,10 @@ class Scene;
 class SceneObject;
 
 // Builds objects from checked plans: first every object with its components, then every field
-// (so references reach objects and components written later in the file), then the objects'
-// active flags. Creation steps wait for the open lifecycle batch (a scene load or an
-// Instantiate), so they see every field set.
+// (so references reach objects and components written later in the file), then what object
+// generators add (they see every field set: a house's walls find its doors' openings), then
+// the objects' active flags. Creation steps wait for the open lifecycle batch (a scene load or
+// an Instantiate), so they see every field set.
 class PlanBuilder {
 public:
     // The plan's roots as roots of `scene`, in order.
@@ -24,6 +25,7 @@ private:
     static void Make(const ObjectPlan& plan, SceneObject& object);
     static void SetFields(const ObjectPlan& plan, SceneObject& object,
                           const std::vector<SceneObject*>& roots);
+    static void Generate(const ObjectPlan& plan, SceneObject& object);
     static void SetActive(const ObjectPlan& plan, SceneObject& object);
 };
 

@@ -1,12 +1,13 @@
 #include "engine/scene/Theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/core/JsonReader.h"
-#include "engine/render/Material.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -85,8 +86,15 @@ Result<std::shared_ptr<Material>> Theme::ParseMaterial(const nlohmann::ordered_j
 }
 
 Result<Theme> Theme::Read(std::string_view file) {
+    std::vector<std::string> reading;
+    return Read(file, reading);
+}
+
+Result<Theme> Theme::Read(std::string_view file, std::vector<std::string>& reading) {
     using R = Result<Theme>;
     const std::string path = ContentFolder::Current().PathOf(file);
+    if (std::find(reading.begin(), reading.end(), file) != reading.end())
+        return R::Fail(ErrorAt(path, "", "the theme is its own base"));
     Result<std::string> text = ContentFolder::Current().Read(file);
     if (!text) return R::Fail(text.Error());
     Result<JsonDocument> parsed = JsonReader::ParseWithLines(*text, path, {});
@@ -101,11 +109,24 @@ Result<Theme> Theme::Read(std::string_view file) {
     Theme theme;
     const ColourLookup ownColours = [&theme](std::string_view name) { return theme.Colour(name); };
     for (const auto& [section, entries] : document.root.items()) {
-        if (section != "colors" && section != "sizes" && section != "materials")
+        if (section != "base" && section != "colors" && section != "sizes" &&
+            section != "materials")
             return fail("/" + JsonReader::PointerStep(section),
-                        fmt::format("unknown section \"{}\"; a theme has colors, sizes and "
-                                    "materials",
+                        fmt::format("unknown section \"{}\"; a theme has base, colors, sizes "
+                                    "and materials",
                                     section));
+    }
+    // A base theme's values come first; this theme's own replace those of the same name.
+    if (document.root.contains("base")) {
+        const nlohmann::ordered_json& base = document.root.at("base");
+        if (!base.is_string()) return fail("/base", "the base is a theme file's path");
+        reading.emplace_back(file);
+        Result<Theme> inherited = Read(base.get_ref<const std::string&>(), reading);
+        reading.pop_back();
+        if (!inherited)
+            return R::Fail(fmt::format("{} (the base of {}:{})", inherited.Error(), path,
+                                       document.LineOf("/base")));
+        theme = std::move(*inherited);
     }
     // Colours first, so materials can name them wherever the sections stand in the file.
     for (const std::string section : {"colors", "sizes", "materials"}) {

@@ -1,24 +1,23 @@
 #include "game/npc/PoliceCarLightsHandler.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/routine/WaitForSeconds.h"
 
 namespace game {
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& light, bool shown) {
-    if (light) light->SetActive(shown);
+void Show(const engine::Ref<engine::SceneObject>& light, bool on) {
+    if (light) light->SetActive(on);
 }
 
 }  // namespace
 
 void PoliceCarLightsHandler::OnEnable() {
-    StopRoutine(lightCoro);
+    if (lightCoro) StopRoutine(lightCoro);
     lightCoro = StartRoutine(SwitchLights());
 }
 
 void PoliceCarLightsHandler::OnDisable() {
-    StopRoutine(lightCoro);
+    if (lightCoro) StopRoutine(lightCoro);
     lightCoro = {};
 }
 

@@ -1,4 +1,4 @@
-#include "content/DayNightClock.h"
+#include "content/DayLightingPreset.h"
 
 #include <string>
 

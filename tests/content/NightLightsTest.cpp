@@ -1,15 +1,17 @@
-#include "content/NightLights.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Files.h"
 #include "engine/render/LightClusters.h"
+#include "engine/scene/SceneReader.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -55,6 +57,25 @@ TEST_F(CityNightLightsTest, AtNightEveryStreetLampAndOneWindowAHouseAreLitAndByD
     EXPECT_EQ(beforeTheEngine, lamps + 8) << "a lamp behind one window of each of the 8 houses";
     RunUntil(engine_.GetTime().ScaledTime() + 1.0);
     EXPECT_EQ(AllLit(), beforeTheEngine + 2);
+}
+
+// The officer's patrol car as its file makes it, parked in an empty scene: the bar's two lights
+// colour the street around it by turns, red first, a tenth of a second each.
+TEST_F(CityNightLightsTest, ThePatrolCarsBarLightsTheStreetRedAndBlueByTurns) {
+    const engine::Result<engine::Template> officer =
+        engine::SceneReader::TemplateFile(engine_, "templates/characters/PoliceOfficer.json");
+    ASSERT_TRUE(officer) << officer.Error();
+    engine_.Instantiate(*officer, nullptr, {0.0f, 0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Frames of 0.025 s: the lights swap on every fourth.
+    std::string seen;
+    for (int frame = 0; frame < 16; ++frame) {
+        engine_.RunFrame(0.025f);
+        const std::vector<engine::ClusterLight> lights = engine::LightClusters::Gather(engine_);
+        ASSERT_EQ(lights.size(), 1u) << "one of the two at a time";
+        EXPECT_NEAR(lights[0].position.y, 1.63f, 0.1f) << "from the roof";
+        seen += lights[0].color.r > lights[0].color.b ? "R" : "B";
+    }
+    EXPECT_EQ(seen, "RRRBBBBRRRRBBBBR");
 }
 
 }  // namespace

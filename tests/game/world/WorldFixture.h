@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/ContentTypes.h"
 #include "content/DetailCards.h"
 #include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
@@ -49,6 +50,7 @@ protected:
         engine.Systems().Add(dataFolder);
         engine::RegisterEngineTypes(engine.Types());
         game::RegisterGameTypes(engine.Types());
+        content::RegisterContentTypes(engine.Types());
     }
 
     void SetUp() override {
