@@ -16,7 +16,6 @@
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
 #include "content/PlayerHud.h"
-#include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -101,8 +100,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     AddFiller(types, "AdTimer", FillAdTimer);
     // The clock's day of light, sky and fog colours.
     AddFiller(types, "DayLightingPreset", FillDayLightingPreset);
-    // Built by code until they are files: the player and the floating cards.
-    types.AddTemplate(PlayerTemplate());
+    // Built by code until they are files: the floating cards.
     types.AddTemplate(ItemDetailsCardTemplate());
     types.AddTemplate(HouseItemDetailsCardTemplate());
 }
