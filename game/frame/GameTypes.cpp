@@ -7,9 +7,12 @@
 #include "engine/anim/TimelineDirector.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarController.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerInteractionHandler.h"
@@ -70,6 +73,10 @@
 #include "game/services/DisablAppOpenNative.h"
 #include "game/services/OnEventAd.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "game/time/LightingManager.h"
+#include "game/time/NightLight.h"
+#include "game/time/SleepPanelHandler.h"
+#include "game/time/SleepTriggerHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/CanvasManager.h"
@@ -165,6 +172,7 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("mainVehicle", &SingletonManager::mainVehicle)
         .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
         .Field("mainCamBrain", &SingletonManager::mainCamBrain)
+        .Field("lightingManager", &SingletonManager::lightingManager)
         .Field("tutorialManager", &SingletonManager::tutorialManager);
     types.Add<StorageManager>("StorageManager")
         .Field("newGameTools", &StorageManager::newGameTools)
@@ -559,7 +567,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
              {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
              {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
              {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
-             {"OpenSettingPnl", &CanvasManager::OpenSettingPnl}});
+             {"OpenSettingPnl", &CanvasManager::OpenSettingPnl},
+             {"OpenSleepPnl", &CanvasManager::OpenSleepPnl},
+             {"CloseSleepPnl", &CanvasManager::CloseSleepPnl}});
     types.Add<LocationChangerPanelHandler>("LocationChangerPanelHandler")
         .Methods({{"EnableLocationPnl", &LocationChangerPanelHandler::EnableLocationPnl},
                   {"GotoHome", &LocationChangerPanelHandler::GotoHome},
@@ -588,6 +598,48 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"QuitGame", &PauseMenuHandler::QuitGame}});
 }
 
+void RegisterTimeTypes(engine::TypeRegistry& types) {
+    // The preset comes from a generator; everything else a scene may set.
+    types.Add<LightingManager>("LightingManager")
+        .Field("IsRun", &LightingManager::IsRun)
+        .Field("IsSpeedRun", &LightingManager::IsSpeedRun)
+        .Field("DirectionalLight", &LightingManager::DirectionalLight)
+        .Field("skyboxMaterial", &LightingManager::skyboxMaterial, engine::ValueKind::Material)
+        .Field("LightIntensity", &LightingManager::LightIntensity)
+        .Field("SpeedOfTime", &LightingManager::SpeedOfTime)
+        .Field("TimeOfDay", &LightingManager::TimeOfDay)
+        .Field("speedRunMultiplier", &LightingManager::speedRunMultiplier)
+        .Field("canvasManager", &LightingManager::canvasManager)
+        .Event("OnDayStart", &LightingManager::OnDayStart)
+        .Event("OnNightStart", &LightingManager::OnNightStart)
+        .Methods(
+            {{"SetTimeValue", &LightingManager::SetTimeValue},
+             {"SaveTimeValueOnServer", &LightingManager::SaveTimeValueOnServer},
+             {"CheckAndTriggerInitialTimeEvent", &LightingManager::CheckAndTriggerInitialTimeEvent},
+             {"PlayDayBG", &LightingManager::PlayDayBG},
+             {"PlayNightBG", &LightingManager::PlayNightBG}});
+    types.Add<SleepPanelHandler>("SleepPanelHandler")
+        .Field("currentTimeTxt", &SleepPanelHandler::currentTimeTxt)
+        .Field("changerTimerTxt", &SleepPanelHandler::changerTimerTxt)
+        .Field("sleepBtnTxt", &SleepPanelHandler::sleepBtnTxt)
+        .Field("dayNightFillImg", &SleepPanelHandler::dayNightFillImg)
+        .Field("cameraObj", &SleepPanelHandler::cameraObj)
+        .Methods({{"OpenSleepPnl", &SleepPanelHandler::OpenSleepPnl},
+                  {"ChangeTimerBtn", &SleepPanelHandler::ChangeTimerBtn},
+                  {"FastForwardingStatus", &SleepPanelHandler::FastForwardingStatus},
+                  {"CloseSleepPnl", &SleepPanelHandler::CloseSleepPnl}});
+    types.Add<SleepTriggerHandler>("SleepTriggerHandler")
+        .Field("intrectionDistance", &SleepTriggerHandler::intrectionDistance)
+        .Field("isUseTrigger", &SleepTriggerHandler::isUseTrigger)
+        .Field("isHover", &SleepTriggerHandler::isHover)
+        .Field("outline", &SleepTriggerHandler::outline);
+    types.Add<NightLight>("NightLight")
+        .Field("nightObjs", &NightLight::nightObjs)
+        .Field("glowMaterials", &NightLight::glowMaterials, engine::ValueKind::Material)
+        .Field("glow", &NightLight::glow)
+        .Field("whileEngineRuns", &NightLight::whileEngineRuns);
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -606,6 +658,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
+    RegisterTimeTypes(types);
 }
 
 }  // namespace game
