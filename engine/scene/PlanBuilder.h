@@ -6,24 +6,30 @@
 
 namespace engine {
 
+class Component;
 class Scene;
 class SceneObject;
 
 // Builds objects from checked plans: first every object with its components, then every field
-// (so references reach objects and components written later in the file), then the objects'
-// active flags. Creation steps wait for the open lifecycle batch (a scene load or an
-// Instantiate), so they see every field set.
+// (so references reach objects and components written later in the file), then what object
+// generators add (they see every field set), then the objects' active flags. Creation steps
+// wait for the open lifecycle batch (a scene load or an Instantiate), so they see every field
+// set.
 class PlanBuilder {
 public:
     // The plan's roots as roots of `scene`, in order.
     static void BuildScene(const ScenePlan& plan, Scene& scene);
-    // A template's root plan into `root`, the object Engine::Instantiate made for it.
-    static void BuildInto(const ObjectPlan& plan, SceneObject& root);
+    // A template's root plan into `root`, the object Engine::Instantiate made for it. A
+    // `standIn` (a component the code made elsewhere) takes the place of the root's component
+    // of its type: that one is not made, the file's fields for it are set on the stand-in (its
+    // references followed from the root) and the file's references to it reach the stand-in.
+    static void BuildInto(const ObjectPlan& plan, SceneObject& root, Component* standIn = nullptr);
 
 private:
-    static void Make(const ObjectPlan& plan, SceneObject& object);
+    static void Make(const ObjectPlan& plan, SceneObject& object, const StandIn* standIn);
     static void SetFields(const ObjectPlan& plan, SceneObject& object,
-                          const std::vector<SceneObject*>& roots);
+                          const std::vector<SceneObject*>& roots, const StandIn* standIn);
+    static void Generate(const ObjectPlan& plan, SceneObject& object);
     static void SetActive(const ObjectPlan& plan, SceneObject& object);
 };
 

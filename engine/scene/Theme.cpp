@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/JsonReader.h"
-#include "engine/render/Material.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -96,19 +96,20 @@ Result<Theme> Theme::Read(std::string_view file) {
         return R::Fail(ErrorAt(fmt::format("{}:{}", path, document.LineOf(pointer)), "", problem));
     };
     if (!document.root.is_object())
-        return fail("", "a theme is an object of colors, sizes and materials");
+        return fail("", "a theme is an object of colors, sizes, materials and sprites");
 
     Theme theme;
     const ColourLookup ownColours = [&theme](std::string_view name) { return theme.Colour(name); };
     for (const auto& [section, entries] : document.root.items()) {
-        if (section != "colors" && section != "sizes" && section != "materials")
+        if (section != "colors" && section != "sizes" && section != "materials" &&
+            section != "sprites")
             return fail("/" + JsonReader::PointerStep(section),
-                        fmt::format("unknown section \"{}\"; a theme has colors, sizes and "
-                                    "materials",
+                        fmt::format("unknown section \"{}\"; a theme has colors, sizes, "
+                                    "materials and sprites",
                                     section));
     }
     // Colours first, so materials can name them wherever the sections stand in the file.
-    for (const std::string section : {"colors", "sizes", "materials"}) {
+    for (const std::string section : {"colors", "sizes", "materials", "sprites"}) {
         if (!document.root.contains(section)) continue;
         const nlohmann::ordered_json& entries = document.root.at(section);
         const std::string pointer = "/" + section;
@@ -130,6 +131,14 @@ Result<Theme> Theme::Read(std::string_view file) {
                     return fail(at,
                                 fmt::format("size \"{}\" is a number or a list of numbers", name));
                 theme.sizes_[name] = value;
+            } else if (section == "sprites") {
+                // Drawn by the scene reader, which knows the generators.
+                if (!value.is_object() || !value.contains("generator") ||
+                    !value.at("generator").is_string())
+                    return fail(at, fmt::format("sprite \"{}\" is {{\"generator\": name, "
+                                                "parameters...}}",
+                                                name));
+                theme.sprites_[name] = {value, fmt::format("{}:{}", path, document.LineOf(at))};
             } else {
                 Result<std::shared_ptr<Material>> material = ParseMaterial(value, ownColours);
                 if (!material)
