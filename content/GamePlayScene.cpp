@@ -13,9 +13,6 @@
 #include "content/DetailCards.h"
 #include "content/HomeBuilder.h"
 #include "content/ItemCatalogue.h"
-#include "content/ItemIcons.h"
-#include "content/LocationIcons.h"
-#include "content/LocationPickerPanel.h"
 #include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
@@ -30,7 +27,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
@@ -72,22 +68,6 @@ constexpr float kPreviewCameraDistance = 2.0f;
 constexpr int kPreviewPictureWidth = 760;
 constexpr int kPreviewPictureHeight = 560;
 const glm::vec4 kPreviewBackdrop{0.12f, 0.14f, 0.18f, 1.0f};
-
-// The item and item-type icons, in the engine's atlas (made for it when it has none), packed
-// once per engine: a reloaded scene finds them there already.
-void ProvideIcons(engine::Engine& engine) {
-    engine::SpriteAtlas& atlas = engine.Systems().GetOrCreate<engine::SpriteAtlas>();
-    // The atlas logs whatever it refuses.
-    const bool itemsMissing = !atlas.Find(ItemIconName(game::HouseItemType::TV));
-    const bool typesMissing = !atlas.Find(TypeIconName(game::ItemType::lootType));
-    const bool hudMissing = !atlas.Find(kHudButtonSprite);
-    const bool placesMissing = !atlas.Find(kHomeLocationSprite);
-    if (itemsMissing) AddItemIcons(atlas);
-    if (typesMissing) AddTypeIcons(atlas);
-    if (hudMissing) AddHudSprites(atlas);
-    if (placesMissing) AddLocationIcons(atlas);
-    if (itemsMissing || typesMissing || hudMissing || placesMissing) atlas.Pack();
-}
 
 // A place a location builder names as a direct child of its root.
 engine::SceneObject* NamedPlace(engine::SceneObject& root, std::string_view name) {
@@ -146,7 +126,6 @@ void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) 
     registry.storageManager->newGameTools = {game::HouseItemType::Crowbar,
                                              game::HouseItemType::SimpleLockPick};
     registry.storageManager->newGameHandItems = {"Crowbar", "", ""};
-    ProvideIcons(engine);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");

@@ -3,16 +3,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 Component* LinkScope::OfSceneType(const ObjectLink& link) const {
-    const TypeInfo* type = holder.GetEngine().Types().Find(link.sceneType);
+    Engine& engine = holder.GetEngine();
+    const TypeInfo* type = engine.Types().Find(link.sceneType);
     Component* found = nullptr;
-    if (type) {
-        holder.GetScene().ForEachObject(
+    const auto search = [&](const Scene& scene) {
+        scene.ForEachObject(
             [&](SceneObject& object) {
                 for (const auto& component : object.Components()) {
                     if (component->IsAlive() && type->cast(*component)) {
@@ -23,7 +25,11 @@ Component* LinkScope::OfSceneType(const ObjectLink& link) const {
                 return found == nullptr;
             },
             true);
-    }
+    };
+    // The objects that survive scene loads come last, as for a script's targets.
+    if (type) search(holder.GetScene());
+    if (type && !found && &holder.GetScene() != &engine.Scenes().PersistentScene())
+        search(engine.Scenes().PersistentScene());
     if (!found)
         Log::Warning("'{}': the scene '{}' has no {}; the reference is empty", holder.Name(),
                      holder.GetScene().Name(), link.sceneType);

@@ -32,7 +32,8 @@ struct ObjectLink {
     // field is set (a component reference then takes the object's first fitting component).
     std::string scenePath;
     // Set instead for a reference to the first component of this registered type in that scene
-    // (inactive objects too), wherever it is: a panel's link to the display that shows it.
+    // (inactive objects too), wherever it is, else among the objects that survive scene loads:
+    // a panel's link to the display that shows it.
     std::string sceneType;
 
     // While the file is read: the path as written and the file whose objects it names. Cleared

@@ -13,15 +13,13 @@ namespace engine {
 void PlanBuilder::BuildScene(const ScenePlan& plan, Scene& scene) {
     std::vector<SceneObject*> roots;
     roots.reserve(plan.roots.size());
+    Built built;
     for (const ObjectPlan& root : plan.roots) {
         SceneObject& object = scene.CreateObject(root.name);
         roots.push_back(&object);
-        Make(root, object, nullptr);
+        Make(root, object, nullptr, built);
     }
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        SetFields(plan.roots[i], *roots[i], roots, nullptr);
-    for (std::size_t i = 0; i < roots.size(); ++i) Generate(plan.roots[i], *roots[i]);
-    for (std::size_t i = 0; i < roots.size(); ++i) SetActive(plan.roots[i], *roots[i]);
+    Finish(built, roots, nullptr);
 }
 
 void PlanBuilder::BuildInto(const ObjectPlan& plan, SceneObject& root, Component* standIn) {
@@ -37,13 +35,14 @@ void PlanBuilder::BuildInto(const ObjectPlan& plan, SceneObject& root, Component
                          plan.name);
     }
     const StandIn* used = place.index >= 0 ? &place : nullptr;
-    Make(plan, root, used);
-    SetFields(plan, root, roots, used);
-    Generate(plan, root);
-    SetActive(plan, root);
+    Built built;
+    Make(plan, root, used, built);
+    Finish(built, roots, used);
 }
 
-void PlanBuilder::Make(const ObjectPlan& plan, SceneObject& object, const StandIn* standIn) {
+void PlanBuilder::Make(const ObjectPlan& plan, SceneObject& object, const StandIn* standIn,
+                       Built& built) {
+    built.emplace_back(&plan, &object);
     object.SetTag(plan.tag);
     object.SetLayer(plan.layer);
     Transform& transform = object.GetTransform();
@@ -51,11 +50,11 @@ void PlanBuilder::Make(const ObjectPlan& plan, SceneObject& object, const StandI
     transform.SetLocalEulerAngles(plan.rotation);
     transform.SetLocalScale(plan.scale);
     for (std::size_t i = 0; i < plan.components.size(); ++i) {
-        if (!standIn || static_cast<int>(i) != standIn->index)
+        if (!standIn || &object != standIn->root || static_cast<int>(i) != standIn->index)
             plan.components[i].type->create(object);
     }
     for (const ObjectPlan& child : plan.children) {
-        Make(child, object.GetScene().CreateObject(child.name, &transform), nullptr);
+        Make(child, object.GetScene().CreateObject(child.name, &transform), standIn, built);
     }
 }
 
@@ -83,25 +82,19 @@ void PlanBuilder::SetFields(const ObjectPlan& plan, SceneObject& object,
             }
         }
     }
-    const std::vector<Transform*>& children = object.GetTransform().Children();
-    for (std::size_t i = 0; i < plan.children.size(); ++i) {
-        SetFields(plan.children[i], children[i]->Owner(), roots, standIn);
+}
+
+void PlanBuilder::Finish(const Built& built, const std::vector<SceneObject*>& roots,
+                         const StandIn* standIn) {
+    for (const auto& [plan, object] : built) SetFields(*plan, *object, roots, standIn);
+    // Parents first; the generated parts come after the object's own children.
+    for (const auto& [plan, object] : built) {
+        if (plan->generate) plan->generate(*object);
     }
-}
-
-void PlanBuilder::Generate(const ObjectPlan& plan, SceneObject& object) {
-    // Parent first; the generated parts come after the object's own children.
-    if (plan.generate) plan.generate(object);
-    const std::vector<Transform*>& children = object.GetTransform().Children();
-    for (std::size_t i = 0; i < plan.children.size(); ++i)
-        Generate(plan.children[i], children[i]->Owner());
-}
-
-void PlanBuilder::SetActive(const ObjectPlan& plan, SceneObject& object) {
-    const std::vector<Transform*>& children = object.GetTransform().Children();
-    for (std::size_t i = 0; i < plan.children.size(); ++i)
-        SetActive(plan.children[i], children[i]->Owner());
-    if (!plan.active) object.SetActive(false);
+    // Children before their parents.
+    for (auto entry = built.rbegin(); entry != built.rend(); ++entry) {
+        if (!entry->first->active) entry->second->SetActive(false);
+    }
 }
 
 }  // namespace engine

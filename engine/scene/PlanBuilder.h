@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ObjectPlan.h"
@@ -12,9 +13,9 @@ class SceneObject;
 
 // Builds objects from checked plans: first every object with its components, then every field
 // (so references reach objects and components written later in the file), then what object
-// generators add (they see every field set), then the objects' active flags. Creation steps
-// wait for the open lifecycle batch (a scene load or an Instantiate), so they see every field
-// set.
+// generators add (they see every field set, and what they add or move leaves the file's own
+// objects as they are), then the objects' active flags. Creation steps wait for the open
+// lifecycle batch (a scene load or an Instantiate), so they see every field set.
 class PlanBuilder {
 public:
     // The plan's roots as roots of `scene`, in order.
@@ -26,11 +27,15 @@ public:
     static void BuildInto(const ObjectPlan& plan, SceneObject& root, Component* standIn = nullptr);
 
 private:
-    static void Make(const ObjectPlan& plan, SceneObject& object, const StandIn* standIn);
+    // Every object built with its plan, parents before their children.
+    using Built = std::vector<std::pair<const ObjectPlan*, SceneObject*>>;
+
+    static void Make(const ObjectPlan& plan, SceneObject& object, const StandIn* standIn,
+                     Built& built);
     static void SetFields(const ObjectPlan& plan, SceneObject& object,
                           const std::vector<SceneObject*>& roots, const StandIn* standIn);
-    static void Generate(const ObjectPlan& plan, SceneObject& object);
-    static void SetActive(const ObjectPlan& plan, SceneObject& object);
+    static void Finish(const Built& built, const std::vector<SceneObject*>& roots,
+                       const StandIn* standIn);
 };
 
 }  // namespace engine

@@ -21,7 +21,6 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +29,6 @@
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "engine/vehicle/VehicleSettings.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/CarInteraction.h"
 #include "game/items/CarInventory.h"
@@ -39,6 +37,7 @@
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/InteractionLayer.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/vehicle/CarFixture.h"
 
 namespace content {
@@ -254,8 +253,7 @@ protected:
     static constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
     CarPanelTest() {
-        engine::RegisterEngineTypes(engine.Types());
-        game::RegisterGameTypes(engine.Types());
+        ::test::RegisterAllTypes(engine.Types());
         screen.SetSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
         engine.Systems().Add(screen);
     }

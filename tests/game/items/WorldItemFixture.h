@@ -30,9 +30,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/scene/EngineTypes.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/Item.h"
@@ -41,6 +39,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -95,8 +94,7 @@ protected:
     WorldItemFixture() {
         engine_.Systems().Add(dataFolder_);
         engine_.Systems().Add(prefs_);
-        engine::RegisterEngineTypes(engine_.Types());
-        game::RegisterGameTypes(engine_.Types());
+        ::test::RegisterAllTypes(engine_.Types());
     }
 
     void SetUp() override {

@@ -17,17 +17,16 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/FarwaterDataManager.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -44,8 +43,7 @@ protected:
           remote_(Source(folder_.File("remote.json"))),
           analytics_(Analytics(folder_.File("analytics.jsonl"))) {
         EXPECT_TRUE(engine::Files::WriteAtomic(folder_.File("remote.json"), remoteSettings));
-        engine::RegisterEngineTypes(engine_.Types());
-        RegisterGameTypes(engine_.Types());
+        ::test::RegisterAllTypes(engine_.Types());
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
         engine_.Systems().Add<engine::RemoteSettingsService>(remote_);

@@ -21,9 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/scene/EngineTypes.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/PlayerInventory.h"
@@ -31,6 +29,7 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/HouseManager.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -47,8 +46,7 @@ protected:
 
     WorldFixture() {
         engine.Systems().Add(dataFolder);
-        engine::RegisterEngineTypes(engine.Types());
-        game::RegisterGameTypes(engine.Types());
+        ::test::RegisterAllTypes(engine.Types());
     }
 
     void SetUp() override {
