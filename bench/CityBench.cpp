@@ -5,37 +5,19 @@
 #include <fstream>
 #include <string>
 
-#include "content/ContentScenes.h"
-#include "content/ContentTypes.h"
+#include <glm/glm.hpp>
+
+#include "bench/BenchGame.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/input/Keyboard.h"
-#include "engine/physics/CharacterCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/App.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/TaskPool.h"
-#include "engine/scene/EngineTypes.h"
-#include "engine/vehicle/CarController.h"
-#include "engine/vehicle/VehicleSystem.h"
-#include "game/frame/GameManager.h"
-#include "game/frame/GameTypes.h"
-#include "game/frame/MainThreadQueue.h"
-#include "game/frame/SingletonManager.h"
-#include "game/items/VehicleComponentsContainer.h"
-#include "game/player/PlayerScriptsContainer.h"
-#include "game/ui/CanvasManager.h"
-#include "game/ui/PlayerType.h"
-#include "game/world/HouseHandler.h"
-#include "game/world/HouseManager.h"
+#include "game/frame/PlayerDestination.h"
+#include "game/frame/StorageDetails.h"
+#include "game/npc/PoliceAI.h"
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
-// Inside House1's living room, behind its front door.
-const glm::vec3 kInsideHouse1{-47.5f, 1.1f, 14.5f};
+using bench::BenchGame;
+using bench::FreshFolder;
 
 // Resident memory of this process, in megabytes (0 where /proc is missing).
 double ResidentMegabytes() {
@@ -46,95 +28,9 @@ double ResidentMegabytes() {
     return 0.0;
 }
 
-// The gameplay scene on an engine with the systems the host gives it, headless: a fresh data
-// folder, so every start is a new game.
-class HeadlessGame {
-public:
-    explicit HeadlessGame(const std::string& folder)
-        : dataFolder_(engine::DataFolder::Resolve(folder)), prefs_(folder + "/prefs.json") {
-        game::MainThreadQueue::Reset();
-        engine_.Systems().Add(dataFolder_);
-        engine_.Systems().Add(prefs_);
-        engine_.Systems().Add(app_);
-        engine_.Systems().Add(pool_);
-        keyboard_.Attach(engine_);
-        engine::RegisterEngineTypes(engine_.Types());
-        game::RegisterGameTypes(engine_.Types());
-        content::RegisterContentTypes(engine_.Types());
-        content::RegisterContentScenes(engine_.Scenes());
-    }
-    ~HeadlessGame() {
-        engine_.Shutdown();
-        game::MainThreadQueue::Reset();
-    }
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
-
-    void Start() { engine_.Scenes().LoadSceneNow("GamePlay"); }
-    void Frame() { engine_.RunFrame(kDelta); }
-    // Out of the car and into House1, whose items are made on this first entry.
-    void WalkIntoHouse1() {
-        game::SingletonManager& registry = *game::SingletonManager::Instance;
-        registry.canvasManager->SwitchToPlayer();
-        game::PlayerScriptsContainer& player = *registry.mainPlayer;
-        player.characterController->SetEnabled(false);
-        player.GetTransform().SetPosition(kInsideHouse1);
-        player.characterController->SetEnabled(true);
-        for (int i = 0; i < 30; ++i) Frame();
-    }
-
-    // Out of the car, on the sidewalk in front of House1, walking west along the street.
-    void StartWalk() {
-        game::SingletonManager& registry = *game::SingletonManager::Instance;
-        if (registry.canvasManager->playerType != game::PlayerType::Human)
-            registry.canvasManager->SwitchToPlayer();
-        game::PlayerScriptsContainer& player = *registry.mainPlayer;
-        const engine::Transform& start = registry.gameManager->playerStartingTrans->GetTransform();
-        player.characterController->SetEnabled(false);
-        player.GetTransform().SetPosition(start.Position());
-        player.GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
-        player.characterController->SetEnabled(true);
-        keyboard_.SetKey("w", true);
-    }
-
-    // The own car back at its parking place, at rest, engine running, the throttle key held.
-    void RestartDrive() {
-        game::SingletonManager& registry = *game::SingletonManager::Instance;
-        engine::SceneObject& car = registry.mainVehicle->Owner();
-        const engine::Transform& park = registry.gameManager->carCityPos->GetTransform();
-        car.SetActive(false);
-        car.GetTransform().SetPosition(park.Position());
-        car.GetTransform().SetRotation(park.Rotation());
-        car.SetActive(true);
-        // Switching a car off stops its engine.
-        registry.mainVehicle->vehicleController->StartEngine();
-        keyboard_.SetKey("w", true);
-    }
-    [[nodiscard]] float DrivenSpeed() const {
-        const engine::CarController* car = vehicles_.DrivenCar();
-        return car ? car->Speed() : 0.0f;
-    }
-
-private:
-    engine::DataFolder dataFolder_;
-    engine::Preferences prefs_;
-    engine::App app_;
-    engine::TaskPool pool_{2};
-    engine::Engine engine_;
-    engine::PhysicsWorld physics_{engine_};
-    engine::VehicleSystem vehicles_{engine_};
-    engine::Keyboard keyboard_;
-};
-
-std::string FreshFolder(const char* name) {
-    const std::string folder = std::string("/tmp/prowl-bench-") + name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-// From loading the gameplay scene (the City, Home and Pawn Shop built, the player spawned) to
-// the end of its first frame, where the saved game is restored and the player sits in the car.
+// In-process, from loading the gameplay scene (the City, Home and Pawn Shop built, the player
+// spawned) to the end of its first frame, where the saved game is restored and the player sits in
+// the car. The process around it (its start, the host's systems) is BM_ProcessStartUp's.
 void BM_GamePlayStartUp(benchmark::State& state) {
     const std::string folder = FreshFolder("startup");
     // The first start grows the process; later ones reuse what the first one freed.
@@ -144,7 +40,7 @@ void BM_GamePlayStartUp(benchmark::State& state) {
         state.PauseTiming();
         {
             std::filesystem::remove_all(folder + "/StorageData.json");
-            HeadlessGame game(folder);
+            BenchGame game(folder);
             const double before = ResidentMegabytes();
             state.ResumeTiming();
             game.Start();
@@ -160,23 +56,59 @@ void BM_GamePlayStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayStartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// One whole headless frame of the City as a new game starts it: the player at the wheel of the
+// parked car, nothing pressed.
+void BM_FrameParkedInTheCity(benchmark::State& state) {
+    BenchGame game(FreshFolder("parked"));
+    game.Start();
+    game.Frames(60);  // the start-up's routines and blends done
+    for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_FrameParkedInTheCity)->Unit(benchmark::kMicrosecond);
+
 // One whole headless frame with the player standing in a house that has woken up.
 void BM_FrameInsideHouse(benchmark::State& state) {
-    HeadlessGame game(FreshFolder("house"));
+    BenchGame game(FreshFolder("house"));
     game.Start();
-    for (int i = 0; i < 5; ++i) game.Frame();
+    game.Frames(5);
     game.WalkIntoHouse1();
     for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_FrameInsideHouse)->Unit(benchmark::kMicrosecond);
 
+// One whole headless frame of the City in free play with every pool at work: the pedestrians
+// round the spawner, House1's residents awake with the player in the living room, and one
+// patrol car chasing, sent between two far ends of the main street (outside the timing) so that
+// it never arrives.
+void BM_FrameWithPoliceChasing(benchmark::State& state) {
+    BenchGame game(FreshFolder("police"));
+    if (auto* prefs = game.GetEngine().Systems().Get<engine::Preferences>())
+        prefs->SetInt("CurrentMission", 1);
+    game.Start();
+    game.Frames(5);
+    game.WalkIntoHouse1();
+    game.Frames(90);
+    const glm::vec3 ends[] = {{-120.0f, 0.0f, 0.0f}, {120.0f, 0.0f, 0.0f}};
+    int sent = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 240 == 0) {
+            state.PauseTiming();
+            game::PoliceAI::ReportSuspiciousActivity(ends[sent++ % 2]);
+            state.ResumeTiming();
+        }
+        game.Frame();
+    }
+}
+BENCHMARK(BM_FrameWithPoliceChasing)->Unit(benchmark::kMicrosecond);
+
 // One whole headless frame of the City with the own car accelerating down the main street;
 // every four seconds of driving it is put back at its parking place, outside the timing.
 void BM_FrameDrivingInTheCity(benchmark::State& state) {
     constexpr int kFramesPerRun = 240;
-    HeadlessGame game(FreshFolder("drive"));
+    BenchGame game(FreshFolder("drive"));
     game.Start();
-    for (int i = 0; i < 60; ++i) game.Frame();  // parked, engine started
+    game.Frames(60);  // parked, engine started
     int frames = 0;
     float topSpeed = 0.0f;
     game.RestartDrive();
@@ -198,11 +130,11 @@ BENCHMARK(BM_FrameDrivingInTheCity)->Unit(benchmark::kMicrosecond);
 // seconds of walking the walk starts again, outside the timing.
 void BM_FrameWalkingInTheCity(benchmark::State& state) {
     constexpr int kFramesPerRun = 240;
-    HeadlessGame game(FreshFolder("walk"));
+    BenchGame game(FreshFolder("walk"));
     game.Start();
-    for (int i = 0; i < 5; ++i) game.Frame();
+    game.Frames(5);
     game.StartWalk();
-    for (int i = 0; i < 60; ++i) game.Frame();  // the view blended from the car to the eyes
+    game.Frames(60);  // the view blended from the car to the eyes
     int frames = 0;
     for (auto _ : state) {
         if (++frames == kFramesPerRun) {
@@ -217,5 +149,31 @@ void BM_FrameWalkingInTheCity(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameWalkingInTheCity)->Unit(benchmark::kMicrosecond);
+
+// One whole headless frame, parked in the City, of a save that put `items` dropped things back:
+// radios on the grass behind the houses north of the main street, 0.7 m apart, each a world item
+// with its own body. Timed once they have come to rest.
+void BM_FrameWithDroppedItems(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    BenchGame game(FreshFolder("dropped"));
+    game::StorageDetails save;
+    save.playerDestination = game::PlayerDestination::City;
+    constexpr int kColumns = 170;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 at{-59.5f + 0.7f * static_cast<float>(i % kColumns), 0.3f,
+                           34.5f + 0.7f * static_cast<float>(i / kColumns)};
+        save.environmentIniItems.push_back(
+            {"Radio_" + std::to_string(i) + "_57", "Radio", at, {1.0f, 0.0f, 0.0f, 0.0f}});
+    }
+    if (!game.WriteSave(save)) {
+        state.SkipWithError("cannot write the saved game");
+        return;
+    }
+    game.Start();
+    game.Frames(300);  // fallen, settled and asleep
+    for (auto _ : state) game.Frame();
+    state.counters["items"] = count;
+}
+BENCHMARK(BM_FrameWithDroppedItems)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,7 +28,7 @@ void BM_PerFrameStep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PerFrameStep)->Arg(10000);
+BENCHMARK(BM_PerFrameStep)->Arg(10000)->Arg(100000);
 
 void BM_WholeFrame(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
@@ -42,6 +42,6 @@ void BM_WholeFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WholeFrame)->Arg(10000);
+BENCHMARK(BM_WholeFrame)->Arg(10000)->Arg(100000);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
@@ -14,9 +15,10 @@
 
 namespace {
 
-// Frames per second of 500 lit boxes (each its own draw call) at 1280x720 through SDL's
-// offscreen driver; the read-back of one pixel waits for the frame to finish.
-void BM_RenderBoxes(benchmark::State& state) {
+// The renderer alone on 500 lit boxes (each its own draw call), drawn at 1280x720 into a
+// framebuffer object of SDL's offscreen driver's context: no game, no interface, no swap. The
+// read-back of one pixel waits for the frame to finish.
+void BM_RenderBoxesIntoAFramebuffer(benchmark::State& state) {
     constexpr int kWidth = 1280, kHeight = 720, kBoxes = 500;
     engine::Window window;
     engine::WindowSettings settings;
@@ -59,6 +61,48 @@ void BM_RenderBoxes(benchmark::State& state) {
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     renderer.reset();
 }
-BENCHMARK(BM_RenderBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBoxesIntoAFramebuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+enum class CityView { Parked, OnFoot, Indoors, Door };
+
+// Whole frames of the game as a window shows it, at 1280x720 on SDL's offscreen driver: the game's
+// frame, the world with its interface canvases, and the swap; a read-back of one pixel waits for
+// each frame to finish. view:0 sits in the parked car, view:1 walks the sidewalk, view:2 stands
+// in House1's living room looking into it, view:3 faces its front door from close by, the door
+// outlined. Run with LP_NUM_THREADS=0 the software renderer draws on the timed thread, so the
+// CPU time is the whole drawing work whatever else the machine runs.
+void BM_RenderCityView(benchmark::State& state) {
+    const auto view = static_cast<CityView>(state.range(0));
+    bench::BenchGame game(bench::FreshFolder("render"), bench::BenchGame::Drawing::OffscreenWindow);
+    if (!game.Ready()) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    game.Start();
+    game.Frames(60);
+    if (view == CityView::OnFoot) {
+        game.StartWalk();
+        game.Frames(60);
+    } else if (view != CityView::Parked) {
+        game.WalkIntoHouse1(view == CityView::Door ? 180.0f : 0.0f);
+    }
+    for (auto _ : state) {
+        game.Frame();
+        benchmark::DoNotOptimize(engine::Screenshot::ReadPixels(0, {1, 1}));
+    }
+    const engine::RenderStats& stats = game.GetRenderer()->Stats();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+}
+BENCHMARK(BM_RenderCityView)
+    ->ArgName("view")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -45,8 +45,9 @@ void BM_SaveText(benchmark::State& state) {
 }
 
 // One whole save as the game makes it: the text, a temporary file synced to disk, the previous
-// file kept as the backup (itself written the same way), the rename and the folder sync. Real
-// time, since most of it is spent waiting for the disk.
+// file kept as the backup (a hard link to it renamed over the old backup, so nothing is copied),
+// the rename over the save and the folder sync. Real time, since most of it is spent waiting for
+// the disk.
 void BM_SaveData(benchmark::State& state) {
     std::string dir =
         (std::filesystem::temp_directory_path() / "prowl-storage-bench-XXXXXX").string();

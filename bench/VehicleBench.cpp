@@ -73,8 +73,9 @@ public:
     engine::CarController* car = nullptr;
 };
 
-// One frame of exactly one physics step; argument 1 with the car driving, 0 without it.
-void BM_PhysicsStepWithADrivingCar(benchmark::State& state) {
+// One frame of exactly one physics step among the 2,000 static boxes. car:1 with the car
+// driving its circle; car:0 with it switched off, which is the static world's own cost.
+void BM_PhysicsStepAmongStaticBoxes(benchmark::State& state) {
     CarAmongStaticColliders scene(state.range(0) != 0);
     double speed = 0.0;
     for (auto _ : state) {
@@ -86,6 +87,6 @@ void BM_PhysicsStepWithADrivingCar(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PhysicsStepWithADrivingCar)->Arg(0)->Arg(1);
+BENCHMARK(BM_PhysicsStepAmongStaticBoxes)->ArgName("car")->Arg(0)->Arg(1);
 
 }  // namespace

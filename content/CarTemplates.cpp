@@ -211,6 +211,28 @@ void EstateBody(Mesh& mesh, const CarLook& look) {
         Block(mesh, {0.02f, 0.12f, 3.6f}, {side * (kHalfWidth + 0.005f), 0.1f, 0.0f}, kTrim);
 }
 
+// A patrol car: a white saloon with black doors and bonnet, a dark base on the roof for the
+// light bar, and the lamps painted in.
+void PatrolBody(Mesh& mesh, const vec4& paint) {
+    constexpr float belt = 0.4f;
+    constexpr float roof = 0.95f;
+    constexpr vec4 kPanel{0.06f, 0.07f, 0.09f, 1.0f};
+    Block(mesh, {2.0f * kHalfWidth, belt - kBodyBottom, 2.0f * kHalfLength},
+          {0.0f, (belt + kBodyBottom) * 0.5f, 0.0f}, paint);
+    // Black doors and bonnet over the white.
+    for (const float side : {-1.0f, 1.0f})
+        Block(mesh, {0.02f, belt - kBodyBottom - 0.06f, 1.8f},
+              {side * (kHalfWidth + 0.005f), (belt + kBodyBottom) * 0.5f, -0.1f}, kPanel);
+    Block(mesh, {2.0f * kHalfWidth - 0.1f, 0.01f, 1.1f}, {0.0f, belt + 0.005f, 1.5f}, kPanel);
+    Cabin(mesh, paint, -1.0f, 0.85f, belt, roof, 1.62f);
+    Doors(mesh, {0.85f, -0.1f, -0.95f}, belt);
+    Block(mesh, {1.2f, 0.06f, 0.34f}, {0.0f, roof + 0.03f, -0.05f}, kTrim);
+    for (const float side : {-1.0f, 1.0f}) {
+        Block(mesh, {0.3f, 0.12f, 0.03f}, {side * 0.62f, 0.22f, kHalfLength + 0.01f}, kHeadlight);
+        Block(mesh, {0.3f, 0.12f, 0.03f}, {side * 0.66f, 0.24f, -kHalfLength - 0.01f}, kTaillight);
+    }
+}
+
 // Along x (the axle), with a cross on the hub so that its spin shows.
 Mesh WheelMesh() {
     Mesh mesh;
@@ -469,6 +491,21 @@ engine::Template BorrowedCarTemplate(int variant) {
                     {2.0f * kHalfWidth + 0.04f, 1.3f, 2.0f * kHalfLength + 0.04f});
         body.AddComponent<game::RewardedCarInteraction>().mainVehicle = &vehicle;
     });
+}
+
+engine::Mesh PoliceCarMesh() {
+    constexpr vec4 kWhite{0.94f, 0.95f, 0.96f, 1.0f};
+    Mesh body;
+    LowerBody(body, kWhite);
+    PatrolBody(body, kWhite);
+    const Mesh wheel = WheelMesh();
+    for (const float x : {-kWheelX, kWheelX}) {
+        for (const float z : {-kAxleZ, kAxleZ})
+            body.Append(wheel, glm::translate(glm::mat4(1.0f), {x, kWheelY, z}));
+    }
+    Mesh standing;
+    standing.Append(body, glm::translate(glm::mat4(1.0f), {0.0f, -kGroundY, 0.0f}));
+    return standing;
 }
 
 }  // namespace content

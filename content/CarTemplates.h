@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "engine/render/Mesh.h"
 
 namespace content {
 
@@ -24,5 +25,10 @@ inline constexpr int kBorrowedCarVariants = 2;
 // interaction layer and covering the car, carries the RewardedCarInteraction. An unset template
 // for a variant outside [0, kBorrowedCarVariants).
 [[nodiscard]] engine::Template BorrowedCarTemplate(int variant);
+
+// The patrol car the police drive: the shared chassis with its wheels in one mesh, white with
+// black doors, standing on its origin (the ground) facing +z, with the base of its light bar
+// on the roof 1.57 m up. It carries no physics: the officer's agent moves it.
+[[nodiscard]] engine::Mesh PoliceCarMesh();
 
 }  // namespace content

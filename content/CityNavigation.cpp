@@ -18,6 +18,7 @@
 #include "game/frame/SingletonManager.h"
 #include "game/npc/AIManager.h"
 #include "game/npc/AISpawner.h"
+#include "game/world/HouseHandler.h"
 
 namespace content {
 namespace {
@@ -35,6 +36,9 @@ constexpr int kMinPedestrians = 8;
 constexpr int kMaxPedestrians = 10;
 constexpr int kWalkingPedestrians = 6;
 constexpr int kPoliceSpawnPoints = 4;
+// One patrol car per spawn point at most, so every officer can be out at once.
+constexpr int kMinOfficers = 2;
+constexpr int kMaxOfficers = 3;
 
 bool Named(const engine::SceneObject& object, std::string_view prefix) {
     return object.Name().starts_with(prefix);
@@ -80,6 +84,18 @@ void LinkKerbs(engine::Scene& scene, engine::SceneObject& crossing) {
     }
 }
 
+// Residents walk their houses' floors, and nothing else.
+void MarkHouseFloors(engine::SceneObject& city) {
+    for (game::HouseHandler* house : city.GetComponentsInChildren<game::HouseHandler>(true)) {
+        if (engine::Transform* floor = house->GetTransform().Find("Shell/Floor")) {
+            MarkTop(floor->Owner(), engine::NavAreas::kHouseAI);
+        } else {
+            engine::Log::Error("House {} has no \"Shell/Floor\" for its residents to walk",
+                               house->houseNum);
+        }
+    }
+}
+
 void MarkStreets(engine::Scene& scene, engine::SceneObject& city) {
     engine::Transform* streets = city.GetTransform().Find("Streets");
     if (!streets) {
@@ -103,7 +119,8 @@ void MarkStreets(engine::Scene& scene, engine::SceneObject& city) {
     }
 }
 
-game::AISpawner& BuildSpawner(engine::Scene& scene, engine::SceneObject& city) {
+game::AISpawner& BuildSpawner(engine::Scene& scene, engine::SceneObject& city,
+                              const engine::Template& officer, const engine::Template& resident) {
     engine::SceneObject& object = scene.CreateObject("aiSpawner");
     if (const engine::Transform* place = city.GetTransform().Find("aiSpawnerPos")) {
         object.GetTransform().SetPosition(place->Position());
@@ -116,10 +133,12 @@ game::AISpawner& BuildSpawner(engine::Scene& scene, engine::SceneObject& city) {
                                    .minCount = kMinPedestrians,
                                    .maxCount = kMaxPedestrians,
                                    .maxActive = kWalkingPedestrians});
-    // The officers come later; the empty pool already takes the reports.
-    game::AIPoolConfig police;
-    police.type = game::AIType::Police;
-    spawner.poolConfigs.push_back(police);
+    // Without an officer the pool is empty, and reports are only logged.
+    spawner.poolConfigs.push_back({.type = game::AIType::Police,
+                                   .template_ = officer,
+                                   .minCount = officer.IsSet() ? kMinOfficers : 0,
+                                   .maxCount = officer.IsSet() ? kMaxOfficers : 0});
+    spawner.houseAITemplate = resident;
     for (int i = 1; i <= kPoliceSpawnPoints; ++i) {
         if (engine::Transform* point =
                 city.GetTransform().Find("PoliceSpawnPoint" + std::to_string(i))) {
@@ -132,13 +151,15 @@ game::AISpawner& BuildSpawner(engine::Scene& scene, engine::SceneObject& city) {
 }  // namespace
 
 void BuildCityNavigation(engine::Scene& scene, engine::SceneObject& city,
-                         game::SingletonManager& registry) {
+                         game::SingletonManager& registry, const engine::Template& officer,
+                         const engine::Template& resident) {
     MarkStreets(scene, city);
+    MarkHouseFloors(city);
     auto& surface = scene.CreateObject("CityNavigation").AddComponent<engine::NavMeshSurface>();
     surface.sourceRoot = &city;
     surface.maxAgents = kCrowdCapacity;
     registry.aiManager = &scene.CreateObject("aiManager").AddComponent<game::AIManager>();
-    registry.aiSpawner = &BuildSpawner(scene, city);
+    registry.aiSpawner = &BuildSpawner(scene, city, officer, resident);
 }
 
 }  // namespace content

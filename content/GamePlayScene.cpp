@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "content/AdsPackage.h"
@@ -16,8 +17,10 @@
 #include "content/PawnShopBuilder.h"
 #include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
+#include "content/RentAThugPanel.h"
 #include "content/TypeIcons.h"
 #include "content/WorldItemTemplate.h"
+#include "engine/anim/TimelineDirector.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/RenderTexture.h"
@@ -52,6 +55,9 @@ namespace {
 
 // The story's missions, each a list of task objects.
 constexpr const char* kMissionsFile = "missions/Missions.json";
+constexpr const char* kPoliceCutSceneFile = "cutscenes/PoliceArrest.json";
+constexpr const char* kOfficerFile = "templates/characters/PoliceOfficer.json";
+constexpr const char* kResidentFile = "templates/characters/Resident.json";
 
 // Before everything else in the scene, which may reach the managers through the registry as
 // soon as it is created.
@@ -114,7 +120,7 @@ std::vector<engine::Ref<game::VehicleComponentsContainer>> ParkBorrowedCars(
 
 }  // namespace
 
-void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) {
+void BuildGamePlayScene(engine::Scene& scene, const GamePlayFiles& files) {
     engine::Engine& engine = scene.GetEngine();
     engine.GetLifecycle().SetExecutionOrder(typeid(game::SingletonManager),
                                             kRegistryExecutionOrder);
@@ -141,7 +147,7 @@ void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) 
     sun.AddComponent<engine::Light>();
 
     engine::SceneObject& city = BuildCity(scene);
-    BuildCityNavigation(scene, city, registry);
+    BuildCityNavigation(scene, city, registry, files.officer, files.resident);
     engine::SceneObject& home = BuildHome(scene, kHomeOrigin);
     engine::SceneObject& pawnShop = BuildPawnShop(scene, kPawnShopOrigin);
     // The game always starts in the City.
@@ -229,18 +235,42 @@ void BuildGamePlayScene(engine::Scene& scene, const engine::Template& missions) 
                                             .AddComponent<game::CameraBlendEventHandler>();
     registry.cameraBlendEventHandler->cameraBrain = registry.mainCamBrain;
 
-    // Last, so the missions' references reach every object of the scene.
-    if (missions.IsSet())
-        registry.missionManager = engine.Instantiate(missions).GetComponent<game::MissionManager>();
+    // Last, so the files' references reach every object of the scene.
+    if (files.policeCutScene.IsSet()) {
+        engine::TimelineDirector* arrest =
+            engine.Instantiate(files.policeCutScene).GetComponent<engine::TimelineDirector>();
+        gameManager.policeCutScene = arrest;
+        // The arrest ends on the checkpoint panel.
+        if (arrest) {
+            const engine::Ref<game::CanvasManager> display = &canvasManager;
+            arrest->stopped.Add([display] {
+                if (display) display->OpenCheckPointPnlAfterArrested();
+            });
+        }
+    }
+    if (files.missions.IsSet()) {
+        registry.missionManager =
+            engine.Instantiate(files.missions).GetComponent<game::MissionManager>();
+    }
 }
 
 engine::SceneManager::Reader GamePlaySceneReader() {
     return [](engine::Engine& engine) -> engine::Result<engine::SceneManager::Builder> {
-        engine::Result<engine::Template> missions =
-            engine::SceneReader::TemplateFile(engine, kMissionsFile);
-        if (!missions) return engine::Result<engine::SceneManager::Builder>::Fail(missions.Error());
+        GamePlayFiles files;
+        for (const auto& [file, slot] :
+             {std::pair{kMissionsFile, &files.missions},
+              std::pair{kPoliceCutSceneFile, &files.policeCutScene},
+              std::pair{kOfficerFile, &files.officer}, std::pair{kResidentFile, &files.resident}}) {
+            engine::Result<engine::Template> read = engine::SceneReader::TemplateFile(engine, file);
+            if (!read) return engine::Result<engine::SceneManager::Builder>::Fail(read.Error());
+            *slot = *read;
+        }
+        // The computer's job board reads its file as the scene is built; a broken one is found
+        // here all the same.
+        if (const auto jobs = engine::SceneReader::TemplateFile(engine, kRentAThugJobsFile); !jobs)
+            return engine::Result<engine::SceneManager::Builder>::Fail(jobs.Error());
         return engine::SceneManager::Builder(
-            [missions = *missions](engine::Scene& scene) { BuildGamePlayScene(scene, missions); });
+            [files = std::move(files)](engine::Scene& scene) { BuildGamePlayScene(scene, files); });
     };
 }
 

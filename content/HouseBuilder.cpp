@@ -1068,7 +1068,11 @@ private:
             const auto seat = static_cast<std::size_t>(plan.seat);
             if (plan.seat >= 0 && seat < furniture_.size() && furniture_[seat].hasSeat) {
                 const Furniture& piece = furniture_[seat];
-                data.sitingPlaceTrans = &PointAt(name + "Seat", piece, piece.seat);
+                // A seat's back is at the piece's +z: who sits there faces the other way.
+                SceneObject& place = PointAt(name + "Seat", piece, piece.seat);
+                place.GetTransform().SetRotation(piece.root->Rotation() *
+                                                 glm::angleAxis(glm::pi<float>(), vec3(0, 1, 0)));
+                data.sitingPlaceTrans = &place;
             } else if (plan.mode == ResidentMode::Sit) {
                 engine::Log::Error(
                     "House {} ({}): resident {} sits on furniture {}, which is no seat", houseNum_,

@@ -54,6 +54,8 @@ sell="$work/sell.jsonl"
     echo '{"do": "wait", "seconds": 0.5}'
     echo '{"do": "key", "key": "f"}'
     echo '{"do": "wait", "seconds": 1}'
+    # A sale needs its row chosen: the televisions, which a round never sells out.
+    echo '{"do": "click", "target": "TVRow"}'
     for _ in $(seq 600); do
         echo '{"do": "click", "target": "sellBtn"}'
         echo '{"do": "wait", "frames": 1}'
@@ -134,6 +136,10 @@ fi
 leftovers="$(find "$data" -maxdepth 1 -name '*.tmp.*' | wc -l)"
 [ "$leftovers" -eq 0 ] || report "restart" "$leftovers temporaries of interrupted saves are left"
 
+# A run where no kill came during a sale has not tested what it is for.
+if [ "$kills" -ge 10 ] && [ "$selling" -eq 0 ]; then
+    report "all" "no kill came while the game was selling: the sell loop no longer sells"
+fi
 echo "Kill test: $kills kills of the game ($selling while it was selling), $passed consistent saves"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
         std::error_code missing;
         if (!plainName || !std::filesystem::is_regular_file(options.scriptPath, missing)) {
             std::cerr << "There is no demo \"" << demoName
-                      << "\": --demo plays the window break-in, --demo door the front door\n";
+                      << "\": --demo plays the window break-in, --demo door the front door, "
+                         "--demo jobs a rent-a-thug job\n";
             return engine::GameHost::ExitBadInput;
         }
         // It prints its own progress lines; snapshots go only to a file given with --snapshots,

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/automation/ObjectPath.h"
 #include "engine/automation/SnapshotWriter.h"
 #include "engine/automation/StepTable.h"
 #include "engine/core/Engine.h"
@@ -27,13 +28,21 @@ T* SystemOf(StepContext& context) {
 
 StepOutcome Wait(StepContext& context) {
     const nlohmann::json& fields = context.Fields();
+    bool over = false;
     if (const auto frames = fields.find("frames"); frames != fields.end()) {
-        return context.FramesRunning() >= frames->get<int>() ? StepOutcome::Done
-                                                             : StepOutcome::Wait;
+        over = context.FramesRunning() >= frames->get<int>();
+    } else {
+        over =
+            context.RealSecondsRunning() + kSecondsTolerance >= fields.at("seconds").get<double>();
     }
-    const double seconds = fields.at("seconds").get<double>();
-    return context.RealSecondsRunning() + kSecondsTolerance >= seconds ? StepOutcome::Done
-                                                                       : StepOutcome::Wait;
+    // With `until`, the time is the longest wait for an object to be there: what other threads
+    // bring (an advert, a download) takes as long as they take.
+    const auto until = fields.find("until");
+    if (until == fields.end()) return over ? StepOutcome::Done : StepOutcome::Wait;
+    const std::string& path = until->get_ref<const std::string&>();
+    if (ObjectPath::Find(context.GetEngine(), path)) return StepOutcome::Done;
+    if (!over) return StepOutcome::Wait;
+    return context.Fail(fmt::format("\"{}\" was not there in time", path));
 }
 
 StepOutcome Key(StepContext& context) {
@@ -135,10 +144,10 @@ StepOutcome PrintLine(StepContext& context, std::string_view shown) {
 
 void RegisterBuiltInSteps(StepTable& steps) {
     using T = FieldType;
-    steps.Register(
-        "wait",
-        StepSchema({{"seconds", T::Duration}, {"frames", T::Count}}, {{"seconds", "frames"}}),
-        Wait);
+    steps.Register("wait",
+                   StepSchema({{"seconds", T::Duration}, {"frames", T::Count}, {"until", T::Text}},
+                              {{"seconds", "frames"}}),
+                   Wait);
     steps.Register("key", StepSchema({{"key", T::Text, true}, {"down", T::Bool}}), Key);
     steps.Register("pointer",
                    StepSchema({{"x", T::Number, true},

@@ -42,6 +42,7 @@
 #include "engine/scene/SceneReload.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/ServiceClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSystem.h"
@@ -188,7 +189,12 @@ int GameHost::Run() {
     engine.Systems().Add(prefs);
     engine.Systems().Add(app);
     engine.Systems().Add(tasks);
-    HttpRemoteSettings remoteSettings(RemoteSettingsSource(prefs));
+    // Headless runs replay exactly, so the local services answer in game time there; the
+    // analytics upload changes nothing the game shows and stays on its thread.
+    ServiceClock serviceClock(
+        engine, options_.headless ? ServiceClock::Mode::Stepped : ServiceClock::Mode::Threaded);
+    engine.Systems().Add(serviceClock);
+    HttpRemoteSettings remoteSettings(RemoteSettingsSource(prefs), &serviceClock);
     engine.Systems().Add<RemoteSettingsService>(remoteSettings);
     JsonLinesAnalytics analytics({.filePath = dataFolder.PathOf("analytics.jsonl").value_or(""),
                                   .uploadUrl = options_.analyticsUrl});
@@ -214,8 +220,6 @@ int GameHost::Run() {
     VehicleSystem vehicles(engine);  // the driven car and its shared input record
     if (registerAutomation_) registerAutomation_(engine, steps, snapshots);
 
-    // Headless runs still get an offscreen context when one can be made, so screenshots work
-    // without a display; the renderer then draws only when a screenshot is asked for.
     Window window;  // outlives the renderer, which owns GL objects of its context
     WindowSettings windowSettings;
     windowSettings.width = options_.width;
@@ -223,15 +227,23 @@ int GameHost::Run() {
     windowSettings.offscreen = options_.headless;
     Renderer renderer(engine);
     NavMeshOverlay::AddTo(renderer.Overlay(), engine);
-    const bool windowOpen = window.Open(windowSettings);
-    if (windowOpen) {
-        renderer.InitGraphics();
-        if (!options_.headless) {
+    bool windowOpen = false;
+    if (options_.headless) {
+        // Headless runs get an offscreen context when one can be made, so screenshots work
+        // without a display; most runs never draw, so it is made at the first screenshot. The
+        // renderer then draws only when a screenshot is asked for.
+        renderer.SetGraphicsSource([&window, &renderer, windowSettings] {
+            return window.Open(windowSettings) && renderer.InitGraphics();
+        });
+    } else {
+        windowOpen = window.Open(windowSettings);
+        if (windowOpen) {
+            renderer.InitGraphics();
             window.Attach(engine);
             renderer.SetWindow(&window);
+        } else {
+            Log::Error("The window could not be opened; running without one");
         }
-    } else if (!options_.headless) {
-        Log::Error("The window could not be opened; running without one");
     }
     SessionRecorder recorder;
     if (!options_.recordPath.empty() && !recorder.Open(engine, options_.recordPath)) {

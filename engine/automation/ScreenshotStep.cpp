@@ -21,7 +21,7 @@ void RegisterScreenshotStep(StepTable& steps) {
                 return context.Fail(fmt::format("\"{}\" is not a .png file name", file));
             Engine& engine = context.GetEngine();
             Renderer* renderer = engine.Systems().Get<Renderer>();
-            if (!renderer || !renderer->HasGraphics())
+            if (!renderer || !renderer->EnsureGraphics())
                 return context.Fail("there is no renderer that can draw in this run");
             const DataFolder* folder = engine.Systems().Get<DataFolder>();
             if (!folder) return context.Fail("there is no data folder to write the picture to");

@@ -1,10 +1,44 @@
 #include "engine/core/Component.h"
 
+#include <memory_resource>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// Never destroyed: components may outlive every other static (an engine kept in one).
+std::pmr::memory_resource& ComponentPool() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
+}  // namespace
+#endif
+
+// Under the address sanitizer components stay on the general heap, where it can tell a use after
+// destruction.
+#if defined(__SANITIZE_ADDRESS__)
+void* Component::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Component::operator delete(void* memory, std::size_t size) {
+    ::operator delete(memory, size);
+}
+#else
+void* Component::operator new(std::size_t size) {
+    return ComponentPool().allocate(size, alignof(std::max_align_t));
+}
+
+void Component::operator delete(void* memory, std::size_t size) {
+    ComponentPool().deallocate(memory, size, alignof(std::max_align_t));
+}
+#endif
 
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();

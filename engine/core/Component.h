@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -34,6 +36,18 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
+
+    // Components come from pools of their size, so those made one after another lie side by
+    // side: the per-frame list walks memory in order instead of leaping between objects.
+    [[nodiscard]] static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+    // Over-aligned components come from the general heap.
+    [[nodiscard]] static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+        ::operator delete(memory, size, alignment);
+    }
 
     [[nodiscard]] SceneObject& Owner() const { return *owner_; }
     [[nodiscard]] Transform& GetTransform() const;

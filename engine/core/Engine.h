@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] Time& GetTime() { return time_; }
     [[nodiscard]] Random& GetRandom() { return random_; }
     [[nodiscard]] Lifecycle& GetLifecycle() { return lifecycle_; }
+    // The watched transforms that moved; see Transform::Watch.
+    [[nodiscard]] MovedTransforms& Moved() { return moved_; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines_; }
     [[nodiscard]] SceneManager& Scenes() { return *scenes_; }
     [[nodiscard]] SystemRegistry& Systems() { return systems_; }
@@ -98,6 +101,7 @@ private:
     Time time_;
     Random random_;
     Lifecycle lifecycle_;
+    MovedTransforms moved_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;
     struct Hook {

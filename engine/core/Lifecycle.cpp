@@ -155,9 +155,22 @@ void Lifecycle::RunFirstFrames() {
     }
 }
 
+namespace {
+
+// Components live wherever their objects put them: ask for the one a few steps ahead while this
+// one runs, so a long list does not wait on memory at every entry.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void PrefetchAhead(const std::vector<Component*>& list, std::size_t i) {
+    if (i + kPrefetchAhead < list.size()) __builtin_prefetch(list[i + kPrefetchAhead]);
+}
+
+}  // namespace
+
 void Lifecycle::RunFrames() {
     const std::size_t count = frameList_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchAhead(frameList_, i);
         Component* component = frameList_[i];
         if (!component || !component->activeAndEnabled_) continue;
         component->OnFrame();
@@ -170,6 +183,7 @@ void Lifecycle::RunFrames() {
 void Lifecycle::RunLateFrames() {
     const std::size_t count = lateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchAhead(lateList_, i);
         Component* component = lateList_[i];
         if (!component || !component->activeAndEnabled_) continue;
         component->OnLateFrame();

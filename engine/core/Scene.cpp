@@ -41,6 +41,7 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
 
 void Scene::MoveSubtreeTo(SceneObject& object, Scene& target) {
     if (&target == this) return;
+    Transform::HierarchyChanged();
     if (!object.GetTransform().Parent()) {
         std::erase(roots_, &object.GetTransform());
         target.roots_.push_back(&object.GetTransform());

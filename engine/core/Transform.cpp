@@ -5,7 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -45,10 +47,25 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
 Transform::Transform(SceneObject& owner) : owner_(owner) {}
 
 void Transform::MarkDirty() {
-    // A dirty transform's descendants are always dirty too, so the walk can stop early.
+    // A dirty transform's descendants are always dirty too, so the walk can stop early; and a
+    // dirty watched one is on the moved list already.
     if (dirty_) return;
     dirty_ = true;
+    if (watchers_ > 0 && movedSlot_ < 0) Moved().Add(*this);
     for (Transform* child : children_) child->MarkDirty();
+}
+
+MovedTransforms& Transform::Moved() const {
+    return owner_.GetEngine().Moved();
+}
+
+void Transform::Watch() {
+    if (watchers_++ == 0 && dirty_) Moved().Add(*this);
+}
+
+void Transform::Unwatch() {
+    if (watchers_ == 0) return;
+    if (--watchers_ == 0 && movedSlot_ >= 0) Moved().Remove(*this);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -196,6 +213,7 @@ std::vector<Transform*>& Transform::SiblingList() const {
 
 void Transform::DetachFromSiblings() {
     std::erase(SiblingList(), this);
+    HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -216,6 +234,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     DetachFromSiblings();
     parent_ = parent;
     SiblingList().push_back(this);
+    HierarchyChanged();
 
     if (keepWorld) {
         if (parent_) {
@@ -251,6 +270,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -289,9 +309,17 @@ std::vector<std::string_view> Transform::PathNames(std::string_view path) {
 }
 
 Transform& Transform::Root() {
-    Transform* t = this;
-    while (t->parent_) t = t->parent_;
-    return *t;
+    if (rootVersion_ != hierarchyVersion_) {
+        Transform* t = this;
+        while (t->parent_) t = t->parent_;
+        root_ = t;
+        rootVersion_ = hierarchyVersion_;
+    }
+    return *root_;
+}
+
+const Transform& Transform::Root() const {
+    return const_cast<Transform*>(this)->Root();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

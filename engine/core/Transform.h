@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace engine {
 
+class MovedTransforms;
 class SceneObject;
 class Scene;
 
@@ -83,16 +85,32 @@ public:
     [[nodiscard]] Transform* Find(std::string_view path) const;
     // The names of such a path, in order ("" gives one empty name).
     [[nodiscard]] static std::vector<std::string_view> PathNames(std::string_view path);
+    // The top of this transform's hierarchy; remembered until the hierarchy next changes.
     [[nodiscard]] Transform& Root();
+    [[nodiscard]] const Transform& Root() const;
     // True when this is `ancestor` or lies below it.
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+    // Grows whenever any hierarchy changes shape: a new parent, a new sibling order, a subtree
+    // moved to another scene or destroyed. What is worked out from the tree's shape can be kept
+    // for as long as this stays the same.
+    [[nodiscard]] static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
+    // For systems that mirror the world pose elsewhere (the physics world): while watched (a
+    // count, one per watcher), every change to the world pose, by this transform or an ancestor,
+    // puts the transform once on its engine's MovedTransforms list. Watchers stop watching
+    // before the object is destroyed.
+    void Watch();
+    void Unwatch();
 
 private:
     friend class Engine;
+    friend class MovedTransforms;
     friend class Scene;
     friend class SceneObject;
 
     void MarkDirty();
+    [[nodiscard]] MovedTransforms& Moved() const;
+    static void HierarchyChanged() { ++hierarchyVersion_; }
     std::vector<Transform*>& SiblingList() const;
     void DetachFromSiblings();
 
@@ -106,6 +124,13 @@ private:
     mutable bool dirty_ = true;
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // A watched transform that is dirty is always on the moved list.
+    int watchers_ = 0;
+    int movedSlot_ = -1;  // its place on the moved list, -1 while not on it
+    mutable Transform* root_ = nullptr;
+    mutable std::uint64_t rootVersion_ = 0;
+
+    static inline std::uint64_t hierarchyVersion_ = 1;
 };
 
 // Rotation helpers for the engine's Euler convention: degrees, applied Z, then X, then Y.

@@ -297,8 +297,11 @@ const SceneObject* BulletQueries::OwnerOf(const btCollisionObject& object) {
 }
 
 bool BulletQueries::Related(const SceneObject& a, const SceneObject& b) {
-    return a.GetTransform().IsChildOf(b.GetTransform()) ||
-           b.GetTransform().IsChildOf(a.GetTransform());
+    const Transform& transformA = a.GetTransform();
+    const Transform& transformB = b.GetTransform();
+    // Different trees cannot be related; most pairs end here without walking a parent chain.
+    if (&transformA.Root() != &transformB.Root()) return false;
+    return transformA.IsChildOf(transformB) || transformB.IsChildOf(transformA);
 }
 
 bool BulletQueries::Filter::Accepts(const btCollisionObject& object) const {
@@ -314,10 +317,11 @@ bool BulletQueries::Filter::Accepts(const btCollisionObject& object) const {
     } else {
         return false;
     }
-    if (ignoredOwner && Related(*owner, *ignoredOwner)) return false;
+    // The cheap tests first; the hierarchy last.
     if (trigger ? !triggers : triggersOnly) return false;
     if (mobileOnly && !mobile) return false;
-    return ((layerMask >> static_cast<unsigned>(owner->Layer())) & 1u) != 0;
+    if (((layerMask >> static_cast<unsigned>(owner->Layer())) & 1u) == 0) return false;
+    return !ignoredOwner || !Related(*owner, *ignoredOwner);
 }
 
 bool BulletQueries::NearestRay(const btVector3& from, const btVector3& to, const Filter& filter,

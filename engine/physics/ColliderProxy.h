@@ -21,7 +21,9 @@ struct ColliderProxy {
     bool trigger = false;
     bool character = false;
     bool mesh = false;
-    bool mobile = false;      // moves under physics: on an object with a body, or a character
+    bool mobile = false;  // moves under physics: on an object with a body, or a character
+    // Moved, built or rebuilt since the last trigger pass, which finds its pairs anew.
+    bool triggerCheck = false;
     std::uint32_t stamp = 0;  // the last query that reported it, so each is reported once
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;  // null for a mesh without triangles

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BulletMath.h"
@@ -146,6 +147,7 @@ PhysicsWorld::~PhysicsWorld() {
         proxy->collider->world_ = nullptr;
         proxy->collider->proxy_ = nullptr;
     }
+    for (const auto& [transform, followers] : followers_) transform->Unwatch();
 }
 
 glm::vec3 PhysicsWorld::Gravity() const {
@@ -188,45 +190,86 @@ void PhysicsWorld::SubStep(float seconds) {
     WriteBackBodies();
     // Colliders on objects the bodies just moved (triggers, children) follow them.
     SyncTransforms();
-    touchingNow_.clear();
-    FindTriggerPairs(touchingNow_);
-    touchedSinceNotices_.insert(touchingNow_.begin(), touchingNow_.end());
+    FindTriggerPairs();
 }
 
 void PhysicsWorld::SyncTransforms() {
     Flush();
-    for (const auto& proxy : colliders_) {
-        if (!proxy->object) continue;
-        const Transform& transform = proxy->collider->GetTransform();
-        const glm::mat4& matrix = transform.LocalToWorldMatrix();
-        if (matrix == proxy->matrix) continue;
-        proxy->matrix = matrix;
-        if (transform.LossyScale() != proxy->scale) {
-            proxy->dirty = true;
-            dirty_ = true;
-            continue;
-        }
-        proxy->object->setWorldTransform(ColliderPose(*proxy));
-        bullet_->world.updateSingleAabb(proxy->object.get());
+    MovedTransforms& moved = engine_.Moved();
+    if (moved.Empty()) return;
+    movedColliders_.clear();
+    movedBodies_.clear();
+    for (Transform* transform : moved.Take()) {
+        const auto found = followers_.find(transform);
+        if (found == followers_.end()) continue;
+        const Followers& followers = found->second;
+        movedColliders_.insert(movedColliders_.end(), followers.colliders.begin(),
+                               followers.colliders.end());
+        if (followers.body) movedBodies_.push_back(followers.body);
     }
-    for (const auto& proxy : bodies_) {
-        if (!proxy->inWorld) continue;
-        const Transform& transform = proxy->rigidBody->GetTransform();
-        const glm::mat4& matrix = transform.LocalToWorldMatrix();
-        if (matrix == proxy->matrix) continue;
-        proxy->matrix = matrix;
-        if (transform.LossyScale() != proxy->scale) {
-            MarkOwnerColliders(proxy->rigidBody->Owner());
-            continue;
-        }
-        // Kinematic bodies follow their Transform; a dynamic one moved by hand is teleported.
-        const btTransform pose = ObjectPose(transform);
-        proxy->body->setWorldTransform(pose);
-        proxy->body->setInterpolationWorldTransform(pose);
-        proxy->body->activate(true);
-        bullet_->world.updateSingleAabb(proxy->body.get());
-    }
+    // In registration order, as Bullet's tree then grows the same way whatever moved first.
+    std::sort(movedColliders_.begin(), movedColliders_.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->slot < b->slot; });
+    std::sort(movedBodies_.begin(), movedBodies_.end(),
+              [](const BodyProxy* a, const BodyProxy* b) { return a->slot < b->slot; });
+    for (ColliderProxy* proxy : movedColliders_) SyncCollider(*proxy);
+    for (BodyProxy* proxy : movedBodies_) SyncBody(*proxy);
     Flush();
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+    // Also when the pose came back the same: its hierarchy may be another one now.
+    NeedsTriggerCheck(proxy);
+    if (!proxy.object) return;
+    const Transform& transform = proxy.collider->GetTransform();
+    const glm::mat4& matrix = transform.LocalToWorldMatrix();
+    if (matrix == proxy.matrix) return;
+    proxy.matrix = matrix;
+    if (transform.LossyScale() != proxy.scale) {
+        proxy.dirty = true;
+        dirty_ = true;
+        return;
+    }
+    proxy.object->setWorldTransform(ColliderPose(proxy));
+    bullet_->world.updateSingleAabb(proxy.object.get());
+}
+
+void PhysicsWorld::SyncBody(BodyProxy& proxy) {
+    if (!proxy.inWorld) return;
+    NeedsTriggerCheck(proxy);
+    const Transform& transform = proxy.rigidBody->GetTransform();
+    const glm::mat4& matrix = transform.LocalToWorldMatrix();
+    if (matrix == proxy.matrix) return;
+    proxy.matrix = matrix;
+    if (transform.LossyScale() != proxy.scale) {
+        MarkOwnerColliders(proxy.rigidBody->Owner());
+        return;
+    }
+    // Kinematic bodies follow their Transform; a dynamic one moved by hand is teleported.
+    const btTransform pose = ObjectPose(transform);
+    proxy.body->setWorldTransform(pose);
+    proxy.body->setInterpolationWorldTransform(pose);
+    proxy.body->activate(true);
+    bullet_->world.updateSingleAabb(proxy.body.get());
+}
+
+void PhysicsWorld::Follow(Transform& transform, ColliderProxy* collider, BodyProxy* body) {
+    const auto [entry, added] = followers_.try_emplace(&transform);
+    if (added) transform.Watch();
+    if (collider) entry->second.colliders.push_back(collider);
+    if (body) entry->second.body = body;
+}
+
+void PhysicsWorld::Unfollow(Transform& transform, const ColliderProxy* collider,
+                            const BodyProxy* body) {
+    const auto entry = followers_.find(&transform);
+    if (entry == followers_.end()) return;
+    Followers& followers = entry->second;
+    if (collider) std::erase(followers.colliders, collider);
+    if (body && followers.body == body) followers.body = nullptr;
+    if (!followers.colliders.empty() || followers.body) return;
+    followers_.erase(entry);
+    transform.Unwatch();
 }
 
 void PhysicsWorld::WriteBackBodies() {
@@ -250,6 +293,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     proxy->character = dynamic_cast<CharacterCollider*>(&collider) != nullptr;
     collider.proxy_ = proxy.get();
     collider.world_ = this;
+    Follow(collider.GetTransform(), proxy.get(), nullptr);
     colliders_.push_back(std::move(proxy));
     dirty_ = true;
 }
@@ -259,6 +303,9 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     if (!proxy) return;
     if (proxy->body) InvalidateBody(*proxy->body);
     RemoveOwnObject(*proxy);
+    Unfollow(collider.GetTransform(), proxy, nullptr);
+    if (proxy->triggerCheck) std::erase(triggerChecks_, proxy);
+    if (proxy->trigger && proxy->mobile) --mobileTriggers_;
     const std::uint32_t id = proxy->id;
     collider.proxy_ = nullptr;
     collider.world_ = nullptr;
@@ -269,6 +316,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
     }
     colliders_.pop_back();
 
+    std::erase_if(touchingNow_, [id](const auto& entry) { return InPair(entry.first, id); });
     std::vector<std::pair<std::uint64_t, TriggerPair>> ended;
     for (auto it = touching_.begin(); it != touching_.end();) {
         if (InPair(it->first, id)) {
@@ -305,6 +353,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
     body.proxy_ = proxy.get();
     body.world_ = this;
     bodyByOwner_[&owner] = proxy.get();
+    Follow(body.GetTransform(), nullptr, proxy.get());
     bodies_.push_back(std::move(proxy));
     MarkOwnerColliders(owner);
 }
@@ -314,6 +363,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body, bool ownerAlive) {
     if (!proxy) return;
     InvalidateBody(*proxy);
     bodyByOwner_.erase(&body.Owner());
+    Unfollow(body.GetTransform(), nullptr, proxy);
     body.proxy_ = nullptr;
     body.world_ = nullptr;
     const std::size_t slot = proxy->slot;
@@ -357,8 +407,11 @@ void PhysicsWorld::Flush() {
         if (proxy->body) InvalidateBody(*proxy->body);
         RemoveOwnObject(*proxy);
         BodyProxy* body = BodyOf(proxy->collider->Owner());
+        if (proxy->trigger && proxy->mobile) --mobileTriggers_;
         proxy->trigger = !proxy->character && proxy->collider->IsTrigger();
         proxy->mobile = proxy->character || body != nullptr;
+        if (proxy->trigger && proxy->mobile) ++mobileTriggers_;
+        NeedsTriggerCheck(*proxy);
         BuildShape(*proxy);
         if (body && !proxy->trigger && !proxy->character && !proxy->mesh) {
             body->dirty = true;
@@ -506,6 +559,7 @@ void PhysicsWorld::BuildBody(BodyProxy& proxy) {
                                     kDynamicGroup | kStaticGroup | kKinematicGroup);
     }
     proxy.inWorld = true;
+    NeedsTriggerCheck(proxy);
     rigidBody.ApplySettings();
 }
 
@@ -657,18 +711,52 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& centre, 
 
 // --- Triggers -----------------------------------------------------------------------------
 
-void PhysicsWorld::FindTriggerPairs(PairMap& into) {
+void PhysicsWorld::NeedsTriggerCheck(ColliderProxy& proxy) {
+    if (proxy.triggerCheck) return;
+    proxy.triggerCheck = true;
+    triggerChecks_.push_back(&proxy);
+}
+
+void PhysicsWorld::NeedsTriggerCheck(const BodyProxy& proxy) {
+    for (ColliderProxy* part : proxy.parts) NeedsTriggerCheck(*part);
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    if (triggerChecks_.empty()) return;
+    const auto marked = [](const Ref<Collider>& side) {
+        const Collider* collider = side.Get();
+        return !collider || !collider->proxy_ || collider->proxy_->triggerCheck;
+    };
+    std::erase_if(touchingNow_, [&](const auto& entry) {
+        return marked(entry.second.a) || marked(entry.second.b);
+    });
     std::vector<ColliderProxy*> found;
-    for (const auto& proxy : colliders_) {
-        if (!proxy->trigger || !proxy->object) continue;
+    for (ColliderProxy* proxy : triggerChecks_) {
+        proxy->triggerCheck = false;
+        // Two colliders that both stay where their Transforms put them make no notices.
+        if (!proxy->trigger && !proxy->mobile && mobileTriggers_ == 0) continue;
+        btTransform pose;
+        if (proxy->object) {
+            pose = proxy->object->getWorldTransform();
+        } else if (proxy->body && proxy->body->inWorld && proxy->part >= 0) {
+            pose = proxy->body->body->getWorldTransform() *
+                   proxy->body->compound->getChildTransform(proxy->part);
+        } else {
+            continue;
+        }
         BulletQueries::Filter filter;
         filter.ignoredOwner = &proxy->collider->Owner();
-        // Two colliders that both stay where their Transforms put them make no notices.
         filter.mobileOnly = !proxy->mobile;
+        // A trigger meets every other collider; anything else meets only triggers.
+        filter.triggersOnly = !proxy->trigger;
         found.clear();
-        bullet_->queries.Touching(*proxy->shape, proxy->object->getWorldTransform(), filter, found);
-        for (const ColliderProxy* other : found) AddPair(into, *proxy, *other);
+        bullet_->queries.Touching(*proxy->shape, pose, filter, found);
+        for (const ColliderProxy* other : found) {
+            AddPair(touchingNow_, *proxy, *other);
+            AddPair(touchedSinceNotices_, *proxy, *other);
+        }
     }
+    triggerChecks_.clear();
 }
 
 void PhysicsWorld::AddPair(PairMap& into, const ColliderProxy& a, const ColliderProxy& b) {

@@ -25,6 +25,7 @@ class CharacterCollider;
 class Collider;
 class RigidBody;
 class SceneObject;
+class Transform;
 struct BodyProxy;
 struct ColliderProxy;
 
@@ -43,9 +44,11 @@ struct PhysicsSettings {
 //
 // Each step: colliders that follow their Transform (static, kinematic, triggers, characters)
 // take its pose, the world advances one fixed sub-step, dynamic bodies write their pose back,
-// then trigger overlaps are checked. Queries see colliders where the last step (or a
-// character's Move) left them, and colliders enabled or changed since where their Transforms
-// are; call SyncTransforms first when a Transform moved since and the query must see it.
+// then trigger overlaps are checked. Only what moved is looked at: the world watches the
+// Transforms of its colliders and bodies (Transform::Watch), so a collider that stays put costs
+// nothing per step. Queries see colliders where the last step (or a character's Move) left them,
+// and colliders enabled or changed since where their Transforms are; call SyncTransforms first
+// when a Transform moved since and the query must see it.
 //
 // An object's hierarchy (the object, its ancestors and its descendants) never collides with
 // itself: a body is not pushed by the colliders it carries, a character not blocked by them.
@@ -55,7 +58,9 @@ struct PhysicsSettings {
 // RigidBody (dynamic or kinematic) or is a CharacterCollider. Two colliders that only ever stay
 // where their Transforms put them (a trigger zone and a wall) make no notices. A pair counts as
 // touching when their shapes overlap exactly (not just their bounding boxes), checked after
-// every sub-step; triggers a character passed through during a Move count too. Notices are
+// every sub-step; triggers a character passed through during a Move count too. A pair is looked
+// for again only when one of the two moved or changed (static triggers never search: what moves
+// searches for the triggers it touches). Notices are
 // buffered and delivered on the main thread at the end of the Physics phase, after all
 // sub-steps: OnTriggerEnter(other) / OnTriggerLeave(other) on every enabled component of both
 // objects. A collider that is disabled, or whose object is deactivated or destroyed, while
@@ -155,7 +160,21 @@ private:
     void FillHit(RaycastHit& hit, ColliderProxy& collider, const glm::vec3& point,
                  const glm::vec3& normal, float distance) const;
 
-    void FindTriggerPairs(PairMap& into);
+    // The colliders and the body that follow one watched Transform.
+    struct Followers {
+        std::vector<ColliderProxy*> colliders;
+        BodyProxy* body = nullptr;
+    };
+    void Follow(Transform& transform, ColliderProxy* collider, BodyProxy* body);
+    void Unfollow(Transform& transform, const ColliderProxy* collider, const BodyProxy* body);
+    void SyncCollider(ColliderProxy& proxy);
+    void SyncBody(BodyProxy& proxy);
+
+    // Marks the collider (or every part of the body) for the next trigger pass.
+    void NeedsTriggerCheck(ColliderProxy& proxy);
+    void NeedsTriggerCheck(const BodyProxy& proxy);
+    // Finds the pairs of the colliders marked since the last pass; the others stay as they were.
+    void FindTriggerPairs();
     static void AddPair(PairMap& into, const ColliderProxy& a, const ColliderProxy& b);
     [[nodiscard]] static bool StillRegistered(const Collider* collider, std::uint64_t key);
     void DeliverTriggerNotices();
@@ -197,12 +216,20 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::unordered_map<const SceneObject*, BodyProxy*> bodyByOwner_;
+    // Each watched once, for as long as something here follows it.
+    std::unordered_map<Transform*, Followers> followers_;
+    // Scratch lists of one SyncTransforms, in registration order.
+    std::vector<ColliderProxy*> movedColliders_;
+    std::vector<BodyProxy*> movedBodies_;
+    std::vector<ColliderProxy*> triggerChecks_;
+    int mobileTriggers_ = 0;  // triggers that move under physics
     bool dirty_ = false;
     std::uint32_t nextId_ = 1;
     std::uint32_t queryStamp_ = 0;
     // Pairs whose enter was delivered and whose leave was not, by pair key.
     PairMap touching_;
-    // Pairs touching at the last sub-step, and at any sub-step or Move since the last notices.
+    // Pairs touching at the last sub-step (kept from pass to pass), and at any sub-step or Move
+    // since the last notices.
     PairMap touchingNow_;
     PairMap touchedSinceNotices_;
 };

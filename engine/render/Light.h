@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/ComponentRoster.h"
+#include "engine/core/ComponentRoster.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRoster.h"
 #include "engine/render/Bounds.h"
-#include "engine/render/ComponentRoster.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

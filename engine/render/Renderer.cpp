@@ -8,22 +8,27 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
-#include "engine/render/ComponentRoster.h"
+#include "engine/render/ClosedMeshes.h"
 #include "engine/render/DevOverlay.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/GpuCache.h"
+#include "engine/render/InstanceBatcher.h"
 #include "engine/render/Light.h"
+#include "engine/render/LitShaders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/render/ViewCulling.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
@@ -31,79 +36,17 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
+// How many shifted copies draw an outline's rim, one instance each.
+constexpr int kOutlineDirections = 8;
 
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uUnlit;
-uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-    // Mesh uvs have v up; texture rows are stored from the top.
-    vec4 albedo = uColor * vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    vec3 color = albedo.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        color = albedo.rgb * (uAmbient + uLightColor * diffuse);
-    }
-    color += uEmission;
-    float fog = 0.0;
-    float distance = length(vWorld - uCameraPosition);
-    if (uFogMode == 1) {
-        float span = uFogParams.y - uFogParams.x;
-        fog = span > 0.0 ? clamp((distance - uFogParams.x) / span, 0.0, 1.0)
-                         : (distance >= uFogParams.y ? 1.0 : 0.0);
-    } else if (uFogMode == 2) {
-        fog = 1.0 - exp(-uFogParams.z * distance);
-    } else if (uFogMode == 3) {
-        float d = uFogParams.z * distance;
-        fog = 1.0 - exp(-d * d);
-    }
-    fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
-}
-)";
-
-// Positions only, pushed sideways in clip space by a pixel offset (outlines).
+// Positions only, pushed sideways in clip space by the instance's offset (outlines).
 constexpr const char* kFlatVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModelViewProjection;
-uniform vec2 uOffset;
+uniform vec2 uOffsets[8];
 void main() {
     vec4 clip = uModelViewProjection * vec4(aPosition, 1.0);
-    clip.xy += uOffset * clip.w;
+    clip.xy += uOffsets[gl_InstanceID] * clip.w;
     gl_Position = clip;
 }
 )";
@@ -119,24 +62,6 @@ void main() {
 // Frames a cached GL copy may go unused before it is freed.
 constexpr std::uint64_t kEvictAfterFrames = 600;
 
-using Planes = std::array<glm::vec4, 6>;
-
-// The six planes of a view-projection's frustum, normals pointing inside.
-Planes FrustumPlanes(const glm::mat4& m) {
-    const auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    return {row(3) + row(0), row(3) - row(0), row(3) + row(1),
-            row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-}
-
-bool InFrustum(const Planes& planes, const Bounds& bounds) {
-    for (const glm::vec4& plane : planes) {
-        const glm::vec3 n{plane};
-        const float reach = glm::dot(glm::abs(n), bounds.extents);
-        if (glm::dot(n, bounds.center) + plane.w + reach < 0.0f) return false;
-    }
-    return true;
-}
-
 int FogModeValue(const RenderSettings& settings) {
     if (!settings.fog) return 0;
     switch (settings.fogMode) {
@@ -150,19 +75,45 @@ int FogModeValue(const RenderSettings& settings) {
     return 0;
 }
 
-}  // namespace
+// The instance attributes of the lit shaders: the model matrix at 4 to 7, the normal matrix
+// at 8 to 10, read from `buffer` from instance `first` on.
+constexpr GLuint kModelAttribute = 4;
+constexpr GLuint kNormalAttribute = 8;
 
-struct Renderer::Draw {
-    const MeshRenderer* renderer;
-    glm::mat4 model;
-    float depth;  // along the camera's forward, for sorting see-through meshes
-};
+void BindInstances(GLuint buffer, int first) {
+    constexpr GLsizei stride = InstanceBatcher::kFloatsPerInstance * sizeof(float);
+    const std::size_t base = static_cast<std::size_t>(first) * stride;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModelAttribute + column);
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
+        glVertexAttribDivisor(kModelAttribute + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(kNormalAttribute + column);
+        glVertexAttribPointer(
+            kNormalAttribute + column, 3, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + (16 + column * 3) * sizeof(float)));
+        glVertexAttribDivisor(kNormalAttribute + column, 1);
+    }
+}
+
+// The mesh's vertex array goes back to plain draws (outlines read it too).
+void UnbindInstances() {
+    for (GLuint attribute = kModelAttribute; attribute < kNormalAttribute + 3; ++attribute)
+        glDisableVertexAttribArray(attribute);
+}
+
+}  // namespace
 
 Renderer::Renderer(Engine& engine)
     : engine_(engine),
       cache_(std::make_unique<GpuCache>()),
-      lit_(std::make_unique<ShaderProgram>()),
+      lit_(std::make_unique<LitShaders>()),
       flat_(std::make_unique<ShaderProgram>()),
+      batcher_(std::make_unique<InstanceBatcher>()),
+      closedMeshes_(std::make_unique<ClosedMeshes>()),
       ui_(std::make_unique<UiRenderer>()),
       overlay_(std::make_unique<DevOverlay>()),
       offscreen_(std::make_unique<RenderTarget>()) {
@@ -172,6 +123,7 @@ Renderer::Renderer(Engine& engine)
 }
 
 Renderer::~Renderer() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     engine_.RemoveFrameHook(presentHook_);
     if (engine_.Systems().Get<Renderer>() == this) engine_.Systems().Remove<Renderer>();
     if (engine_.Systems().Get<RenderSettings>() == &settings_)
@@ -186,14 +138,21 @@ bool Renderer::InitGraphics() {
                    epoxy_gl_version() % 10);
         return false;
     }
-    if (!lit_->Build("lit", kLitVertex, kLitFragment) ||
-        !flat_->Build("flat", kFlatVertex, kFlatFragment) || !ui_->Init()) {
+    if (!lit_->Init() || !flat_->Build("flat", kFlatVertex, kFlatFragment) || !ui_->Init()) {
         return false;
     }
+    glGenBuffers(1, &instanceBuffer_);
     // The overlay is a convenience: the game draws without it.
     overlay_->Init();
     ready_ = true;
     return true;
+}
+
+bool Renderer::EnsureGraphics() {
+    if (ready_ || !graphicsSource_) return ready_;
+    const std::function<bool()> start = std::move(graphicsSource_);
+    graphicsSource_ = nullptr;
+    return start() && ready_;
 }
 
 std::string Renderer::RequestScreenshot(const std::string& path) {
@@ -231,6 +190,7 @@ void Renderer::Present() {
             Log::Warning("Renderer: no data folder to save the screenshot in");
         }
     }
+    if (!pendingCaptures_.empty()) EnsureGraphics();
     if (!ready_) {
         for (const std::string& path : pendingCaptures_) {
             Capture& capture = captures_[path];
@@ -256,6 +216,7 @@ void Renderer::Present() {
         FinishCaptures(offscreen_->Valid() ? offscreen_->Framebuffer() : 0, size);
     }
     cache_->Evict(frame_, kEvictAfterFrames);
+    closedMeshes_->Evict(frame_, kEvictAfterFrames);
 }
 
 void Renderer::FinishCaptures(unsigned int framebuffer, const glm::ivec2& size) {
@@ -337,44 +298,20 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
 
     const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
     const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
-    const Planes planes = FrustumPlanes(viewProjection);
-    const glm::vec3 eye = camera.GetTransform().Position();
-    const glm::vec3 forward = camera.GetTransform().Forward();
+    ViewCulling::Collect(engine_, camera, viewProjection, view_);
+    stats_.renderersCulled += view_.culled;
 
-    std::vector<Draw> opaque, transparent, firstPerson;
-    for (const MeshRenderer* renderer : ComponentRoster<MeshRenderer>::All()) {
-        if (&renderer->GetEngine() != &engine_ || !renderer->mesh || !renderer->material) continue;
-        const std::uint32_t layer = 1u << static_cast<unsigned>(renderer->Owner().Layer());
-        if (!(camera.cullingMask & layer)) continue;
-        // See-through first-person parts (a torch's beam) reach into the world and stop at its
-        // walls; the solid ones are drawn over it.
-        if (renderer->Owner().Layer() == Layers::kFirstPerson &&
-            !renderer->material->IsTransparent()) {
-            firstPerson.push_back({renderer, renderer->GetTransform().LocalToWorldMatrix(), 0.0f});
-            continue;
-        }
-        const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
-        const Bounds bounds = renderer->mesh->GetBounds().Transformed(model);
-        if (!InFrustum(planes, bounds)) {
-            ++stats_.renderersCulled;
-            continue;
-        }
-        const float depth = glm::dot(bounds.center - eye, forward);
-        (renderer->material->IsTransparent() ? transparent : opaque)
-            .push_back({renderer, model, depth});
-    }
-
-    lit_->Use();
-    lit_->Set("uViewProjection", viewProjection);
-    lit_->Set("uCameraPosition", eye);
-    lit_->Set("uTexture", 0);
+    LitShaders::View shading;
+    shading.viewProjection = viewProjection;
+    shading.cameraPosition = camera.GetTransform().Position();
     const Light* light = Light::Main(engine_);
-    lit_->Set("uLightDirection", light ? glm::normalize(light->Direction()) : glm::vec3(0, -1, 0));
-    lit_->Set("uLightColor", light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f));
-    lit_->Set("uAmbient", glm::vec3(settings_.ambientLight));
-    lit_->Set("uFogMode", FogModeValue(settings_));
-    lit_->Set("uFogColor", glm::vec3(settings_.fogColor));
-    lit_->Set("uFogParams", glm::vec3(settings_.fogStart, settings_.fogEnd, settings_.fogDensity));
+    shading.lightDirection = light ? glm::normalize(light->Direction()) : glm::vec3(0, -1, 0);
+    shading.lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f);
+    shading.ambient = glm::vec3(settings_.ambientLight);
+    shading.fogMode = FogModeValue(settings_);
+    shading.fogColor = glm::vec3(settings_.fogColor);
+    shading.fogParams = glm::vec3(settings_.fogStart, settings_.fogEnd, settings_.fogDensity);
+    lit_->SetView(shading);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -382,14 +319,12 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     glCullFace(GL_BACK);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
-    DrawMeshes(opaque);
+    DrawMeshes(view_.opaque, true);
 
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(transparent);
+    DrawMeshes(view_.transparent, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
@@ -398,53 +333,68 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     glFrontFace(GL_CW);
     ui_->DrawWorldCanvases(engine_, worldCanvases, camera, viewProjection,
                            static_cast<float>(extent.y), *cache_, frame_);
-    DrawFirstPerson(camera, aspect, firstPerson);
+    DrawFirstPerson(camera, aspect, shading);
 }
 
-void Renderer::DrawFirstPerson(const Camera& camera, float aspect, const std::vector<Draw>& draws) {
-    if (draws.empty()) return;
+void Renderer::DrawFirstPerson(const Camera& camera, float aspect, LitShaders::View shading) {
+    if (view_.firstPerson.empty()) return;
     // Over everything the world drew, in a depth range of its own: the arms and what they hold
     // never sink into a wall, and glass in front of them does not hide them.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    lit_->Use();
-    lit_->Set("uViewProjection",
-              camera.ProjectionBetween(aspect, camera.firstPersonNearClip, camera.farClip) *
-                  camera.ViewMatrix());
+    shading.viewProjection =
+        camera.ProjectionBetween(aspect, camera.firstPersonNearClip, camera.farClip) *
+        camera.ViewMatrix();
+    lit_->SetView(shading);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    DrawMeshes(draws);
+    DrawMeshes(view_.firstPerson, false);
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::DrawMeshes(const std::vector<Draw>& draws) {
+void Renderer::DrawMeshes(const std::vector<DrawItem>& draws, bool merge) {
+    if (draws.empty()) return;
+    batcher_->Build(draws, merge);
+    const std::vector<float>& instances = batcher_->Instances();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
+                 instances.data(), GL_STREAM_DRAW);
     GLuint boundTexture = 0;
     glActiveTexture(GL_TEXTURE0);
-    for (const Draw& draw : draws) {
-        const GpuCache::MeshBuffers* buffers = cache_->Get(*draw.renderer->mesh, frame_);
+    ShaderProgram* program = nullptr;
+    bool textured = false;
+    for (const InstanceBatcher::Batch& batch : batcher_->Batches()) {
+        const GpuCache::MeshBuffers* buffers = cache_->Get(*batch.mesh, frame_);
         if (!buffers) continue;
-        const Material& material = *draw.renderer->material;
-        const glm::mat3 linear{draw.model};
-        lit_->Set("uModel", draw.model);
-        lit_->Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-        lit_->Set("uColor", material.color);
-        lit_->Set("uEmission", material.emission);
-        lit_->Set("uUnlit", material.unlit ? 1 : 0);
-        const Texture& texture = material.texture ? *material.texture : *Texture::White();
-        const GLuint name = cache_->Get(texture, frame_);
-        if (name != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, name);
-            boundTexture = name;
+        const Material& material = *batch.material;
+        if (!program || textured != (material.texture != nullptr)) {
+            textured = material.texture != nullptr;
+            program = lit_->Bind(textured);
+            if (!program) continue;
+        }
+        program->Set("uColor", material.color);
+        program->Set("uEmission", material.emission);
+        program->Set("uUnlit", material.unlit ? 1 : 0);
+        if (textured) {
+            const GLuint name = cache_->Get(*material.texture, frame_);
+            if (name != boundTexture) {
+                glBindTexture(GL_TEXTURE_2D, name);
+                boundTexture = name;
+            }
         }
         // Fronts wind clockwise on screen; a mirroring transform reverses that.
-        glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(buffers->vertexArray);
-        glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+        BindInstances(instanceBuffer_, batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr,
+                                batch.count);
+        UnbindInstances();
         ++stats_.drawCalls;
-        ++stats_.renderersDrawn;
-        stats_.triangles += buffers->indexCount / 3;
+        ++stats_.batches;
+        stats_.renderersDrawn += batch.count;
+        stats_.triangles += buffers->indexCount / 3 * batch.count;
     }
     glFrontFace(GL_CW);
 }
@@ -454,24 +404,48 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
     bool begun = false;
     for (const Outline* outline : ComponentRoster<Outline>::All()) {
         if (&outline->GetEngine() != &engine_ || outline->color.a <= 0.0f) continue;
-        std::vector<std::pair<const GpuCache::MeshBuffers*, glm::mat4>> parts;
+        struct Part {
+            const GpuCache::MeshBuffers* buffers;
+            glm::mat4 modelViewProjection;
+            // A closed mesh covers its pixels with its front faces alone, nearest first: its
+            // back faces are skipped. Others draw both sides.
+            bool closed;
+            bool mirrored;
+        };
+        std::vector<Part> parts;
         for (const MeshRenderer* renderer :
              outline->Owner().GetComponentsInChildren<MeshRenderer>()) {
             if (!renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
             const std::uint32_t layer = 1u << static_cast<unsigned>(renderer->Owner().Layer());
             if (!(camera.cullingMask & layer)) continue;
-            if (const auto* buffers = cache_->Get(*renderer->mesh, frame_))
-                parts.emplace_back(buffers,
-                                   viewProjection * renderer->GetTransform().LocalToWorldMatrix());
+            if (const auto* buffers = cache_->Get(*renderer->mesh, frame_)) {
+                const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+                parts.push_back({buffers, viewProjection * model,
+                                 closedMeshes_->IsClosed(*renderer->mesh, frame_),
+                                 glm::determinant(glm::mat3(model)) < 0.0f});
+            }
         }
         if (parts.empty()) continue;
         if (!begun) {
             flat_->Use();
-            glDisable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
             glEnable(GL_STENCIL_TEST);
             glDepthMask(GL_FALSE);
             begun = true;
         }
+        const auto drawPart = [this](const Part& part, int copies) {
+            if (part.closed) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(part.mirrored ? GL_CCW : GL_CW);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            flat_->Set("uModelViewProjection", part.modelViewProjection);
+            glBindVertexArray(part.buffers->vertexArray);
+            glDrawElementsInstanced(GL_TRIANGLES, part.buffers->indexCount, GL_UNSIGNED_INT,
+                                    nullptr, copies);
+            ++stats_.drawCalls;
+        };
         // Mark the whole object (depth-tested marks would miss pixels where this shader's depth
         // differs from the lit one's in the last bit), then draw copies shifted around it where
         // it is not marked: only the rim beyond its silhouette shows, and only where nothing
@@ -481,13 +455,8 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        flat_->Set("uOffset", glm::vec2(0.0f));
-        for (const auto& [buffers, mvp] : parts) {
-            flat_->Set("uModelViewProjection", mvp);
-            glBindVertexArray(buffers->vertexArray);
-            glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats_.drawCalls;
-        }
+        flat_->Set("uOffsets", std::array<glm::vec2, kOutlineDirections>{});
+        for (const Part& part : parts) drawPart(part, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glEnable(GL_DEPTH_TEST);
         // Each rim pixel is drawn once, so a see-through colour does not build up.
@@ -499,23 +468,23 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         flat_->Set("uColor", outline->color);
+        // The copies all draw the same colour once per pixel, so which copy reaches a pixel
+        // first does not matter: each part draws all of them at once.
         const glm::vec2 pixel = 2.0f / glm::vec2(viewport);
-        constexpr int kDirections = 8;
-        for (int d = 0; d < kDirections; ++d) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(d) / kDirections;
-            flat_->Set("uOffset",
-                       glm::vec2(std::cos(angle), std::sin(angle)) * outline->width * pixel);
-            for (const auto& [buffers, mvp] : parts) {
-                flat_->Set("uModelViewProjection", mvp);
-                glBindVertexArray(buffers->vertexArray);
-                glDrawElements(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr);
-                ++stats_.drawCalls;
-            }
+        std::array<glm::vec2, kOutlineDirections> offsets;
+        for (int d = 0; d < kOutlineDirections; ++d) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(d) / kOutlineDirections;
+            offsets[static_cast<std::size_t>(d)] =
+                glm::vec2(std::cos(angle), std::sin(angle)) * outline->width * pixel;
         }
+        flat_->Set("uOffsets", offsets);
+        for (const Part& part : parts) drawPart(part, kOutlineDirections);
         if (blend) glDisable(GL_BLEND);
     }
     if (begun) {
         glDisable(GL_STENCIL_TEST);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
         glDepthMask(GL_TRUE);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,18 +10,24 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/LitShaders.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ViewCulling.h"
 
 namespace engine {
 
 class Camera;
 class Canvas;
+class ClosedMeshes;
 class DevOverlay;
 class GpuCache;
+class InstanceBatcher;
+class LitShaders;
 class RenderTarget;
 class ShaderProgram;
 class UiRenderer;
 class Window;
+struct DrawItem;
 
 // What the last frame cost.
 struct RenderStats {
@@ -29,6 +36,7 @@ struct RenderStats {
     int triangles = 0;
     int renderersDrawn = 0;
     int renderersCulled = 0;  // outside every camera's view
+    int batches = 0;          // instanced world draws, each of renderers sharing mesh and material
 };
 
 // The forward renderer. In each frame's present phase it draws every enabled camera by depth:
@@ -36,12 +44,15 @@ struct RenderStats {
 // colour and fog, then see-through meshes back to front, outlines and world-space canvases, and
 // last the solid parts of the "FirstPerson" layer (arms, held tools) over all of it with the
 // depth cleared and the camera's own first-person near plane (its see-through parts, such as a
-// torch's beam, are drawn with the world's, so walls stop them).
+// torch's beam, are drawn with the world's, so walls stop them). The world pass culls by the
+// camera's view (ViewCulling), draws the opaque meshes nearest first and draws repeats of a mesh
+// and material as one instanced draw (InstanceBatcher).
 // Cameras with a target texture draw into it first, the others onto the screen; then the screen
 // overlays on top, the developer overlay, and shows the frame. With a window it
 // draws every frame; without one it draws only when a screenshot is waiting (headless runs),
-// into an offscreen target at the Screen's size. F12 saves a screenshot into the data folder,
-// named by the date and a number; no screenshot ever replaces another.
+// into an offscreen target at the Screen's size, starting its graphics from the graphics source
+// the first time. F12 saves a screenshot into the data folder, named by the date and a number; no
+// screenshot ever replaces another.
 // Registers itself and its RenderSettings in engine.Systems(). Main thread only; the GL context
 // must be current from InitGraphics until the renderer is destroyed.
 class Renderer {
@@ -55,6 +66,12 @@ public:
     // succeeds nothing is drawn and screenshots fail.
     bool InitGraphics();
     [[nodiscard]] bool HasGraphics() const { return ready_; }
+    // How to get graphics when none were started: headless runs make their offscreen context
+    // only once something has to be drawn. `start` makes a context current and calls
+    // InitGraphics; it is tried once.
+    void SetGraphicsSource(std::function<bool()> start) { graphicsSource_ = std::move(start); }
+    // True once graphics are up, starting them from the source if need be.
+    bool EnsureGraphics();
 
     // Present every frame into this window (null: headless, draw only for screenshots).
     void SetWindow(Window* window) { window_ = window; }
@@ -75,13 +92,14 @@ public:
     [[nodiscard]] CaptureStatus ScreenshotStatus(const std::string& path) const;
 
 private:
-    struct Draw;
     void Present();
     void DrawCamera(const Camera& camera, const glm::ivec2& size,
                     const std::vector<Canvas*>& worldCanvases);
-    void DrawMeshes(const std::vector<Draw>& draws);
-    // The "FirstPerson" layer's solid renderers, after the rest of the camera's picture.
-    void DrawFirstPerson(const Camera& camera, float aspect, const std::vector<Draw>& draws);
+    // With the lit shaders' view set; `merge` batches repeats (opaque draws only).
+    void DrawMeshes(const std::vector<DrawItem>& draws, bool merge);
+    // The "FirstPerson" layer's solid renderers (the view's own list), after the rest of the
+    // camera's picture, with the world's shading but the first-person near plane.
+    void DrawFirstPerson(const Camera& camera, float aspect, LitShaders::View shading);
     void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection,
                       const glm::ivec2& viewport);
     void FinishCaptures(unsigned int framebuffer, const glm::ivec2& size);
@@ -91,11 +109,16 @@ private:
     Window* window_ = nullptr;
     Engine::HookId presentHook_ = 0;
     bool ready_ = false;
+    std::function<bool()> graphicsSource_;
     std::uint64_t frame_ = 0;
     RenderStats stats_;
     std::unique_ptr<GpuCache> cache_;
-    std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<LitShaders> lit_;
     std::unique_ptr<ShaderProgram> flat_;
+    std::unique_ptr<InstanceBatcher> batcher_;
+    std::unique_ptr<ClosedMeshes> closedMeshes_;
+    unsigned int instanceBuffer_ = 0;
+    ViewCulling::View view_;  // the camera being drawn
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<DevOverlay> overlay_;
     std::unique_ptr<RenderTarget> offscreen_;

@@ -99,5 +99,8 @@ void ShaderProgram::Set(const char* uniform, const glm::mat3& value) {
 void ShaderProgram::Set(const char* uniform, const glm::mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
+void ShaderProgram::SetVec2Array(const char* uniform, const glm::vec2* values, std::size_t count) {
+    glUniform2fv(Location(uniform), static_cast<GLsizei>(count), glm::value_ptr(values[0]));
+}
 
 }  // namespace engine

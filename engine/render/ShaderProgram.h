@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
@@ -30,9 +32,15 @@ public:
     void Set(const char* uniform, const glm::vec4& value);
     void Set(const char* uniform, const glm::mat3& value);
     void Set(const char* uniform, const glm::mat4& value);
+    // A uniform array of vec2, from its first element on.
+    template <std::size_t N>
+    void Set(const char* uniform, const std::array<glm::vec2, N>& values) {
+        SetVec2Array(uniform, values.data(), N);
+    }
 
 private:
     int Location(const char* uniform);
+    void SetVec2Array(const char* uniform, const glm::vec2* values, std::size_t count);
 
     unsigned int program_ = 0;
     // Keyed by the literal's address: callers pass string literals.

@@ -66,16 +66,7 @@ void UiRenderer::DrawWorldCanvases(Engine& engine, const std::vector<Canvas*>& c
 }
 
 std::vector<Canvas*> UiRenderer::WorldCanvases(Engine& engine) {
-    std::vector<Canvas*> result;
-    for (Scene* scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().PersistentScene()}) {
-        for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
-            if (canvas->IsActiveAndEnabled() && canvas->mode == CanvasMode::WorldSpace &&
-                canvas->IsRootCanvas()) {
-                result.push_back(canvas);
-            }
-        }
-    }
-    return result;
+    return Canvas::RootCanvases(engine, CanvasMode::WorldSpace);
 }
 
 void UiRenderer::DrawTree(const Transform& transform, const Pass& pass,

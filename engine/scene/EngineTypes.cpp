@@ -12,6 +12,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterCollider.h"
@@ -270,6 +271,21 @@ void RegisterPhysics(TypeRegistry& types) {
         .Property("angularDrag", &RigidBody::AngularDrag, &RigidBody::SetAngularDrag);
 }
 
+// A character template's agent; the character's own code gives it its areas.
+void RegisterNavAgent(TypeRegistry& types) {
+    types.Add<NavAgent>("NavAgent")
+        .Field("speed", &NavAgent::speed)
+        .Field("angularSpeed", &NavAgent::angularSpeed)
+        .Field("acceleration", &NavAgent::acceleration)
+        .Field("stoppingDistance", &NavAgent::stoppingDistance)
+        .Field("radius", &NavAgent::radius)
+        .Field("height", &NavAgent::height)
+        .Field("autoTraverseOffMeshLink", &NavAgent::autoTraverseOffMeshLink)
+        .Field("updatePosition", &NavAgent::updatePosition)
+        .Field("updateRotation", &NavAgent::updateRotation)
+        .Field("obstacleAvoidance", &NavAgent::obstacleAvoidance);
+}
+
 void RegisterCameraAudioAnimation(TypeRegistry& types) {
     types.Add<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
@@ -423,6 +439,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysics(types);
     RegisterCameraAudioAnimation(types);
     RegisterVehicle(types);
+    RegisterNavAgent(types);
     RegisterServices(types);
 }
 

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Notices from an ad network. They arrive on the network's own thread: a listener only records
-// them and acts on them in its next frame.
+// Notices from an ad network. They arrive on the network's own thread (or at the start of a
+// frame, on a stepped service clock): a listener only records them and acts on them in its next
+// frame step.
 class AdListener {
 public:
     virtual ~AdListener() = default;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -18,6 +19,10 @@ constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool ReadsFile(const HttpRemoteSettings::Settings& settings) {
+    return settings.url.empty() || StartsWith(settings.url, "file:");
 }
 
 // The path a file: address names: file:///abs/path, file://localhost/abs/path or file:path.
@@ -65,7 +70,8 @@ std::string KindName(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-HttpRemoteSettings::HttpRemoteSettings(Settings settings) : settings_(std::move(settings)) {}
+HttpRemoteSettings::HttpRemoteSettings(Settings settings, ServiceClock* clock)
+    : settings_(std::move(settings)), fileReader_(clock) {}
 
 HttpRemoteSettings::~HttpRemoteSettings() {
     if (worker_.joinable()) worker_.join();
@@ -123,30 +129,40 @@ Result<std::string> HttpRemoteSettings::Download(const Settings& settings) {
     return std::move(response->body);
 }
 
+void HttpRemoteSettings::Complete(const Settings& settings, const nlohmann::ordered_json& defaults,
+                                  AsyncPromise<void>& promise) {
+    Result<std::string> text = Download(settings);
+    if (!text) {
+        promise.SetError(text.Error());
+        return;
+    }
+    const std::string source = settings.url.empty() ? settings.defaultFile : settings.url;
+    Result<Values> values = Parse(*text, source, defaults);
+    if (!values) {
+        promise.SetError(values.Error());
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        fetched_ = std::move(*values);
+    }
+    promise.SetValue();
+}
+
 AsyncResult<void> HttpRemoteSettings::Fetch() {
     if (running_ && !running_->IsDone()) return *running_;
-    if (worker_.joinable()) worker_.join();
-    AsyncPromise<void> promise;
-    running_ = promise.Result();
-    worker_ = std::thread(
-        [this, settings = settings_, defaults = defaults_, promise = std::move(promise)]() mutable {
-            Result<std::string> text = Download(settings);
-            if (!text) {
-                promise.SetError(text.Error());
-                return;
-            }
-            const std::string source = settings.url.empty() ? settings.defaultFile : settings.url;
-            Result<Values> values = Parse(*text, source, defaults);
-            if (!values) {
-                promise.SetError(values.Error());
-                return;
-            }
-            {
-                std::lock_guard lock(mutex_);
-                fetched_ = std::move(*values);
-            }
-            promise.SetValue();
-        });
+    // Shared, as a worker's task is copyable; dropped unrun, it fails the result.
+    auto promise = std::make_shared<AsyncPromise<void>>();
+    running_ = promise->Result();
+    auto fetch = [this, settings = settings_, defaults = defaults_, promise] {
+        Complete(settings, defaults, *promise);
+    };
+    if (ReadsFile(settings_)) {
+        fileReader_.Post(0.0, std::move(fetch));
+    } else {
+        if (worker_.joinable()) worker_.join();
+        worker_ = std::thread(std::move(fetch));
+    }
     return *running_;
 }
 

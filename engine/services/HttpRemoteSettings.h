@@ -12,12 +12,17 @@
 #include "engine/core/Result.h"
 #include "engine/routine/AsyncPromise.h"
 #include "engine/services/RemoteSettingsService.h"
+#include "engine/services/TimedWorker.h"
 
 namespace engine {
 
+class ServiceClock;
+
 // Remote settings read from one JSON object: fetched over http(s) from `url`, or read from a
-// file for a `file:` address or no address at all (`defaultFile`). Each fetch runs on its own
-// worker thread, bounded by the time-out; the destructor waits for a running one.
+// file for a `file:` address or no address at all (`defaultFile`). An http(s) fetch runs on a
+// thread of its own, bounded by the time-out; the destructor waits for a running one. A file is
+// read on a worker thread, or, on a stepped service clock, on the main thread at the start of
+// the next frame, where the fetch completes: a file answers in the same frame in every run.
 class HttpRemoteSettings : public RemoteSettingsService {
 public:
     struct Settings {
@@ -33,7 +38,7 @@ public:
         std::vector<std::string> skipped;
     };
 
-    explicit HttpRemoteSettings(Settings settings);
+    explicit HttpRemoteSettings(Settings settings, ServiceClock* clock = nullptr);
     ~HttpRemoteSettings() override;
     HttpRemoteSettings(const HttpRemoteSettings&) = delete;
     HttpRemoteSettings& operator=(const HttpRemoteSettings&) = delete;
@@ -51,8 +56,12 @@ public:
                                               const nlohmann::ordered_json& defaults);
 
 private:
-    // Where the settings come from: the text, or why there is none. Worker thread.
+    // Where the settings come from: the text, or why there is none. Off the main thread, but for
+    // a file on a stepped clock.
     [[nodiscard]] static Result<std::string> Download(const Settings& settings);
+    // Downloads, parses and keeps the values for Activate, then completes `promise`.
+    void Complete(const Settings& settings, const nlohmann::ordered_json& defaults,
+                  AsyncPromise<void>& promise);
     [[nodiscard]] const nlohmann::ordered_json* Lookup(const std::string& key) const;
 
     Settings settings_;
@@ -64,6 +73,8 @@ private:
     std::optional<Values> fetched_;
     std::optional<AsyncResult<void>> running_;
     std::thread worker_;
+    // Reads the files. Last, so that it stops before the state its tasks use goes.
+    TimedWorker fileReader_;
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-LocalAdNetwork::LocalAdNetwork(Settings settings)
-    : settings_(std::move(settings)), random_(settings_.seed) {}
+LocalAdNetwork::LocalAdNetwork(Settings settings, ServiceClock* clock)
+    : settings_(std::move(settings)), random_(settings_.seed), worker_(clock) {}
 
 void LocalAdNetwork::SetListener(AdListener* listener) {
     std::lock_guard lock(listenerMutex_);

@@ -16,11 +16,13 @@ namespace engine {
 
 class AdListener;
 class AdPresenter;
+class ServiceClock;
 
 // An ad network that runs on this machine and serves the game's own adverts (house ads for the
 // game's features) as cards that a presenter draws. Loads take `loadSeconds` and fill with
 // probability `fillRate`; every shown advert earns `revenuePerAd`. Notices come from the
-// network's own worker thread, as they would from a real network.
+// network's own worker thread, as they would from a real network, or on the main thread in the
+// frames of a stepped service clock.
 class LocalAdNetwork : public AdNetwork {
 public:
     struct Settings {
@@ -32,14 +34,15 @@ public:
         // Earned per shown advert, in `currency`.
         double revenuePerAd = 0.002;
         std::string currency = "USD";
-        // Real seconds a load takes.
+        // Seconds a load takes: real ones, or game seconds on a stepped clock.
         double loadSeconds = 0.0;
         float closeDelaySeconds = 3.0f;
         float rewardSeconds = 5.0f;
         std::uint64_t seed = 1;
     };
 
-    explicit LocalAdNetwork(Settings settings);
+    // Answers on the clock's frames when `clock` is stepped, else from a thread of its own.
+    explicit LocalAdNetwork(Settings settings, ServiceClock* clock = nullptr);
     // Stops the worker; notices not yet delivered are dropped.
     ~LocalAdNetwork() override = default;
     LocalAdNetwork(const LocalAdNetwork&) = delete;
@@ -63,7 +66,7 @@ public:
 private:
     using Unit = std::pair<AdFormat, std::string>;
 
-    // Calls the listener (if any) under its lock. Worker thread.
+    // Calls the listener (if any) under its lock. From the worker.
     void Notify(const std::function<void(AdListener&)>& notice);
     // The card of a shown advert and forgets it when `finished`; false when unknown.
     bool FindShown(int cardId, bool finished, AdCard& card);

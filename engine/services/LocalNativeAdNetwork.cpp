@@ -8,8 +8,8 @@
 
 namespace engine {
 
-LocalNativeAdNetwork::LocalNativeAdNetwork(Settings settings)
-    : settings_(std::move(settings)), random_(settings_.seed) {}
+LocalNativeAdNetwork::LocalNativeAdNetwork(Settings settings, ServiceClock* clock)
+    : settings_(std::move(settings)), random_(settings_.seed), worker_(clock) {}
 
 void LocalNativeAdNetwork::Initialize(std::function<void()> done) {
     worker_.Post(0.0, [this, done = std::move(done)] {

@@ -12,11 +12,14 @@
 
 namespace engine {
 
+class ServiceClock;
+
 // A native-ad network that runs on this machine and serves the game's own adverts (its
 // features, as the full-screen house adverts do) for the game's cards to draw. Loads take
 // `loadSeconds` and fill with probability `fillRate`. An advert counts one impression, the first
 // its view reports, and every click after it has loaded. Notices come from the network's own
-// worker thread, as they would from a real network.
+// worker thread, as they would from a real network, or on the main thread in the frames of a
+// stepped service clock.
 class LocalNativeAdNetwork : public NativeAdNetwork {
 public:
     struct Settings {
@@ -25,12 +28,13 @@ public:
         std::string advertiser = "Prowl";
         // Chance (0 to 1) that a load brings an advert.
         double fillRate = 1.0;
-        // Real seconds a load takes.
+        // Seconds a load takes: real ones, or game seconds on a stepped clock.
         double loadSeconds = 0.0;
         std::uint64_t seed = 1;
     };
 
-    explicit LocalNativeAdNetwork(Settings settings);
+    // Answers on the clock's frames when `clock` is stepped, else from a thread of its own.
+    explicit LocalNativeAdNetwork(Settings settings, ServiceClock* clock = nullptr);
     // Stops the worker; notices not yet delivered are dropped.
     ~LocalNativeAdNetwork() override = default;
     LocalNativeAdNetwork(const LocalNativeAdNetwork&) = delete;
@@ -52,9 +56,9 @@ private:
         bool impressed = false;
     };
 
-    // Fills the request or fails it. Worker thread.
+    // Fills the request or fails it. From the worker.
     void Complete(int adId);
-    // Calls the advert's listener, while it is held, under the notice lock. Worker thread.
+    // Calls the advert's listener, while it is held, under the notice lock. From the worker.
     void Notify(int adId, const std::function<void(NativeAdListener&)>& notice);
 
     Settings settings_;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Notices about one native advert. They arrive on the network's own thread: a listener only
-// records them and acts on them in its next frame.
+// Notices about one native advert. They arrive on the network's own thread (or at the start of
+// a frame, on a stepped service clock): a listener only records them and acts on them in its
+// next frame step.
 class NativeAdListener {
 public:
     virtual ~NativeAdListener() = default;

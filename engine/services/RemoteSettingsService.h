@@ -11,14 +11,15 @@ namespace engine {
 // Switches the game can have changed from outside without a new build. The game registers every
 // key with its default (a bool, a number or a text: the default's type is the key's type), fetches,
 // and activates what was fetched; a key that was not fetched reads as its default. Main thread
-// only; the fetch itself runs elsewhere.
+// only; the fetch itself runs elsewhere or later.
 class RemoteSettingsService {
 public:
     virtual ~RemoteSettingsService() = default;
 
     // Replaces the keys and their defaults (a JSON object).
     virtual void SetDefaults(const nlohmann::ordered_json& defaults) = 0;
-    // Starts fetching off the main thread. The result fails with the reason when nothing usable
+    // Starts fetching off the main thread (or, for a local source on a stepped service clock, in
+    // the next frame). The result fails with the reason when nothing usable
     // came (no answer, time-out, not a JSON object); the defaults then stay. While a fetch runs,
     // a second call returns the same result.
     [[nodiscard]] virtual AsyncResult<void> Fetch() = 0;

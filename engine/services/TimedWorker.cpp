@@ -2,26 +2,39 @@
 
 #include <utility>
 
+#include "engine/services/ServiceClock.h"
+
 namespace engine {
 
-TimedWorker::TimedWorker() : thread_([this] { Loop(); }) {}
+TimedWorker::TimedWorker(ServiceClock* clock)
+    : stepped_(clock && clock->Stepped() ? clock : nullptr) {}
 
 TimedWorker::~TimedWorker() {
+    if (stepped_) {
+        stepped_->Cancel(this);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    // No Post starts the thread once stopping_ is set.
+    if (thread_.joinable()) thread_.join();
 }
 
 void TimedWorker::Post(double delaySeconds, std::function<void()> task) {
+    if (stepped_) {
+        stepped_->Post(this, delaySeconds, std::move(task));
+        return;
+    }
     const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(delaySeconds));
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         tasks_.emplace(due, std::move(task));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     }
     wake_.notify_all();
 }

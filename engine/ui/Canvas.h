@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRoster.h"
 
 namespace engine {
 
@@ -36,7 +38,8 @@ public:
     // Screen pixels per canvas unit; 1 for world-space canvases, the root's for nested ones.
     [[nodiscard]] float ScaleFactor() const { return scaleFactor_; }
     [[nodiscard]] bool IsRootCanvas() const;
-    // Lays the canvas out on the current screen at once (also done every frame).
+    // Lays the canvas out on the current screen at once (also done every frame; its elements are
+    // placed again only when something could have moved them, see RectTransform).
     void Fit();
     // A screen pixel (origin bottom-left) in canvas units from the canvas's bottom-left corner:
     // where an overlay element goes to sit over a world point the camera put on the screen.
@@ -48,14 +51,26 @@ public:
     // (objects kept across loads last). Touches go to the front-most hit; the renderer draws
     // in this order.
     [[nodiscard]] static std::vector<Canvas*> ScreenOverlays(Engine& engine);
+    // The active, enabled root canvases of one mode, in scene order (objects kept across loads
+    // last). Found among the enabled canvases, without walking the scene.
+    [[nodiscard]] static std::vector<Canvas*> RootCanvases(Engine& engine, CanvasMode mode);
+
+    ~Canvas() override;
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
 private:
+    template <class>
+    friend class ComponentRoster;
+
     float scaleFactor_ = 1.0f;
+    // RectTransform::PlacementVersion when the tree was last placed; 0 before the first time.
+    std::uint64_t placedVersion_ = 0;
+    int rosterSlot_ = -1;
 };
 
 }  // namespace engine

@@ -6,15 +6,44 @@
 
 namespace engine {
 
+RectTransform::RectTransform() {
+    ElementsChanged();
+}
+
+RectTransform::~RectTransform() {
+    ElementsChanged();
+}
+
+void RectTransform::OnEnable() {
+    ElementsChanged();
+}
+
+void RectTransform::OnDisable() {
+    ElementsChanged();
+}
+
+void RectTransform::OnDestroy() {
+    ElementsChanged();
+}
+
 RectTransform* RectTransform::ParentRect() const {
-    const Transform* parent = GetTransform().Parent();
-    return parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+    const std::uint64_t version = PlacementVersion();
+    if (parentRectVersion_ != version) {
+        const Transform* parent = GetTransform().Parent();
+        parentRect_ = parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+        parentRectVersion_ = version;
+    }
+    return parentRect_;
 }
 
 glm::vec2 RectTransform::Size() const {
-    const RectTransform* parent = ParentRect();
-    if (!parent) return sizeDelta_;
-    return parent->Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const std::uint64_t version = PlacementVersion() + sizesVersion_;
+    if (sizeVersion_ != version) {
+        const RectTransform* parent = ParentRect();
+        size_ = parent ? parent->Size() * (anchorMax_ - anchorMin_) + sizeDelta_ : sizeDelta_;
+        sizeVersion_ = version;
+    }
+    return size_;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -41,13 +70,14 @@ void RectTransform::Write() const {
     placed_ = true;
 }
 
-void RectTransform::RefreshHierarchy() const {
+void RectTransform::RefreshHierarchy(bool includeInactive) const {
     Refresh();
     std::vector<const Transform*> stack(GetTransform().Children().begin(),
                                         GetTransform().Children().end());
     while (!stack.empty()) {
         const Transform* current = stack.back();
         stack.pop_back();
+        if (!includeInactive && !current->Owner().ActiveInHierarchy()) continue;
         if (const RectTransform* rect = current->Owner().GetComponent<RectTransform>())
             rect->Refresh();
         stack.insert(stack.end(), current->Children().begin(), current->Children().end());
@@ -77,6 +107,7 @@ void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
     RefreshHierarchy();
     anchorMin_ = min;
     anchorMax_ = max;
+    SizesChanged();
     RefreshHierarchy();
 }
 
@@ -91,6 +122,7 @@ void RectTransform::SetSizeDelta(const glm::vec2& sizeDelta) {
     if (sizeDelta == sizeDelta_) return;
     RefreshHierarchy();
     sizeDelta_ = sizeDelta;
+    SizesChanged();
     RefreshHierarchy();
 }
 

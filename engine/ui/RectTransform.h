@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -21,8 +23,17 @@ namespace engine {
 // the layout values. RectTransform::SetParent says which one is meant and so is exact even when
 // both parents happen to give the same local position. In a screen-overlay canvas, world space
 // is screen pixels with the origin at the bottom-left.
+//
+// The layout setters place the element and everything below it at once. Whatever else can move
+// an element (a new parent, a sibling order, an element made, enabled or removed) grows
+// PlacementVersion, and the canvas places its active elements again at its late step when it
+// has grown; an element that becomes active is placed at that step too. Sizes and the parent's
+// rectangle are remembered until something they rest on changes.
 class RectTransform : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     [[nodiscard]] glm::vec2 AnchorMin() const { return anchorMin_; }
     [[nodiscard]] glm::vec2 AnchorMax() const { return anchorMax_; }
     // Changing anchors or pivot keeps AnchoredPosition and SizeDelta, so the element moves.
@@ -60,15 +71,31 @@ public:
     void SetParent(Transform* parent, bool keepWorld);
 
     // Brings the Transform and the layout values into agreement; the canvas does this for its
-    // whole tree every frame, and every query above does it for the element and its ancestors.
+    // tree when the placement version grew, and every query above does it for the element and
+    // its ancestors.
     void Refresh() const;
-    // Refresh for this element and everything below it.
-    void RefreshHierarchy() const;
+    // Refresh for this element and everything below it (only the active part without
+    // `includeInactive`).
+    void RefreshHierarchy(bool includeInactive = true) const;
+
+    // Grows whenever an element could have moved without a layout setter: any hierarchy change
+    // (Transform::HierarchyVersion), an element made, enabled, disabled or destroyed.
+    [[nodiscard]] static std::uint64_t PlacementVersion() {
+        return Transform::HierarchyVersion() + elementsVersion_;
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     [[nodiscard]] glm::vec2 AnchorReference() const;
     void Write() const;
     void RefreshAncestry() const;
+    // A size or an anchor span changed somewhere: remembered sizes are stale.
+    static void SizesChanged() { ++sizesVersion_; }
+    static void ElementsChanged() { ++elementsVersion_; }
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -78,6 +105,14 @@ private:
     mutable glm::vec2 anchoredPosition_{0.0f};
     mutable glm::vec2 written_{0.0f};
     mutable bool placed_ = false;
+    // Remembered against the versions they were worked out at.
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentRectVersion_ = 0;
+    mutable glm::vec2 size_{0.0f};
+    mutable std::uint64_t sizeVersion_ = 0;
+
+    static inline std::uint64_t elementsVersion_ = 0;
+    static inline std::uint64_t sizesVersion_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
+#include "game/economy/RentAThugPnl.h"
 #include "game/services/AdRequests.h"
 
 namespace game {
@@ -34,7 +35,12 @@ void ComputerPanelHandler::OpenComputerPanel(ComputerPanelType type) {
             }
             break;
         case ComputerPanelType::rentAThugPanel:
-            // The job board is not built yet: its tab shows the coming-soon panel until it is.
+            if (rentAThugPnl) {
+                rentAThugPnl->EnablePanel();
+            } else {
+                engine::Log::Warning("The computer has no rent-a-thug board to open");
+            }
+            break;
         case ComputerPanelType::blackBayPanel:
         case ComputerPanelType::stealYourForumsPanel:
         case ComputerPanelType::houseRipoffPanel:
@@ -86,6 +92,8 @@ void ComputerPanelHandler::CloseOpenTab() {
                 computerThiefToolPanelHandler->ClosePlayerInventory();
             break;
         case ComputerPanelType::rentAThugPanel:
+            if (rentAThugPnl) rentAThugPnl->ClosePanel();
+            break;
         case ComputerPanelType::blackBayPanel:
         case ComputerPanelType::stealYourForumsPanel:
         case ComputerPanelType::houseRipoffPanel:

@@ -17,9 +17,10 @@ namespace game {
 
 class ComputerBlackBayPanelHandler;
 class ComputerThiefToolPanelHandler;
+class RentAThugPnl;
 
-// The home computer's full-screen panel: a row of tab buttons over the tool shop or the
-// coming-soon panel.
+// The home computer's full-screen panel: a row of tab buttons over the tool shop, the rent-a-thug
+// board or the coming-soon panel.
 class ComputerPanelHandler : public engine::Component {
 public:
     static constexpr int kTabCount = 5;
@@ -27,6 +28,7 @@ public:
     ComputerPanelType computerPanelType = ComputerPanelType::thiefToolPanel;
     engine::Ref<ComputerThiefToolPanelHandler> computerThiefToolPanelHandler;
     engine::Ref<ComputerBlackBayPanelHandler> computerBlackBayPanelHandler;
+    engine::Ref<RentAThugPnl> rentAThugPnl;
     engine::Ref<engine::SceneObject> comingSoonPnl;
     std::array<engine::Ref<engine::Button>, kTabCount> computerPanelBtns;
     std::array<engine::Ref<engine::Text>, kTabCount> computerPanelBtnsTxt;

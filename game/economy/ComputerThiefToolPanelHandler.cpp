@@ -17,6 +17,7 @@
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/ListRows.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ bool SoldOut(const ComputerThiefToolItemUIHandler& row) {
 
 void ComputerThiefToolPanelHandler::EnablePlayerInventory() {
     // Rows left over from an opening that was never closed would show twice.
-    DestroyRows();
+    ListRows::DestroyAll(iniItems);
     if (CanvasManager* display = CanvasManager::Current())
         display->SetStartingTransformOfInventoryCam();
     float height = kListBaseHeight;
@@ -88,7 +89,7 @@ void ComputerThiefToolPanelHandler::EnablePlayerInventory() {
 }
 
 void ComputerThiefToolPanelHandler::ClosePlayerInventory() {
-    DestroyRows();
+    ListRows::DestroyAll(iniItems);
     CanvasManager* display = CanvasManager::Current();
     if (display) display->ClosePawnShopInventory();
     Owner().SetActive(false);
@@ -171,15 +172,6 @@ void ComputerThiefToolPanelHandler::ShowNoSelection() {
 
 void ComputerThiefToolPanelHandler::ShowCoins() {
     SetText(totalCoinsTxt, fmt::format("${}", TotalCoins()));
-}
-
-void ComputerThiefToolPanelHandler::DestroyRows() {
-    for (const auto& row : iniItems) {
-        if (!row) continue;
-        row->Owner().SetActive(false);
-        GetEngine().Destroy(row->Owner());
-    }
-    iniItems.clear();
 }
 
 }  // namespace game

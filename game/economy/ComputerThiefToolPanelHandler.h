@@ -61,7 +61,6 @@ private:
     // No tool to choose: empty texts, no preview, nothing to buy.
     void ShowNoSelection();
     void ShowCoins();
-    void DestroyRows();
 };
 
 }  // namespace game

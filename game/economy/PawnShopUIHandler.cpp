@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundCollection.h"
@@ -22,6 +21,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/services/AdRequests.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/CoinBurst.h"
 
 namespace game {
 namespace {
@@ -220,32 +220,11 @@ void PawnShopUIHandler::ShowUnitPrice(const PawnShopItemUIHandler& row) {
 
 void PawnShopUIHandler::Credit(int price) {
     if (StorageManager* storage = PlayerLookup::Storage()) storage->UpdateCoins(price);
-    CanvasManager* display = CanvasManager::Current();
-    engine::ParticleBurst* burst = display ? display->coinsPartilce.Get() : nullptr;
-    if (!burst) {
-        // No coins to wait for: the counter catches up at once.
-        SetText(totalCoinsTxt, fmt::format("${}", SavedCoins()));
-        return;
-    }
-    if (display->coinsPartilceRect && sellBtnRect) {
-        display->coinsPartilceRect->GetTransform().SetPosition(
-            sellBtnRect->GetTransform().Position());
-    }
-    burst->attractorTarget = coinsPos;
     const engine::Ref<PawnShopUIHandler> self(this);
-    const engine::Ref<engine::ParticleBurst> landing(burst);
-    burst->onAllArrived.AddListener([self, landing] {
+    // The counter catches up when the coins land.
+    CoinBurst::Play(sellBtnRect ? &sellBtnRect->GetTransform() : nullptr, coinsPos, [self] {
         if (self) SetText(self->totalCoinsTxt, fmt::format("${}", SavedCoins()));
-        if (!landing) return;
-        landing->Owner().SetActive(false);
-        landing->onAllArrived.RemoveAllListeners();
     });
-    // A burst still flying from the last sale starts over for this one.
-    if (burst->Owner().ActiveSelf()) {
-        burst->Play();
-    } else {
-        burst->Owner().SetActive(true);
-    }
 }
 
 void PawnShopUIHandler::DestroyRows() {

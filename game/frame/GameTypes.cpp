@@ -25,6 +25,9 @@
 #include "game/economy/PawnShopDoorHandler.h"
 #include "game/economy/PawnShopItemUIHandler.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/economy/RentAThugMission.h"
+#include "game/economy/RentAThugMissionItemHandler.h"
+#include "game/economy/RentAThugPnl.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalDataHandler.h"
 #include "game/frame/LoadingController.h"
@@ -43,6 +46,7 @@
 #include "game/minigames/LPLockpicking.h"
 #include "game/minigames/LPRotateButton.h"
 #include "game/missions/MissionTypes.h"
+#include "game/npc/NpcTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/services/AdCardsHandler.h"
@@ -305,6 +309,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Field("computerThiefToolPanelHandler",
                &ComputerPanelHandler::computerThiefToolPanelHandler)
         .Field("computerBlackBayPanelHandler", &ComputerPanelHandler::computerBlackBayPanelHandler)
+        .Field("rentAThugPnl", &ComputerPanelHandler::rentAThugPnl)
         .Field("comingSoonPnl", &ComputerPanelHandler::comingSoonPnl)
         .Field("computerPanelBtns", &ComputerPanelHandler::computerPanelBtns)
         .Field("computerPanelBtnsTxt", &ComputerPanelHandler::computerPanelBtnsTxt)
@@ -329,6 +334,43 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Methods(
             {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
              {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
+    types.AddRecord<RentAThugMission>("RentAThugMission")
+        // The picture of the scene's house, drawn as the board is built: a name the atlas does
+        // not hold yet when the file is read.
+        .Field("houseSP", &RentAThugMission::houseSP)
+        .Field("missionTitle", &RentAThugMission::missionTitle)
+        .Field("houseItemType", &RentAThugMission::houseItemType)
+        .Field("missionPrice", &RentAThugMission::missionPrice)
+        .Field("houseNum", &RentAThugMission::houseNum)
+        .Field("onMissionStartTxt", &RentAThugMission::onMissionStartTxt)
+        .Field("onItemPickTxt", &RentAThugMission::onItemPickTxt)
+        .Field("onMissionStartClip", &RentAThugMission::onMissionStartClip, engine::ValueKind::Clip)
+        .Field("onItemPickCallClip", &RentAThugMission::onItemPickCallClip,
+               engine::ValueKind::Clip);
+    types.Add<RentAThugPnl>("RentAThugPnl")
+        .Field("rentAThugMissions", &RentAThugPnl::rentAThugMissions)
+        .Field("coinsTxt", &RentAThugPnl::coinsTxt)
+        .Field("coinsPos", &RentAThugPnl::coinsPos)
+        .Field("currentMissionSP", &RentAThugPnl::currentMissionSP, engine::ValueKind::Sprite)
+        .Field("claimBtnSP", &RentAThugPnl::claimBtnSP, engine::ValueKind::Sprite)
+        .Field("itemUITemplate", &RentAThugPnl::itemUITemplate)
+        .Field("itemsContainerTrans", &RentAThugPnl::itemsContainerTrans)
+        .Field("allMissionsDoneObj", &RentAThugPnl::allMissionsDoneObj)
+        .Methods({{"EnablePanel", &RentAThugPnl::EnablePanel},
+                  {"ClosePanel", &RentAThugPnl::ClosePanel}});
+    types.Add<RentAThugMissionItemHandler>("RentAThugMissionItemHandler")
+        .Field("missionPriceRect", &RentAThugMissionItemHandler::missionPriceRect)
+        .Field("thisBGImg", &RentAThugMissionItemHandler::thisBGImg)
+        .Field("houseImg", &RentAThugMissionItemHandler::houseImg)
+        .Field("missionCompletedImg", &RentAThugMissionItemHandler::missionCompletedImg)
+        .Field("claimAcceptBtnImg", &RentAThugMissionItemHandler::claimAcceptBtnImg)
+        .Field("missionItemImg", &RentAThugMissionItemHandler::missionItemImg)
+        .Field("claimAcceptBtn", &RentAThugMissionItemHandler::claimAcceptBtn)
+        .Field("houseNameTxt", &RentAThugMissionItemHandler::houseNameTxt)
+        .Field("claimAcceptBtnTxt", &RentAThugMissionItemHandler::claimAcceptBtnTxt)
+        .Field("missionTitleTxt", &RentAThugMissionItemHandler::missionTitleTxt)
+        .Field("missionPriceTxt", &RentAThugMissionItemHandler::missionPriceTxt)
+        .Methods({{"ClaimAcceptBtnAction", &RentAThugMissionItemHandler::ClaimAcceptBtnAction}});
     types.Add<PawnShopDoorHandler>("PawnShopDoorHandler")
         .Methods({{"DoorStatusChange", &PawnShopDoorHandler::DoorStatusChange},
                   {"DoorDataReset", &PawnShopDoorHandler::DoorDataReset}});
@@ -580,6 +622,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);
     RegisterMissionTypes(types);
+    RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
 }

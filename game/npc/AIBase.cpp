@@ -27,6 +27,8 @@ void AIBase::OnFirstFrame() {
 }
 
 void AIBase::CreateVisualModel() {
+    // A character that comes with its model (a driver in its car) wears that one.
+    if ((anim = Owner().GetComponentInChildren<engine::Animator>(true))) return;
     engine::Random& random = GetRandom();
     if (isGenderRendomize) isBoy = random.Range(0, 2) == 0;
     const std::vector<engine::Template>& models = isBoy ? boysModelTemplates : girlsModelTemplates;

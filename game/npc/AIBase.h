@@ -23,7 +23,8 @@ public:
     bool isGenderRendomize = true;
     std::vector<engine::Template> boysModelTemplates;
     std::vector<engine::Template> girlsModelTemplates;
-    // The visual model's animator; when the template already has one no model is made.
+    // The visual model's animator; when the template already has one (set here, or on a model
+    // among its children) no model is made.
     engine::Ref<engine::Animator> anim;
     // Seconds between two passes of the behaviour loop.
     float behaviorUpdateInterval = 0.3f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
@@ -14,8 +15,12 @@
 #include "engine/routine/WaitForSeconds.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/frame/SingletonManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/npc/AIBase.h"
+#include "game/npc/HouseResidentAI.h"
 #include "game/npc/PoliceAI.h"
+#include "game/world/HouseManager.h"
 
 namespace game {
 namespace {
@@ -27,6 +32,13 @@ constexpr float kSidewalkSnap = 5.0f;
 
 AIBase* Character(engine::SceneObject& object) {
     return object.GetComponent<AIBase>();
+}
+
+// Turns `transform` about the vertical to face `target`, upright whatever the heights of the two.
+void FaceUpright(engine::Transform& transform, const glm::vec3& target) {
+    const glm::vec3 way = target - transform.Position();
+    if (glm::length(glm::vec2(way.x, way.z)) <= 1e-4f) return;
+    transform.SetRotation(glm::angleAxis(std::atan2(way.x, way.z), glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
 }  // namespace
@@ -102,15 +114,8 @@ void AISpawner::ActivateRoadAI() {
     engine::Ref<engine::SceneObject> walker = queue.front();
     queue.pop_front();
     if (!walker) return;
-    engine::Transform& transform = walker->GetTransform();
-    transform.SetPosition(position);
-    transform.LookAt(GetTransform().Position());
-    // Upright whatever the heights of the two points.
-    const glm::vec3 forward = transform.Forward();
-    if (glm::length(glm::vec2(forward.x, forward.z)) > 1e-4f) {
-        transform.SetRotation(
-            glm::angleAxis(std::atan2(forward.x, forward.z), glm::vec3(0.0f, 1.0f, 0.0f)));
-    }
+    walker->GetTransform().SetPosition(position);
+    FaceUpright(walker->GetTransform(), GetTransform().Position());
     walker->SetActive(true);
     if (AIBase* character = Character(*walker)) character->OnActivated();
     activePools[AIType::Road].push_back(walker);
@@ -187,12 +192,22 @@ void AISpawner::ActivateHouseAI(int houseNum) {
     const auto entry =
         std::find_if(houseAIPool.begin(), houseAIPool.end(),
                      [&](const HouseAIPool& pool) { return pool.houseNum == houseNum; });
-    if (entry == houseAIPool.end()) return;
-    for (const engine::Ref<AIBase>& resident : entry->houseAI) {
-        if (!resident) continue;
-        resident->Owner().SetActive(true);
-        resident->OnActivated();
+    if (entry != houseAIPool.end()) {
+        for (const engine::Ref<AIBase>& resident : entry->houseAI) {
+            if (!resident) continue;
+            resident->Owner().SetActive(true);
+            resident->OnActivated();
+        }
+        return;
     }
+    // The first house entered in free play has its residents made here; once any house has
+    // residents, a house that has none stays empty.
+    if (!houseAIPool.empty()) return;
+    const MissionManager* missions = MissionManager::Current();
+    if (missions && missions->AllMissionsNotCompleted()) return;
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    if (HouseManager* houses = registry ? registry->houseManager.Get() : nullptr)
+        houses->InstantiateHouseAIWithoutTriger(houseNum);
 }
 
 void AISpawner::DeActivateHouseAI(int houseNum) {
@@ -205,12 +220,95 @@ void AISpawner::DeActivateHouseAI(int houseNum) {
     }
 }
 
-// Sending an officer out needs the officers' chase, which arrives with the police themselves;
-// until then the police pool holds nobody and every report ends here.
-void AISpawner::ActivatePolice(const glm::vec3& /*target*/) {
-    if (inactivePools[AIType::Police].empty() && activePools[AIType::Police].empty()) {
-        engine::Log::Warning("No police available to chase and no active police found.");
+void AISpawner::ActivatePolice(const glm::vec3& target) {
+    std::deque<engine::Ref<engine::SceneObject>>& pooled = inactivePools[AIType::Police];
+    std::vector<engine::Ref<engine::SceneObject>>& out = activePools[AIType::Police];
+    // Pooled officers of a destroyed scene object are no officers.
+    std::erase_if(pooled, [](const engine::Ref<engine::SceneObject>& officer) { return !officer; });
+    if (pooled.empty()) {
+        if (out.empty()) {
+            engine::Log::Warning("No police available to chase and no active police found.");
+        } else if (PoliceAI* officer =
+                       out.front() ? out.front()->GetComponent<PoliceAI>() : nullptr) {
+            officer->InitializeChase(target);
+        }
+        return;
     }
+    auto nearest = availablePolicePoints.end();
+    float best = 0.0f;
+    for (auto point = availablePolicePoints.begin(); point != availablePolicePoints.end();
+         ++point) {
+        if (!*point) continue;
+        const float distance = glm::distance((*point)->GetTransform().Position(), target);
+        if (nearest == availablePolicePoints.end() || distance < best) {
+            nearest = point;
+            best = distance;
+        }
+    }
+    if (nearest == availablePolicePoints.end()) return;
+    engine::Ref<engine::SceneObject> officer = pooled.front();
+    pooled.pop_front();
+    engine::Transform& transform = officer->GetTransform();
+    transform.SetPosition((*nearest)->GetTransform().Position());
+    FaceUpright(transform, target);
+    if (PoliceAI* police = officer->GetComponent<PoliceAI>()) police->InitializeChase(target);
+    out.push_back(officer);
+    availablePolicePoints.erase(nearest);
+}
+
+void AISpawner::SpawnHouseAI(int houseNum, const HouseAIActivationData& data,
+                             const engine::Ref<engine::SceneObject>& houseOutTrans) {
+    if (!houseAITemplate.IsSet()) {
+        engine::Log::Warning("{} has no resident template; house {} stays empty", Owner().Name(),
+                             houseNum);
+        return;
+    }
+    engine::SceneObject& object = GetEngine().Instantiate(houseAITemplate, nullptr);
+    HouseResidentAI* resident = object.GetComponent<HouseResidentAI>();
+    if (!resident) {
+        engine::Log::Error("The resident template \"{}\" has no HouseResidentAI",
+                           houseAITemplate.Name());
+        GetEngine().Destroy(object);
+        return;
+    }
+    engine::Ref<engine::SceneObject> place;
+    if (data.isSitOnPlace) {
+        resident->residentType = HouseResidentType::FixedPointSit;
+        place = data.sitingPlaceTrans;
+    } else if (data.isStandOnPlace) {
+        resident->residentType = HouseResidentType::FixedPointStand;
+        place = data.standingPlaceTras;
+    } else if (data.isMoveOnHouse) {
+        resident->residentType = HouseResidentType::MoveInsideHouse;
+        place = data.standingPlaceTras;
+        resident->taskPoints = data.allStandingPoses;
+    } else {
+        // Nowhere to be: such an entry makes nobody.
+        engine::Log::Warning("House {}: a resident entry neither sits, stands nor walks", houseNum);
+        GetEngine().Destroy(object);
+        return;
+    }
+    resident->fixedPoint = place;
+    resident->outsideTarget = houseOutTrans;
+    resident->isBoy = data.isBoy;
+    resident->scareRange = data.playerDetectRange;
+    resident->scareRayHeight = data.playerDetectHeight;
+
+    auto entry = std::find_if(houseAIPool.begin(), houseAIPool.end(),
+                              [&](const HouseAIPool& pool) { return pool.houseNum == houseNum; });
+    if (entry == houseAIPool.end()) {
+        houseAIPool.push_back({houseNum, {}});
+        entry = std::prev(houseAIPool.end());
+    }
+    entry->houseAI.emplace_back(resident);
+    // Named so that scripts and snapshots tell the residents apart: "Resident1-2".
+    object.SetName(houseAITemplate.Name() + std::to_string(houseNum) + "-" +
+                   std::to_string(entry->houseAI.size()));
+    if (place) {
+        object.GetTransform().SetPositionAndRotation(place->GetTransform().Position(),
+                                                     place->GetTransform().Rotation());
+    }
+    object.SetActive(true);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "game/npc/AIPoolConfig.h"
 #include "game/npc/AIType.h"
+#include "game/npc/HouseAIActivationData.h"
 #include "game/npc/HouseAIPool.h"
 
 namespace game {
@@ -50,9 +51,17 @@ public:
     void AllAIDeactivation();
     // Back into its pool, hidden.
     void DeactivateAI(AIType type, engine::SceneObject& character);
+    // Makes one resident of the house from its entry, at its place, shown; it starts watching a
+    // second later. An entry that neither sits, stands nor walks makes nobody.
+    void SpawnHouseAI(int houseNum, const HouseAIActivationData& data,
+                      const engine::Ref<engine::SceneObject>& houseOutTrans);
+    // Shows the house's residents. A house with none gets its residents made only while no
+    // house has any and the story's missions are done.
     void ActivateHouseAI(int houseNum);
     void DeActivateHouseAI(int houseNum);
-    // The handler of the police's report channel.
+    // The handler of the police's report channel: the pooled officer nearest the incident sets
+    // off from the free spawn point nearest it; with every officer out, the first one out is
+    // sent on to the new incident instead.
     void ActivatePolice(const glm::vec3& target);
 
     // A sidewalk point in the ring, clear of every walking pedestrian; the zero vector when ten

@@ -10,7 +10,9 @@
 #include "engine/nav/NavAgent.h"
 #include "game/npc/AIBase.h"
 #include "game/npc/AISpawner.h"
+#include "game/npc/HouseResidentAI.h"
 #include "game/npc/OutdoorAI.h"
+#include "game/npc/PoliceAI.h"
 
 namespace game {
 namespace {
@@ -23,6 +25,18 @@ std::string StateOf(const engine::SceneObject& character) {
         if (walker->isWaiting) return "blocked";
         if (walker->agent && walker->agent->IsOnOffMeshLink()) return "crossing";
         return "walking";
+    }
+    if (const auto* resident = character.GetComponent<HouseResidentAI>())
+        return resident->isScared ? "scared" : "watching";
+    if (const auto* officer = character.GetComponent<PoliceAI>()) {
+        switch (officer->Phase()) {
+            case PoliceAI::ChasePhase::Dispatched:
+                return "dispatched";
+            case PoliceAI::ChasePhase::Investigating:
+                return "investigating";
+            case PoliceAI::ChasePhase::Returning:
+                return "returning";
+        }
     }
     return "active";
 }

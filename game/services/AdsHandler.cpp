@@ -11,6 +11,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/LocalNativeAdNetwork.h"
+#include "engine/services/ServiceClock.h"
 #include "game/frame/SingleInstance.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AppAnalytics.h"
@@ -100,9 +101,11 @@ void AdsHandler::InitializePrimaryNetwork() {
     native.name = "HouseNative";
     native.fillRate = nativeFillRate;
     native.seed = 3;
-    primary_ = std::make_unique<engine::LocalAdNetwork>(primary);
-    secondary_ = std::make_unique<engine::LocalAdNetwork>(secondary);
-    native_ = std::make_unique<engine::LocalNativeAdNetwork>(native);
+    // The host's clock says whether they answer from their threads or in the game's frames.
+    engine::ServiceClock* clock = GetEngine().Systems().Get<engine::ServiceClock>();
+    primary_ = std::make_unique<engine::LocalAdNetwork>(primary, clock);
+    secondary_ = std::make_unique<engine::LocalAdNetwork>(secondary, clock);
+    native_ = std::make_unique<engine::LocalNativeAdNetwork>(native, clock);
     GetEngine().Systems().Add<engine::NativeAdNetwork>(*native_);
     primary_->SetListener(&primaryInbox_);
     secondary_->SetListener(&secondaryInbox_);

@@ -34,8 +34,9 @@ struct ServerGameData;
 // requested and from which network, the revenue reports, and the app-open advert on the way back
 // from the background. It also starts the native-ad network, which the native views find among
 // the engine's systems. One for the whole run (kept across scene loads; later copies remove
-// themselves). The networks report on their own threads; their notices are acted on in the next
-// frame here, so every callback runs on the main thread, a reward's exactly once.
+// themselves). The networks report on their own threads (or at the start of a frame, on the
+// host's stepped service clock); their notices are acted on in the next frame step here, so every
+// callback runs on the main thread, a reward's exactly once.
 class AdsHandler : public engine::Component {
 public:
     // Seconds (real time) the ad background stays up as a full-screen advert opens.

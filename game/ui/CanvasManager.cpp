@@ -23,7 +23,9 @@
 #include "engine/vehicle/VehicleSystem.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/PawnShopUIHandler.h"
+#include "game/economy/RentAThugPnl.h"
 #include "game/frame/ExtensionMethods.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingController.h"
@@ -37,6 +39,7 @@
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/npc/AISpawner.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/IToolAction.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -131,6 +134,12 @@ void CanvasManager::OnFirstFrame() {
     if (SingletonManager::Instance && SingletonManager::Instance->gameManager) {
         mainCam = SingletonManager::Instance->gameManager->mainCamObj;
     }
+    // A job accepted before the game stopped is armed again: its item's hook and the pointer,
+    // without the briefing call.
+    const auto* prefs = GetEngine().Systems().Get<engine::Preferences>();
+    RentAThugPnl* board = computerPanelHandler ? computerPanelHandler->rentAThugPnl.Get() : nullptr;
+    if (prefs && board && prefs->GetInt(RentAThugPnl::MissionStartedKey, 0) == 1)
+        board->ActivateCurrentMission(prefs->GetInt(RentAThugPnl::CurrentMissionKey, 0));
 }
 
 void CanvasManager::PlayerControllStatus(bool status) {
@@ -402,6 +411,8 @@ void CanvasManager::CloseCheckPointPnl() {
 }
 
 void CanvasManager::OpenCheckPointPnlAfterArrested() {
+    if (SingletonManager::Instance && SingletonManager::Instance->aiSpawner)
+        SingletonManager::Instance->aiSpawner->AllAIDeactivation();
     engine::Engine* engine = &GetEngine();
     OpenCheckPointPnl([engine] { LoadSceneUnderBar(*engine, "GamePlay"); });
 }

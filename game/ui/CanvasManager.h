@@ -189,8 +189,8 @@ public:
     // Shows the checkpoint panel; its load button then runs `act` (its only run-time listener).
     void OpenCheckPointPnl(std::function<void()> act);
     void CloseCheckPointPnl();
-    // After the arrest cut-scene: the checkpoint panel, whose button reloads the scene from the
-    // saved game.
+    // After the arrest cut-scene: every pedestrian and officer goes back to its pool, and the
+    // checkpoint panel opens, whose button reloads the scene from the saved game.
     void OpenCheckPointPnlAfterArrested();
     // Back to the main menu under the loading bar.
     void GotoMainMenu();

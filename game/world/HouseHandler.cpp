@@ -74,6 +74,12 @@ void HouseHandler::ActivateHouse() {
             }
         });
     }
+    if (AISpawner* spawner = Spawner(); spawner && !MissionsRemain()) SpawnResidents(*spawner);
+}
+
+void HouseHandler::SpawnResidents(AISpawner& spawner) const {
+    for (const HouseAIActivationData& data : houseAIActivationData)
+        spawner.SpawnHouseAI(houseNum, data, houseOutPos);
 }
 
 void HouseHandler::DeActivateHouse() {

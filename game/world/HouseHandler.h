@@ -12,6 +12,8 @@
 
 namespace game {
 
+class AISpawner;
+
 // One house of the City. Dormant until the player first walks in: then its items are made at
 // their places; later entries show them again, with the residents once the story's missions
 // are done, and leaving hides them. Items taken stay taken.
@@ -36,6 +38,8 @@ public:
     void ActivateHouse();
     void DeActivateHouse();
     void AllDoorsLockStatusSet(bool status);
+    // One resident per entry of houseAIActivationData, in order, sent out of houseOutPos.
+    void SpawnResidents(AISpawner& spawner) const;
 
 protected:
     // Every door and window takes this house's number.

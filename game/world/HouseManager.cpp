@@ -1,6 +1,8 @@
 #include "game/world/HouseManager.h"
 
+#include "game/frame/SingletonManager.h"
 #include "game/items/Item.h"
+#include "game/npc/AISpawner.h"
 
 namespace game {
 
@@ -41,6 +43,14 @@ void HouseManager::InstantiateHouseItemWithoutTriger(int houseID) {
     if (!house) return;
     house->ActivateHouse();
     house->DeActivateHouse();
+}
+
+void HouseManager::InstantiateHouseAIWithoutTriger(int houseID) {
+    const HouseHandler* house = FirstHouse(houseID);
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    AISpawner* spawner = registry ? registry->aiSpawner.Get() : nullptr;
+    if (!house || !spawner) return;
+    house->SpawnResidents(*spawner);
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] Item* GetHouseItem(int houseID, HouseItemType itemType) const;
     // Makes the house's items (hidden) before the player has been there.
     void InstantiateHouseItemWithoutTriger(int houseID);
+    // Has the spawner make the house's residents, one per entry of its data, in order.
+    void InstantiateHouseAIWithoutTriger(int houseID);
 
 private:
     [[nodiscard]] HouseHandler* FirstHouse(int houseID) const;

@@ -76,7 +76,8 @@ TEST(CityPeopleScenario, PedestriansWalkTheSidewalksCrossAtCrossingsAndABlockIsR
     float walked = 0.0f;
     for (const json& shot : shots) {
         for (const json& npc : shot.at("npcs")) {
-            EXPECT_EQ(npc.at("type"), "Road");
+            // The police pool is listed too; this test follows the pedestrians.
+            if (npc.at("type") != "Road") continue;
             const std::string path = npc.at("path");
             if (!npc.at("active").get<bool>()) {
                 EXPECT_EQ(npc.at("state"), "pooled");
@@ -107,7 +108,8 @@ TEST(CityPeopleScenario, PedestriansWalkTheSidewalksCrossAtCrossingsAndABlockIsR
     EXPECT_TRUE(sawCrossing);
     EXPECT_TRUE(sawTurn);
 
-    // Pedestrian4 stays blocked from the moment it was caught up; one report, 5 s on.
+    // Pedestrian4 stays blocked from the moment it was caught up; one report, 5 s on, sends a
+    // patrol car (whose arrest later puts every pedestrian away).
     double blockedSince = -1.0;
     std::vector<double> reports;
     for (const json& shot : shots) {
@@ -116,12 +118,12 @@ TEST(CityPeopleScenario, PedestriansWalkTheSidewalksCrossAtCrossingsAndABlockIsR
             if (npc.at("state") == "blocked" && blockedSince < 0.0) {
                 blockedSince = shot.at("time").get<double>();
             }
-            if (blockedSince >= 0.0) {
+            if (blockedSince >= 0.0 && shot.at("time").get<double>() < blockedSince + 6.0) {
                 EXPECT_EQ(npc.at("state"), "blocked") << shot.at("time");
             }
         }
         for (const json& line : shot.at("log")) {
-            if (line.at("text") == "No police available to chase and no active police found.") {
+            if (line.at("text").get<std::string>().starts_with("Distance: ")) {
                 reports.push_back(shot.at("time").get<double>());
             }
         }

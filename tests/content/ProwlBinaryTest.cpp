@@ -104,6 +104,33 @@ TEST_F(ProwlBinaryTest, AStepThatCannotBeCarriedOutEndsWithStatus3) {
     EXPECT_EQ(lines[0]["label"], "start");
 }
 
+// Whether a snapshot's log holds a line that contains `text`.
+bool Logged(const nlohmann::json& snapshot, const std::string& text) {
+    for (const auto& line : snapshot["log"]) {
+        if (line["text"].get<std::string>().find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(ProwlBinaryTest, AHeadlessRunMakesItsOffscreenContextAtTheFirstScreenshot) {
+    const Outcome outcome = Run(R"({"do": "wait", "frames": 2}
+{"do": "snapshot", "label": "before"}
+{"do": "screenshot", "file": "first.png"}
+{"do": "screenshot", "file": "second.png"}
+{"do": "snapshot", "label": "after"}
+{"do": "quit"})");
+    if (outcome.status == 3 &&
+        outcome.errors.find("no renderer that can draw") != std::string::npos)
+        GTEST_SKIP() << "no OpenGL context can be made here";
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto lines = Snapshots();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(Logged(lines[0], "Window:")) << "nothing drew yet, so there is no context";
+    EXPECT_TRUE(Logged(lines[1], "Window:"));
+    EXPECT_TRUE(Files::Exists(dataDir + "/first.png"));
+    EXPECT_TRUE(Files::Exists(dataDir + "/second.png"));
+}
+
 TEST_F(ProwlBinaryTest, UnusableCommandLinesEndWithStatus2) {
     const std::string quit = R"({"do": "quit"})";
     struct Case {

@@ -89,6 +89,21 @@ void ExpectPrinted(const std::string& printed, std::initializer_list<const char*
     }
 }
 
+// The progression events the runs on the folder reported, as "<status> <level>".
+std::vector<std::string> Progression(const engine::test::TempFolder& folder) {
+    std::istringstream events(
+        engine::Files::ReadText(folder.File("data/analytics.jsonl")).value_or(""));
+    std::vector<std::string> progression;
+    for (std::string line; std::getline(events, line);) {
+        const json event = json::parse(line);
+        if (event.at("event") != "progression") continue;
+        const json& parameters = event.at("parameters");
+        progression.push_back(parameters.at("status").get<std::string>() + " " +
+                              parameters.at("value").get<std::string>());
+    }
+    return progression;
+}
+
 // The game started again on the folder's save: what it shows a second in.
 json StartedAgain(const engine::test::TempFolder& folder) {
     const std::string path = folder.File("restart.jsonl");
@@ -427,20 +442,18 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
                        [&](const json& line) { return line.at("text") == text; });
 }
 
-// The remote settings (named by the player's preference, a file: address) turn interstitials
-// on: the loading screen after Play shows one, and closing the bag shows another, whose close
-// button comes after three seconds and leads back to play. A borrowed car offers its rewarded
-// advert with a five-second count that "No thanks" declines; accepted, the car is driven once
-// the advert has counted down.
-TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert) {
-    engine::test::TempFolder folder;
+// A new game whose remote settings (named by the player's preference, a file: address) turn
+// interstitials on, played from the splash: Play, the loading screen's advert closed, the bag
+// opened and closed, its advert closed once it can be, then a borrowed car's offer declined and
+// then taken. Returns the snapshots, by label.
+std::map<std::string, json> PlayWithRemoteAdverts(const engine::test::TempFolder& folder) {
     std::filesystem::create_directories(folder.File("data"));
     const std::string remote = folder.File("remote-settings.json");
-    ASSERT_TRUE(engine::Files::WriteAtomic(remote, R"({"isInterstialAdShow": true})"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(
+    EXPECT_TRUE(engine::Files::WriteAtomic(remote, R"({"isInterstialAdShow": true})"));
+    EXPECT_TRUE(engine::Files::WriteAtomic(
         folder.File("data/prefs.json"), json({{"RemoteSettingsUrl", "file://" + remote}}).dump()));
     const std::string snapshotsPath = folder.File("ads.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
+    RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
 {"do": "click", "target": "PlayBtnClick"}
 {"do": "wait", "seconds": 0.5}
 {"do": "snapshot", "label": "loading"}
@@ -478,10 +491,19 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
 {"do": "snapshot", "label": "driving"}
 {"do": "quit"}
 )",
-                       snapshotsPath),
-              0);
+             snapshotsPath);
     std::map<std::string, json> shots;
     for (const json& shot : ReadSnapshots(snapshotsPath)) shots[shot.at("label")] = shot;
+    return shots;
+}
+
+// The loading screen after Play shows an interstitial, and closing the bag shows another, whose
+// close button comes after three seconds and leads back to play. A borrowed car offers its
+// rewarded advert with a five-second count that "No thanks" declines; accepted, the car is driven
+// once the advert has counted down.
+TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert) {
+    engine::test::TempFolder folder;
+    std::map<std::string, json> shots = PlayWithRemoteAdverts(folder);
     ASSERT_EQ(shots.size(), 8u);
     EXPECT_TRUE(Shows(shots["loading"], "ADVERT")) << shots["loading"].at("ui");
     EXPECT_EQ(shots["loading"].at("scene"), "MainMenu") << "the bar waits under the advert";
@@ -508,10 +530,35 @@ TEST(ProwlScenario, RemoteSettingsTurnAdvertsOnAndABorrowedCarWaitsForItsAdvert)
     EXPECT_FALSE(shots["driving"].at("vehicle").is_null()) << "the reward unlocked the car";
 }
 
+// What each snapshot showed and logged, less the game clock's time of day.
+json ShownAndLogged(const std::map<std::string, json>& shots) {
+    json seen = json::object();
+    for (const auto& [label, shot] : shots) {
+        const json clock = shot.value("clock", json());
+        json ui = json::array();
+        for (const json& entry : shot.at("ui")) {
+            if (clock.is_object() && entry.at("text") == clock.value("text", "")) continue;
+            ui.push_back(entry);
+        }
+        seen[label] = {{"ui", ui}, {"log", shot.at("log")}};
+    }
+    return seen;
+}
+
+// Headless, the adverts and the remote settings answer in game time, so a script replays the
+// same way however busy the machine is.
+TEST(ProwlScenario, ARunWithRemoteAdvertsReplaysTheSameWay) {
+    engine::test::TempFolder first;
+    engine::test::TempFolder second;
+    const json seen = ShownAndLogged(PlayWithRemoteAdverts(first));
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(ShownAndLogged(PlayWithRemoteAdverts(second)), seen);
+}
+
 // With the default switches: the main menu's native advert ignores a tap before it has been on
 // screen for a second and counts one after; the settings panel shows a rectangle banner in its
-// corner while it is open; and the loading screen brings no interstitial. The network answers
-// from its own thread, so its notices are looked for in order over the whole run.
+// corner while it is open; and the loading screen brings no interstitial. The notices are looked
+// for in order over the whole run.
 TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectangleBanner) {
     engine::test::TempFolder folder;
     const std::string snapshotsPath = folder.File("native.jsonl");
@@ -615,17 +662,7 @@ TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) 
     EXPECT_EQ(shots[4].at("prefs").at("CurrentMission"), 1);
 
     // The story's progress was reported as the first level begun and completed.
-    std::istringstream events(
-        engine::Files::ReadText(folder.File("data/analytics.jsonl")).value_or(""));
-    std::vector<std::string> progression;
-    for (std::string line; std::getline(events, line);) {
-        const json event = json::parse(line);
-        if (event.at("event") != "progression") continue;
-        const json& parameters = event.at("parameters");
-        progression.push_back(parameters.at("status").get<std::string>() + " " +
-                              parameters.at("value").get<std::string>());
-    }
-    EXPECT_EQ(progression, (std::vector<std::string>{"Start 100", "Complete 100"}));
+    EXPECT_EQ(Progression(folder), (std::vector<std::string>{"Start 100", "Complete 100"}));
 
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "frames": 3}
 {"do": "snapshot", "label": "started again"}
@@ -637,6 +674,57 @@ TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) 
     EXPECT_TRUE(again.at("mission").is_null());
     for (const json& line : again.at("log"))
         EXPECT_EQ(line.at("text").get<std::string>().find("Mission Start"), std::string::npos);
+}
+
+// The shipped jobs demo, a rent-a-thug job as a player does it with the controls alone from the
+// menu: home through the bay, the first job accepted on the computer and its briefing answered,
+// the map back to the City, the radio taken from the cottage (the second call rings), home again
+// and the reward claimed. The coins rise by the job's price, the board moves on to the next job,
+// and both ends of the job are reported as the level after the story's first mission.
+TEST(ProwlScenario, TheJobsDemoAcceptsAJobAtHomeTakesItsItemAndClaimsTheReward) {
+    engine::test::TempFolder folder;
+    const DemoRun demo = PlayDemo(folder, "jobs");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(demo.printed,
+                  {"First job: A radio for Uncle Sal", "Accepted; the button now says Claim",
+                   "Briefing: Mick here. The cream cottage by your parking spot, house one. "
+                   "There's a radio on the kitchen counter. Bring it in.",
+                   "Radio taken: Got the radio? Sweet. Get home and claim your cash on the "
+                   "computer.",
+                   "Reward claimed; coin total: 150", "Next job: Toast of the town"});
+
+    const std::map<std::string, json>& shots = demo.shots;
+    ASSERT_EQ(shots.size(), 8u);
+    const auto pref = [&](const std::string& label, const char* key) {
+        return shots.at(label).at("prefs").value(key, 0);
+    };
+    // Whether the first job's button can be pressed.
+    const auto claimable = [&](const std::string& label) {
+        for (const json& button : shots.at(label).at("buttons")) {
+            const std::string path = button.at("path");
+            if (path.ends_with("missionRow/claimAcceptBtn"))
+                return button.at("interactable") == true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(Shows(shots.at("the board"), "$150")) << shots.at("the board").at("ui");
+    EXPECT_TRUE(Shows(shots.at("the board"), "Accept"));
+    EXPECT_FALSE(claimable("accepted")) << "nothing to claim before the radio is taken";
+    EXPECT_EQ(pref("accepted", "MissionStarted"), 1);
+    EXPECT_EQ(SavedBag(shots.at("radio taken"))["Radio"], 1);
+    EXPECT_TRUE(Shows(shots.at("radio taken"), "ANSWER"));
+    EXPECT_TRUE(claimable("ready to claim")) << shots.at("ready to claim").at("buttons");
+
+    const int before = shots.at("ready to claim").at("save").at("totalCoins");
+    EXPECT_EQ(shots.at("claimed").at("save").at("totalCoins"), before + 150);
+    EXPECT_TRUE(Shows(shots.at("claimed"), "$" + std::to_string(before + 150)))
+        << "the board's counter once the coins have landed";
+    EXPECT_TRUE(Shows(shots.at("claimed"), "DONE"));
+    EXPECT_EQ(pref("claimed", "RentAThugMission"), 1);
+    EXPECT_EQ(pref("claimed", "MissionStarted"), 0);
+    EXPECT_FALSE(Shows(shots.at("next job"), "A radio for Uncle Sal"));
+    EXPECT_EQ(Progression(folder),
+              (std::vector<std::string>{"Start 100", "Start 101", "Complete 101"}));
 }
 
 }  // namespace

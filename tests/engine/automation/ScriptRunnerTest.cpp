@@ -101,6 +101,25 @@ TEST_F(ScriptRunnerTest, WaitsLetExactlyTheirFramesOrRealSecondsPass) {
     EXPECT_NEAR(lines[2]["time"].get<double>(), 3.5 / 60.0, 1e-6);
 }
 
+// What another thread brings is waited for until it is there, up to the step's time.
+TEST_F(ScriptRunnerTest, AWaitUntilAnObjectIsThereEndsWhenItComesOrFailsAtItsLimit) {
+    Start(R"({"do": "wait", "until": "gate/bell", "seconds": 1}
+{"do": "snapshot", "label": "rung"}
+{"do": "wait", "until": "nowhere", "frames": 5})");
+    Frames(3);
+    EXPECT_TRUE(Snapshots().empty());
+    engine.Scenes().ActiveScene().CreateObject("bell", &engine.Find("gate")->GetTransform());
+    Frames(2);
+    const auto lines = Snapshots();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["label"], "rung");
+    Frames(6);
+    ASSERT_EQ(runner->GetState(), ScriptRunner::State::Failed);
+    EXPECT_NE(runner->Failure().find("test.jsonl:3:"), std::string::npos) << runner->Failure();
+    EXPECT_NE(runner->Failure().find("\"nowhere\" was not there in time"), std::string::npos)
+        << runner->Failure();
+}
+
 TEST_F(ScriptRunnerTest, SetPrefReachesThePreferencesAndTheSnapshot) {
     Start(R"({"do": "set_pref", "key": "Coins", "int": 12}
 {"do": "set_pref", "key": "Sounds", "float": 0.5}

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -131,6 +133,57 @@ TEST_F(TransformTest, ReparentingUnderInactiveParentDeactivates) {
     EXPECT_FALSE(child.Owner().ActiveInHierarchy());
     child.SetParent(nullptr);
     EXPECT_TRUE(child.Owner().ActiveInHierarchy());
+}
+
+TEST_F(TransformTest, RootFollowsEveryReparenting) {
+    Transform& top = Make("top");
+    Transform& middle = Make("middle", &top);
+    Transform& leaf = Make("leaf", &middle);
+    EXPECT_EQ(&leaf.Root(), &top);
+    Transform& other = Make("other");
+    top.SetParent(&other);
+    EXPECT_EQ(&leaf.Root(), &other);
+    middle.SetParent(nullptr);
+    EXPECT_EQ(&leaf.Root(), &middle);
+    EXPECT_EQ(&top.Root(), &other);
+}
+
+TEST_F(TransformTest, AWatchedTransformIsListedOnceForEachRunOfMoves) {
+    using List = std::vector<Transform*>;
+    Transform& body = Make("body");
+    Transform& hand = Make("hand", &body);
+    Transform& bystander = Make("bystander");
+    MovedTransforms& moved = engine.Moved();
+    hand.Watch();
+    // Never placed since it was made: the watcher hears of it at once.
+    EXPECT_EQ(moved.Take(), List{&hand});
+    EXPECT_TRUE(moved.Empty());
+
+    bystander.SetPosition({1, 0, 0});
+    EXPECT_TRUE(moved.Empty());
+    body.SetPosition({0, 1, 0});
+    body.SetPosition({0, 2, 0});
+    hand.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(moved.Take(), List{&hand});
+    EXPECT_TRUE(Near(hand.Position(), {1, 2, 0}));
+
+    // Reading the pose between a move and the take loses nothing, and neither does the take.
+    body.SetPosition({0, 3, 0});
+    EXPECT_TRUE(Near(hand.Position(), {1, 3, 0}));
+    EXPECT_EQ(moved.Take(), List{&hand});
+    body.SetPosition({0, 4, 0});
+    EXPECT_EQ(moved.Take(), List{&hand});
+    hand.SetParent(&bystander);
+    EXPECT_EQ(moved.Take(), List{&hand});
+
+    // A second watcher counts; the last one to stop takes it off the list.
+    hand.Watch();
+    hand.Unwatch();
+    bystander.SetPosition({5, 0, 0});
+    hand.Unwatch();
+    EXPECT_TRUE(moved.Take().empty());
+    bystander.SetPosition({6, 0, 0});
+    EXPECT_TRUE(moved.Empty());
 }
 
 TEST_F(TransformTest, LookAtFacesTheTarget) {

@@ -181,5 +181,31 @@ TEST_F(PhysicsColliderTest, DisabledCollidersLeaveTheWorldAndScaleFollowsTheTran
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
 }
 
+TEST_F(PhysicsColliderTest, StaticCollidersAreFoundWhereverTheyOrTheirParentsMoved) {
+    SceneObject& shelf = Make("shelf", {0, 0, 5});
+    BoxCollider& box = Box("box", {0, 0, 5}, glm::vec3(1.0f));
+    box.GetTransform().SetParent(&shelf.GetTransform());
+    Box("bystander", {20, 0, 0}, glm::vec3(1.0f));
+    Frames(3);
+    const auto distance = [&] {
+        RaycastHit hit;
+        return world.Raycast({0, 0, 0}, kForward, 100.0f, hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    // Moved by hand: seen after a sync or at the next step.
+    box.GetTransform().SetPosition({0, 0, 8});
+    world.SyncTransforms();
+    EXPECT_NEAR(distance(), 7.5f, 1e-3f);
+    // Moved with its parent; and its pose read before the step loses nothing.
+    shelf.GetTransform().SetPosition({0, 0, 2});
+    EXPECT_NEAR(box.GetTransform().Position().z, 5.0f, 1e-4f);
+    Frames(1);
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    // Moved, stepped, then left alone: it stays found where it is.
+    box.GetTransform().SetLocalPosition({0, 0, 9});
+    Frames(30);
+    EXPECT_NEAR(distance(), 10.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine

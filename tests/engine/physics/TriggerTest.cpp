@@ -135,6 +135,47 @@ TEST_F(TriggerTest, ATriggerIgnoresItsOwnHierarchy) {
     EXPECT_TRUE(crateLog->lines.empty());
 }
 
+TEST_F(TriggerTest, ABodyAsleepInAZoneStaysInItUntilTheZoneMovesAway) {
+    Floor();
+    zone->GetTransform().SetPosition({0, 1, 0});
+    BoxCollider& ball = Box("ball", {0, 6, 0}, glm::vec3(0.5f));
+    RigidBody& body = ball.Owner().AddComponent<RigidBody>();
+    Frames(30);
+    EXPECT_TRUE(zoneLog->lines.empty());
+    Frames(40);  // falling through the zone's top
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter ball"}));
+    Frames(300);  // on the floor inside the zone, asleep
+    ASSERT_TRUE(body.IsSleeping());
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter ball"}));
+    // The zone moves, the ball does not: the zone's own move ends and starts the touch.
+    zone->GetTransform().SetPosition({10, 1, 0});
+    Frames(1);
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter ball", "leave ball"}));
+    zone->GetTransform().SetPosition({0, 1, 0});
+    Frames(1);
+    EXPECT_EQ(zoneLog->lines, (Lines{"enter ball", "leave ball", "enter ball"}));
+}
+
+TEST_F(TriggerTest, ATriggerABodyCarriesMeetsSolidCollidersEitherWayRound) {
+    // The crate's zone of its own goes with it; a wall stands where the crate stops.
+    BoxCollider& sensor = crate->Owner().AddComponent<BoxCollider>();
+    sensor.SetIsTrigger(true);
+    sensor.SetSize(glm::vec3(1.5f));
+    BoxCollider& wall = Box("wall", {-5, 0, 2}, glm::vec3(1.0f));
+    NoticeLog& wallLog = wall.Owner().AddComponent<NoticeLog>();
+    Frames(2);
+    EXPECT_TRUE(wallLog.lines.empty());
+    MoveCrateTo({-5, 0, 0.9f});
+    EXPECT_EQ(wallLog.lines, (Lines{"enter crate"}));
+    // The wall moves by hand while the crate stands still.
+    wall.GetTransform().SetPosition({-5, 0, 4});
+    Frames(1);
+    EXPECT_EQ(wallLog.lines, (Lines{"enter crate", "leave crate"}));
+    wall.GetTransform().SetPosition({-5, 0, 2});
+    Frames(1);
+    EXPECT_EQ(wallLog.lines, (Lines{"enter crate", "leave crate", "enter crate"}));
+}
+
 // Moves its character once, in its first frame.
 class Runner : public Component {
 public:

@@ -22,6 +22,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,36 @@ glm::u8vec3 Pixel(const Screenshot::Picture& picture, int x, int y) {
 
 glm::u8vec3 Bytes(const glm::vec4& color) {
     return glm::u8vec3(glm::round(glm::vec3(color) * 255.0f));
+}
+
+TEST(RendererGraphicsSourceTest, GraphicsStartOnceAtTheFirstScreenshot) {
+    test::TempFolder folder;
+    Window window;
+    Engine engine;
+    auto renderer = std::make_unique<Renderer>(engine);
+    int starts = 0;
+    renderer->SetGraphicsSource([&] {
+        ++starts;
+        WindowSettings settings;
+        settings.width = kSize;
+        settings.height = kSize;
+        settings.offscreen = true;
+        return window.Open(settings) && renderer->InitGraphics();
+    });
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts, 0) << "nothing had to be drawn";
+    renderer->RequestScreenshot(folder.File("first.png"));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts, 1);
+    if (!renderer->HasGraphics()) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    EXPECT_EQ(renderer->ScreenshotStatus(folder.File("first.png")),
+              Renderer::CaptureStatus::Written);
+    renderer->RequestScreenshot(folder.File("second.png"));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(renderer->ScreenshotStatus(folder.File("second.png")),
+              Renderer::CaptureStatus::Written);
+    renderer.reset();  // its GL objects go while the context exists
 }
 
 // Renders into a small offscreen framebuffer through SDL's offscreen driver (EGL, no display).
@@ -106,6 +137,40 @@ TEST_F(RenderTest, DrawsALitBoxOverTheSkyWithXRightAndYUp) {
     EXPECT_EQ(renderer->Stats().renderersDrawn, 3);
     // The same scene draws the same pixels.
     EXPECT_EQ(Draw().rgba, picture.rgba);
+}
+
+TEST_F(RenderTest, RepeatsDrawInOneCallAndLookTheSameAsSeparateMeshes) {
+    auto mesh = std::make_shared<Mesh>(Primitives::Box(glm::vec3(0.8f)));
+    auto material = std::make_shared<Material>(glm::vec4(0.9f, 0.6f, 0.2f, 1.0f));
+    std::vector<MeshRenderer*> boxes;
+    for (const glm::vec3 at : {glm::vec3(-1.2f, 0.0f, 0.0f), glm::vec3(0.0f, 0.4f, 1.0f),
+                               glm::vec3(1.2f, -0.3f, 2.0f)}) {
+        SceneObject& object = engine.Scenes().ActiveScene().CreateObject("Box");
+        object.GetTransform().SetPosition(at);
+        object.GetTransform().SetEulerAngles({20.0f, at.x * 30.0f, 0.0f});
+        boxes.push_back(&object.AddComponent<MeshRenderer>(mesh, material));
+    }
+    // One turned inside out: its triangles wind the other way, so it is a batch of its own.
+    boxes[2]->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    const Screenshot::Picture shared = Draw();
+    EXPECT_EQ(renderer->Stats().renderersDrawn, 3);
+    EXPECT_EQ(renderer->Stats().batches, 2);
+    for (MeshRenderer* box : boxes) {
+        box->mesh = std::make_shared<Mesh>(*mesh);
+        box->material = std::make_shared<Material>(*material);
+    }
+    EXPECT_EQ(Draw().rgba, shared.rgba);
+    EXPECT_EQ(renderer->Stats().batches, 3);
+    EXPECT_GT(Pixel(shared, 32, 32).r, 100);
+}
+
+TEST_F(RenderTest, ATexturedMaterialShowsItsTexture) {
+    MeshRenderer& box = AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    box.material->unlit = true;
+    box.material->texture = Texture::FromPixels(1, 1, {0, 200, 0, 255});
+    EXPECT_EQ(Pixel(Draw(), kSize / 2, kSize / 2), glm::u8vec3(0, 200, 0));
+    box.material->texture.reset();
+    EXPECT_EQ(Pixel(Draw(), kSize / 2, kSize / 2), glm::u8vec3(255, 255, 255));
 }
 
 TEST_F(RenderTest, CullsByLayerAndViewAndHonoursTheSkyTint) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/services/ServiceClock.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/engine/services/HttpFixture.h"
 
@@ -107,6 +109,40 @@ TEST(RemoteSettingsTest, AFileAddressOrNoAddressReadsTheFileAndSkipsKeysOfTheWro
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "TimeToShowAd: a string where a number"));
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unknown: unknown key"));
     }
+}
+
+// A reproducible run reads its file in the frame after the fetch, where the fetch completes; a
+// web address has no frame to wait for and answers from its thread.
+TEST(RemoteSettingsTest, OnAStepClockAFileIsReadInTheNextFrameAndTheWebStillOnItsThread) {
+    TempFolder folder;
+    const std::string path = folder.File("remote.json");
+    ASSERT_TRUE(Files::WriteAtomic(path, R"({"isInterstialAdShow": true})"));
+    Engine engine;
+    ServiceClock clock(engine, ServiceClock::Mode::Stepped);
+    for (const HttpRemoteSettings::Settings& source :
+         {Source("file://" + path), Source("", path)}) {
+        HttpRemoteSettings settings(source, &clock);
+        settings.SetDefaults(kDefaults);
+        const AsyncResult<void> fetch = settings.Fetch();
+        EXPECT_FALSE(fetch.IsDone()) << "not before the next frame";
+        engine.RunFrame(1.0f / 60.0f);
+        ASSERT_TRUE(fetch.IsDone());
+        EXPECT_TRUE(fetch.await_resume().Ok()) << fetch.await_resume().Error();
+        ASSERT_TRUE(settings.Activate());
+        EXPECT_TRUE(settings.GetBool("isInterstialAdShow"));
+    }
+
+    LocalHttpServer server;
+    server.Routes().Get("/good", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"TimeToShowAd": 45})", "application/json");
+    });
+    ASSERT_TRUE(server.Start());
+    HttpRemoteSettings web(Source(server.Url("/good"), {}, 5.0), &clock);
+    web.SetDefaults(kDefaults);
+    std::string error;
+    ASSERT_TRUE(FetchAndWait(web, error)) << error << " (with no frame run)";
+    ASSERT_TRUE(web.Activate());
+    EXPECT_EQ(web.GetNumber("TimeToShowAd"), 45.0);
 }
 
 TEST(RemoteSettingsTest, OnlyWebAndFileAddressesAreFetched) {

@@ -1,14 +1,17 @@
 #include "engine/services/LocalAdNetwork.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/services/AdListener.h"
 #include "engine/services/AdPresenter.h"
+#include "engine/services/ServiceClock.h"
 #include "tests/engine/services/NoticeLog.h"
 
 namespace engine::test {
@@ -105,6 +108,31 @@ TEST(LocalAdNetworkTest, WithoutFillALoadFailsAndAPlainAdvertEarnsNoReward) {
     EXPECT_EQ(plain.WaitFor(4),
               (std::vector<std::string>{"loaded i1", "shown i1", "revenue i1 2500", "closed i1"}))
         << "no reward for a plain advert";
+    network.SetListener(nullptr);
+}
+
+TEST(LocalAdNetworkTest, OnAStepClockItAnswersOnTheMainThreadInTheFrameItsLoadIsDue) {
+    Engine engine;
+    ServiceClock clock(engine, ServiceClock::Mode::Stepped);
+    Recorder recorder;
+    LocalAdNetwork::Settings settings = Network(1.0);
+    settings.loadSeconds = 0.5;
+    LocalAdNetwork network(settings, &clock);
+    network.SetListener(&recorder);
+    network.Initialize({});
+    EXPECT_FALSE(network.IsInitialized());
+    engine.RunFrame(0.125f);
+    ASSERT_TRUE(network.IsInitialized());
+
+    network.Load(AdFormat::Interstitial, "i1");
+    std::uint64_t loadedIn = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.RunFrame(0.125f);
+        if (loadedIn == 0 && !recorder.WaitFor(0).empty()) loadedIn = engine.GetTime().FrameCount();
+    }
+    EXPECT_EQ(loadedIn, 5u) << "half a second after the load was asked for in frame 1";
+    EXPECT_EQ(recorder.WaitFor(0), std::vector<std::string>{"loaded i1"});
+    EXPECT_FALSE(recorder.AllOffThread());
     network.SetListener(nullptr);
 }
 

@@ -131,6 +131,58 @@ TEST_F(RectTransformTest, MovingTheTransformIsTakenIntoTheLayout) {
     EXPECT_TRUE(Near(item.WorldRect().Center(), b.WorldRect().Center() + glm::vec2(5, 6)));
 }
 
+// What the renderer draws from: the Transform's world position and the laid-out size, read
+// without any layout query that would bring them up to date on the way.
+glm::vec2 DrawnCentre(const RectTransform& rect) {
+    const UiRect local = rect.LocalRect();
+    return glm::vec2(rect.GetTransform().TransformPoint({local.Center(), 0.0f}));
+}
+
+TEST_F(RectTransformTest, ChangesDeepInTheTreeReachWhatIsDrawn) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect("panel", canvas, {0, 0}, {600, 400});
+    RectTransform& group = MakeRect("group", panel, {0, 0}, {200, 100}, {0, 0});
+    group.SetPivot({0, 0});
+    // Pinned 10 inside the group's top-right corner.
+    RectTransform& badge = MakeRect("badge", group, {-10, -10}, {20, 20}, {1, 1});
+    RectTransform& other = MakeRect("other", panel, {100, 0}, {50, 50}, {1, 1});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Near(DrawnCentre(badge), {340 + 200 - 10, 160 + 100 - 10}));
+
+    // A size two levels up moves it at once.
+    group.SetSizeDelta({300, 150});
+    EXPECT_TRUE(Near(DrawnCentre(badge), {340 + 300 - 10, 160 + 150 - 10}));
+
+    // A new parent given through the Transform, keeping the local values: placed by the next
+    // frame under the new parent's anchors, with no query in between.
+    badge.GetTransform().SetParent(&other.GetTransform(), false);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Near(DrawnCentre(badge), {940 + 100 + 25 - 10, 560 + 25 - 10}));
+    // Frames with nothing new leave it where it is.
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Near(DrawnCentre(badge), {940 + 100 + 25 - 10, 560 + 25 - 10}));
+}
+
+TEST_F(RectTransformTest, AnInactivePanelIsPlacedWhenItBecomesActive) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect("panel", canvas, {0, 0}, {600, 400});
+    RectTransform& left = MakeRect("left", panel, {0, 0}, {100, 100}, {0, 0.5f});
+    RectTransform& right = MakeRect("right", panel, {0, 0}, {200, 100}, {1, 0.5f});
+    // 5 inside its parent's top-right corner.
+    RectTransform& icon = MakeRect("icon", left, {-5, -5}, {10, 10}, {1, 1});
+    engine.RunFrame(1.0f / 60.0f);
+    panel.Owner().SetActive(false);
+    engine.RunFrame(1.0f / 60.0f);
+    // Moved while nothing of it is drawn: the canvas does not lay it out meanwhile...
+    icon.GetTransform().SetParent(&right.GetTransform(), false);
+    engine.RunFrame(1.0f / 60.0f);
+    engine.RunFrame(1.0f / 60.0f);
+    // ...but by the frame it shows again it stands in its new place.
+    panel.Owner().SetActive(true);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Near(DrawnCentre(icon), {640 + 300 + 100 - 5, 360 + 50 - 5}));
+}
+
 TEST_F(RectTransformTest, RotatedAndScaledRectsHitTestInTheirOwnSpace) {
     Canvas& canvas = MakeCanvas();
     RectTransform& bar = MakeRect("bar", canvas, {0, 0}, {200, 20});

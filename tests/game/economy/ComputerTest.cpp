@@ -19,6 +19,7 @@
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
+#include "game/economy/RentAThugPnl.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "tests/game/items/WorldItemFixture.h"
@@ -180,11 +181,10 @@ TEST_F(ComputerTest, UsingTheComputerOpensTheToolShopOnTheFirstToolAndClosingTak
     EXPECT_EQ(shop_->selectedItem.Get(), shop_->iniItems[0].Get());
 }
 
-TEST_F(ComputerTest, TheOtherTabsShareTheComingSoonPanel) {
+TEST_F(ComputerTest, TheJobBoardHasItsOwnTabAndTheOtherTabsShareTheComingSoonPanel) {
     Open();
     auto& seen = ComingSoon().AddComponent<Visibility>();
-    // The job board is not there yet, so its tab shows the coming-soon panel as well.
-    for (const int tab : {1, 2, 4, 3}) {
+    for (const int tab : {1, 2, 4}) {
         SCOPED_TRACE(testing::Message() << "tab " << tab);
         const int shownBefore = seen.shown;
         const int hiddenBefore = seen.hidden;
@@ -198,11 +198,16 @@ TEST_F(ComputerTest, TheOtherTabsShareTheComingSoonPanel) {
         // Coming from another coming-soon tab, the panel was hidden first.
         EXPECT_EQ(seen.hidden, hiddenBefore + (tab == 1 ? 0 : 1));
     }
+    // The job board's tab has its own panel.
+    panel_->ClickOnPanelBtn(3);
+    EXPECT_FALSE(ComingSoon().ActiveSelf());
+    EXPECT_TRUE(panel_->rentAThugPnl->Owner().ActiveSelf());
     panel_->ClickOnPanelBtn(ComputerPanelHandler::kTabCount);
     EXPECT_EQ(OpenTab(), 3);
 
     panel_->ClickOnPanelBtn(0);
     EXPECT_FALSE(ComingSoon().ActiveSelf());
+    EXPECT_FALSE(panel_->rentAThugPnl->Owner().ActiveSelf());
     EXPECT_TRUE(shop_->Owner().ActiveSelf());
     EXPECT_EQ(shop_->iniItems.size(), 4u);
     panel_->ClickOnPanelBtn(2);

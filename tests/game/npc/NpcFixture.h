@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -54,15 +55,16 @@ protected:
         return box;
     }
 
-    // A slab whose top is a sidewalk at `top`, `size` across on the ground plan.
+    // A slab whose top is a sidewalk (or another navigation area) at `top`, `size` across on the
+    // ground plan.
     void Walk(const std::string& name, const glm::vec2& centre, const glm::vec2& size,
-              float top = kWalkTop) {
+              float top = kWalkTop, int area = engine::NavAreas::kSideWalk) {
         engine::BoxCollider& slab =
             Box(name, {centre.x, top - 0.5f, centre.y}, {size.x, 1.0f, size.y});
         auto& volume = slab.Owner().AddComponent<engine::NavModifierVolume>();
         volume.size = {size.x, 0.4f, size.y};
         volume.centre = {0.0f, 0.5f, 0.0f};
-        volume.area = engine::NavAreas::kSideWalk;
+        volume.area = area;
     }
 
     void Link(const glm::vec3& start, const glm::vec3& end) {
@@ -84,7 +86,8 @@ protected:
     static engine::Template Model() {
         return engine::Template("Model", [](engine::SceneObject& root) {
             auto controller = std::make_shared<engine::AnimatorController>("Person");
-            controller->AddParameter("Walk", engine::AnimatorParameterType::Bool);
+            for (const char* name : {"Walk", "Sit", "Scared"})
+                controller->AddParameter(name, engine::AnimatorParameterType::Bool);
             root.AddComponent<engine::Animator>(std::move(controller));
         });
     }
@@ -121,6 +124,15 @@ protected:
         player.GetTransform().SetPosition({0.0f, 1.0f, -100.0f});
         player.AddComponent<engine::CharacterCollider>();
         return player;
+    }
+
+    // The main camera: every distance to the player is measured to it.
+    engine::SceneObject& Eye(const glm::vec3& at = {0.0f, 1.6f, -100.0f}) {
+        engine::SceneObject& eye = ActiveScene().CreateObject("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.GetTransform().SetPosition(at);
+        eye.AddComponent<engine::Camera>();
+        return eye;
     }
 
     void Frames(int count) {

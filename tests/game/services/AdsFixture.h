@@ -1,11 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +17,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/ServiceClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/SingletonManager.h"
@@ -33,17 +32,19 @@ namespace game::test {
 
 // The ad package as the splash builds it, on services of a fresh folder: remote settings read
 // from `remote.json` there and analytics kept in `analytics.jsonl`. A gameplay registry with the
-// ad timer stands beside it, and an event system takes taps. Frames are a sixtieth of a second.
+// ad timer stands beside it, and an event system takes taps. Frames are a sixtieth of a second,
+// and the services answer in them, as in a headless run.
 class AdsFixture : public testing::Test {
 protected:
     static constexpr float Delta = 1.0f / 60.0f;
 
     explicit AdsFixture(const std::string& remoteSettings = R"({"isInterstialAdShow": true})")
         : prefs_(folder_.File("prefs.json")),
-          remote_(Source(folder_.File("remote.json"))),
+          remote_(Source(folder_.File("remote.json")), &clock_),
           analytics_(Analytics(folder_.File("analytics.jsonl"))) {
         EXPECT_TRUE(engine::Files::WriteAtomic(folder_.File("remote.json"), remoteSettings));
         ::test::RegisterAllTypes(engine_.Types());
+        engine_.Systems().Add(clock_);
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
         engine_.Systems().Add<engine::RemoteSettingsService>(remote_);
@@ -62,13 +63,11 @@ protected:
     }
     ~AdsFixture() override { engine_.Shutdown(); }
 
-    // Runs frames until `done` or about ten seconds of game time; the networks answer from
-    // their own threads in between.
+    // Runs frames until `done`, for up to ten seconds of game time.
     bool RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600; ++frame) {
             if (done()) return true;
             engine_.RunFrame(Delta);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return done();
     }
@@ -84,7 +83,8 @@ protected:
                    ads_->PrimaryNetwork()->IsReady(engine::AdFormat::Interstitial,
                                                    ads_->interstitialUnitId) &&
                    ads_->PrimaryNetwork()->IsReady(engine::AdFormat::Rewarded,
-                                                   ads_->rewardedUnitId);
+                                                   ads_->rewardedUnitId) &&
+                   ads_->SecondaryNetwork() && ads_->SecondaryNetwork()->IsInitialized();
         }));
     }
     [[nodiscard]] bool CardShown() const { return cards_->ShownCard().has_value(); }
@@ -121,6 +121,7 @@ protected:
     engine::LogCapture log_;
     engine::test::TempFolder folder_;
     engine::Engine engine_;
+    engine::ServiceClock clock_{engine_, engine::ServiceClock::Mode::Stepped};
     engine::EventSystem events_{engine_};
     engine::Preferences prefs_;
     engine::App app_;

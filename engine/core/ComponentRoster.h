@@ -4,10 +4,10 @@
 
 namespace engine {
 
-// The enabled components of one type across every engine, so the renderer finds its meshes,
-// lights and outlines without walking the scene. A member adds itself when enabled and removes
-// itself when disabled or destroyed; T keeps its slot in `int rosterSlot_` and befriends this
-// class. Order is not kept. Main thread only.
+// The enabled components of one type across every engine, so systems find them (the renderer its
+// meshes, lights and outlines; the interface its canvases) without walking the scene. A member
+// adds itself when enabled and removes itself when disabled or destroyed; T keeps its slot in
+// `int rosterSlot_` and befriends this class. Order is not kept. Main thread only.
 template <class T>
 class ComponentRoster {
 public:
