@@ -5,8 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/CityBuilder.h"
-#include "content/CityNavigation.h"
+#include "content/ContentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -15,18 +14,25 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/frame/SingletonManager.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReader.h"
+#include "game/frame/GameTypes.h"
 
 namespace {
 
-// The City with its area volumes and kerb links, and what its mesh is built from.
+// The City from its file, with its area volumes and kerb links, and what its mesh is built
+// from.
 class City {
 public:
     City() {
+        engine::RegisterEngineTypes(engine.Types());
+        game::RegisterGameTypes(engine.Types());
+        content::RegisterContentTypes(engine.Types());
         engine::Scene& scene = engine.Scenes().ActiveScene();
-        engine::SceneObject& city = content::BuildCity(scene);
-        auto& registry = scene.CreateObject("registry").AddComponent<game::SingletonManager>();
-        content::BuildCityNavigation(scene, city, registry);
+        const engine::Result<engine::Template> file =
+            engine::SceneReader::TemplateFile(engine, "templates/places/City.json");
+        if (!file) std::abort();
+        engine::SceneObject& city = engine.Instantiate(*file);
         source = engine::NavMeshSurface::CollectSource(scene, &city);
         if (!mesh.Build(source, {})) std::abort();
     }

@@ -1,6 +1,5 @@
 #include "content/AdsPackage.h"
 
-#include "content/SceneBlocks.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/core/Scene.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GameManager.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
 #include "game/services/AdsHandler.h"
@@ -17,7 +15,6 @@
 #include "game/services/AppAnalytics.h"
 #include "game/services/AppOpen.h"
 #include "game/services/BannerAd.h"
-#include "game/services/BillboardAdsHandler.h"
 #include "game/services/FarwaterDataManager.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/services/Interstitial.h"
@@ -43,9 +40,6 @@ const glm::vec4 kLearnColor{0.2f, 0.55f, 0.3f, 1.0f};
 const glm::vec4 kBannerColor{0.95f, 0.95f, 0.9f, 1.0f};
 const glm::vec4 kBannerTextColor{0.1f, 0.1f, 0.15f, 1.0f};
 const glm::vec4 kBreakColor{0.0f, 0.0f, 0.0f, 0.6f};
-const glm::vec4 kBoardColor{0.95f, 0.75f, 0.2f, 1.0f};
-const glm::vec4 kPoleColor{0.3f, 0.3f, 0.32f, 1.0f};
-const glm::vec4 kStandColor{0.8f, 0.25f, 0.3f, 1.0f};
 
 // The second a full-screen advert takes to open, under the card.
 engine::SceneObject& BuildAdBackground(UiBuilder& ui, engine::SceneObject& canvas) {
@@ -169,27 +163,6 @@ game::AdTimerScript& BuildAdTimer(engine::Scene& scene) {
     timer.adPanel = &panel;
     panel.SetActive(false);
     return timer;
-}
-
-void BuildAdPlacements(engine::Scene& scene, engine::SceneObject& city,
-                       game::GameManager& manager) {
-    // A billboard at the east end of the main street, facing down it.
-    engine::SceneObject& board = scene.CreateObject("billboardAdsObj", &city.GetTransform());
-    board.GetTransform().SetLocalPosition({118.0f, 0.0f, 0.0f});
-    board.AddComponent<game::BillboardAdsHandler>();
-    engine::Transform& boardAt = board.GetTransform();
-    VisualBlock(scene, "PoleLeft", boardAt, {0.0f, 2.5f, -3.0f}, {0.3f, 5.0f, 0.3f}, kPoleColor);
-    VisualBlock(scene, "PoleRight", boardAt, {0.0f, 2.5f, 3.0f}, {0.3f, 5.0f, 0.3f}, kPoleColor);
-    SolidBlock(scene, "Board", boardAt, {0.0f, 6.5f, 0.0f}, {0.4f, 3.5f, 8.0f}, kBoardColor);
-    manager.billboardAdsObj = &board;
-
-    // An offer stand at the west end.
-    engine::SceneObject& stand = scene.CreateObject("offerAdsObj", &city.GetTransform());
-    stand.GetTransform().SetLocalPosition({-118.0f, 0.0f, 0.0f});
-    engine::Transform& standAt = stand.GetTransform();
-    SolidBlock(scene, "Stand", standAt, {0.0f, 1.0f, 0.0f}, {1.2f, 2.0f, 2.4f}, kStandColor);
-    VisualBlock(scene, "Sign", standAt, {0.0f, 2.6f, 0.0f}, {0.2f, 1.0f, 2.8f}, kBoardColor);
-    manager.offerAdsObj = &stand;
 }
 
 }  // namespace content

@@ -7,7 +7,6 @@ class SceneObject;
 
 namespace game {
 class AdTimerScript;
-class GameManager;
 }  // namespace game
 
 namespace content {
@@ -19,8 +18,5 @@ void FillAdsPackageGroup(engine::SceneObject& root);
 void BuildAdsPackageGroup(engine::Scene& scene);
 // The gameplay scene's ad timer with its "Ad Break In" panel.
 game::AdTimerScript& BuildAdTimer(engine::Scene& scene);
-// The City's two in-world advertising placements, a billboard and an offer stand, under `city`;
-// the game manager shows or hides them.
-void BuildAdPlacements(engine::Scene& scene, engine::SceneObject& city, game::GameManager& manager);
 
 }  // namespace content

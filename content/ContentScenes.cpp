@@ -1,7 +1,6 @@
 #include "content/ContentScenes.h"
 
 #include "content/GamePlayScene.h"
-#include "content/TerrainDemoScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneReader.h"
 #include "game/player/PlayerControlls.h"
@@ -14,10 +13,11 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     scenes.RegisterSceneReader("Splash", engine::SceneReader::FileScene("scenes/Splash.json"));
     // "MainMenu": the coin total and the play, quit and privacy-policy buttons.
     scenes.RegisterSceneReader("MainMenu", engine::SceneReader::FileScene("scenes/MainMenu.json"));
-    // "GamePlay": the world built in code with the mission list read from its file.
+    // "GamePlay": the world, its managers and the mission list.
     scenes.RegisterSceneReader("GamePlay", GamePlaySceneReader());
-    scenes.RegisterScene("DigDemo", BuildDigDemoScene);
-    scenes.RegisterScene("DentDemo", BuildDentDemoScene);
+    // The two terrain scenes that stand on their own: digging holes and pressing dents.
+    scenes.RegisterSceneReader("DigDemo", engine::SceneReader::FileScene("scenes/DigDemo.json"));
+    scenes.RegisterSceneReader("DentDemo", engine::SceneReader::FileScene("scenes/DentDemo.json"));
     // Nothing but a clock and a camera position: the harness and engine benchmarks run here.
     scenes.RegisterScene("Empty", [](engine::Scene& scene) { scene.CreateObject("Main Camera"); });
     // The player's input actions are read when the game scene's player appears; a broken file

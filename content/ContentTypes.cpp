@@ -1,31 +1,73 @@
 #include "content/ContentTypes.h"
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "content/AdsPackage.h"
-#include "content/CarTemplates.h"
+#include "content/BuildingBlocks.h"
+#include "content/CarMeshes.h"
+#include "content/CityMeshes.h"
+#include "content/DetailCards.h"
+#include "content/FurnitureMeshes.h"
+#include "content/GridTexture.h"
+#include "content/HouseGenerators.h"
 #include "content/HousePictures.h"
 #include "content/InspectionPicture.h"
+#include "content/ItemCatalogue.h"
 #include "content/ItemIcons.h"
 #include "content/KeyboardOrTouch.h"
 #include "content/LocationIcons.h"
 #include "content/LockpickingPanel.h"
-#include "content/PeopleModels.h"
+#include "content/PawnShopMeshes.h"
+#include "content/PeopleGenerators.h"
 #include "content/PlainFaces.h"
+#include "content/PlayerHud.h"
+#include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
 #include "content/TypeIcons.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Mesh.h"
+#include "engine/platform/ContentFolder.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonManager.h"
+#include "game/items/ItemsManager.h"
+#include "game/services/AdTimerScript.h"
+#include "game/ui/CanvasManager.h"
 
 namespace content {
 namespace {
+
+using Filler = engine::GeneratorInfo::ObjectFiller;
+
+// A generator without parameters whose parts `fill` adds.
+void AddFiller(engine::TypeRegistry& types, std::string name, Filler fill) {
+    types.AddObjectGenerator(
+        std::move(name), {},
+        [fill = std::move(fill)](const engine::GeneratorArgs&, engine::Engine&) {
+            return engine::Result<Filler>(fill);
+        });
+}
+
+void FillPlayerHud(engine::SceneObject& object) {
+    auto* canvas = object.GetComponent<game::CanvasManager>();
+    auto* manager = object.GetScene().FindObjectOfType<game::GameManager>(true);
+    if (!canvas || !manager) {
+        engine::Log::Error(
+            "The display needs a CanvasManager on '{}' and a GameManager in the scene",
+            object.Name());
+        return;
+    }
+    manager->fpsUIDrag = BuildPlayerHud(object.GetScene(), manager, *canvas);
+}
+
+void FillAdTimer(engine::SceneObject& object) {
+    game::AdTimerScript& timer = BuildAdTimer(object.GetScene());
+    if (auto* registry = object.GetComponent<game::SingletonManager>())
+        registry->adTimerScript = &timer;
+}
 
 using Sprites = engine::Result<std::vector<engine::GeneratedSprite>>;
 constexpr auto kColour = engine::ValueKind::Colour;
@@ -76,47 +118,45 @@ void RegisterSpriteGenerators(engine::TypeRegistry& types) {
 }  // namespace
 
 void RegisterContentTypes(engine::TypeRegistry& types) {
-    // The police's patrol car.
-    types.AddMeshGenerator(
-        "PoliceCar", {},
-        [](const engine::GeneratorArgs&) -> engine::Result<std::shared_ptr<engine::Mesh>> {
-            return std::make_shared<engine::Mesh>(PoliceCarMesh());
-        });
-    // The City's people, for character templates to dress in.
-    for (const engine::Template& person : MaleModelTemplates()) types.AddTemplate(person);
-    for (const engine::Template& person : FemaleModelTemplates()) types.AddTemplate(person);
-    // One of them put into an object, standing or seated (a driver at the wheel).
-    types.AddObjectGenerator(
-        "Person", {engine::MakeParam("model", std::string()), engine::MakeParam("sitting", false)},
-        [](const engine::GeneratorArgs& args,
-           engine::Engine& engine) -> engine::Result<engine::GeneratorInfo::ObjectFiller> {
-            using Filler = engine::GeneratorInfo::ObjectFiller;
-            const std::string name = args.Get<std::string>("model");
-            const engine::Template* model = engine.Types().FindTemplate(name);
-            if (!model) {
-                return engine::Result<Filler>::Fail(fmt::format("no person is named \"{}\"", name));
-            }
-            const bool sitting = args.Get<bool>("sitting");
-            return engine::Result<Filler>(
-                Filler([model = *model, sitting](engine::SceneObject& object) {
-                    engine::SceneObject& person =
-                        object.GetEngine().Instantiate(model, &object.GetTransform());
-                    if (auto* animator = person.GetComponentInChildren<engine::Animator>(true))
-                        animator->SetBool("Sit", sitting);
-                }));
-        });
+    RegisterBuildingBlocks(types);
+    RegisterHouseGenerators(types);
+    RegisterFurnitureMeshes(types);
+    RegisterCityMeshes(types);
+    RegisterCarMeshes(types);
+    RegisterPawnShopMeshes(types);
+    RegisterPeopleGenerators(types);
+    RegisterGridTexture(types);
     // The sound catalogue and its object per sound, from a sound list.
     types.AddObjectGenerator("SoundCatalogue",
                              {engine::MakeParam("file", std::string("data/sounds.json"))},
                              [](const engine::GeneratorArgs& args, engine::Engine& engine) {
                                  return ReadSoundCatalogue(engine, args.Get<std::string>("file"));
                              });
+    // The items manager's records, each with its model and icon, from an item file; a file that
+    // cannot be used stops the scene file's reading.
+    types.AddObjectGenerator(
+        "ItemCatalogue", {engine::MakeParam("file", std::string("data/items.json"))},
+        [](const engine::GeneratorArgs& args, engine::Engine&) -> engine::Result<Filler> {
+            const std::string path = engine::ContentFolder::Current()
+                                         .Resolve(args.Get<std::string>("file"))
+                                         .value_or(args.Get<std::string>("file"));
+            if (auto checked = LoadItemCatalogue(path); !checked)
+                return engine::Result<Filler>::Fail(checked.Error());
+            return Filler([path](engine::SceneObject& object) {
+                if (auto* items = object.GetComponent<game::ItemsManager>())
+                    FillItemsManager(*items, path);
+            });
+        });
     // The advertising, remote-settings and analytics managers with the advert cards.
-    types.AddObjectGenerator("AdsPackageGroup", {},
-                             [](const engine::GeneratorArgs&, engine::Engine&) {
-                                 return engine::Result<engine::GeneratorInfo::ObjectFiller>(
-                                     engine::GeneratorInfo::ObjectFiller(FillAdsPackageGroup));
-                             });
+    AddFiller(types, "AdsPackageGroup", FillAdsPackageGroup);
+    // The display and its panels, built into the canvas manager on its object.
+    AddFiller(types, "PlayerHud", FillPlayerHud);
+    // The ad-break timer with its panel, given to the registry on its object.
+    AddFiller(types, "AdTimer", FillAdTimer);
+    // Built by code until they are files: the player and the floating cards.
+    types.AddTemplate(PlayerTemplate());
+    types.AddTemplate(ItemDetailsCardTemplate());
+    types.AddTemplate(HouseItemDetailsCardTemplate());
     // The inspection camera's picture of the chosen item under its icon, where there is one.
     types.AddObjectGenerator(
         "InspectionPicture",
@@ -126,7 +166,7 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
          engine::MakeParam("cornerPosition", glm::vec2(80.0f, -80.0f)),
          engine::MakeParam("cornerSize", glm::vec2(120.0f))},
         [](const engine::GeneratorArgs& args, engine::Engine&) {
-            return engine::Result<engine::GeneratorInfo::ObjectFiller>(
+            return engine::Result<Filler>(
                 [picture = args.Get<std::string>("picture"), icon = args.Get<std::string>("icon"),
                  anchor = args.Get<glm::vec2>("cornerAnchor"),
                  position = args.Get<glm::vec2>("cornerPosition"),
@@ -139,28 +179,19 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
         "KeyboardText",
         {engine::MakeParam("keyboard", std::string()), engine::MakeParam("touch", std::string())},
         [](const engine::GeneratorArgs& args, engine::Engine&) {
-            return engine::Result<engine::GeneratorInfo::ObjectFiller>(
+            return engine::Result<Filler>(
                 [keyboard = args.Get<std::string>("keyboard"),
                  touch = args.Get<std::string>("touch")](engine::SceneObject& object) {
                     ChooseKeyboardText(object, keyboard, touch);
                 });
         });
-    types.AddObjectGenerator("TouchOnly", {}, [](const engine::GeneratorArgs&, engine::Engine&) {
-        return engine::Result<engine::GeneratorInfo::ObjectFiller>(KeepForTouchOnly);
-    });
+    AddFiller(types, "TouchOnly", KeepForTouchOnly);
     // The pictures of the scene's houses, for the job board's rows.
-    types.AddObjectGenerator("HousePictures", {},
-                             [](const engine::GeneratorArgs&, engine::Engine&) {
-                                 return engine::Result<engine::GeneratorInfo::ObjectFiller>(
-                                     [](engine::SceneObject& board) {
-                                         ProvideHousePictures(board.GetEngine(), board.GetScene());
-                                     });
-                             });
+    AddFiller(types, "HousePictures", [](engine::SceneObject& board) {
+        ProvideHousePictures(board.GetEngine(), board.GetScene());
+    });
     // The lock's animator on the lockpicking panel.
-    types.AddObjectGenerator(
-        "LockAnimations", {}, [](const engine::GeneratorArgs&, engine::Engine&) {
-            return engine::Result<engine::GeneratorInfo::ObjectFiller>(AddLockAnimations);
-        });
+    AddFiller(types, "LockAnimations", AddLockAnimations);
     RegisterSpriteGenerators(types);
 }
 

@@ -1,31 +1,15 @@
 #pragma once
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace content {
 
-// What the gameplay scene takes from files; each may be left unset.
-struct GamePlayFiles {
-    // The story's mission list, placed in the scene.
-    engine::Template missions;
-    // The arrest cut-scene, held by the game manager.
-    engine::Template policeCutScene;
-    // The characters of the police pool and of the houses.
-    engine::Template officer;
-    engine::Template resident;
-};
-
-// "GamePlay": the registry and the managers it names, with what the files give placed in it.
-void BuildGamePlayScene(engine::Scene& scene, const GamePlayFiles& files = {});
-
-// "GamePlay" as the game loads it: the mission list (missions/Missions.json), the arrest
-// cut-scene and the character templates read each time, so a file that cannot be used refuses
-// the load with its file, line and field.
+// "GamePlay" as the game loads it: scenes/GamePlay.json read afresh each time (the registry, the
+// managers, the cameras, the light, the City, Home and the Pawn Shop, the cars and the mission
+// list) with the job board's file. The screens' theme draws the game's pictures (item, type and
+// place icons, the panels' faces) into the sprite atlas as its files are read, and the houses'
+// pictures join them as the board is built, so the files' sprite fields are checked against all
+// of them from the second read on.
 engine::SceneManager::Reader GamePlaySceneReader();
 
 }  // namespace content

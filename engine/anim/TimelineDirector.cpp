@@ -145,6 +145,7 @@ void TimelineDirector::Finish() {
     ++run_;
     SetActivations(0.0f, true);
     stopped.Invoke();
+    onStopped.Invoke();
 }
 
 void TimelineDirector::Apply(float time) {

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/anim/ActivationClip.h"
-#include "engine/core/Notice.h"
 #include "engine/anim/TimelineMarker.h"
 #include "engine/anim/TransformTrack.h"
 #include "engine/core/Component.h"
+#include "engine/core/Notice.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class TimelineDirector : public Component {
 public:
     // After Stop() of a playing or paused director, and when playback reaches the end.
     Notice<> stopped;
+    // The same moment, for listeners a scene file binds (the arrest ends on the checkpoint).
+    UiEvent<> onStopped;
 
     // Refused (with a warning) without a live target, or with a negative time or a clip that
     // ends before it starts.

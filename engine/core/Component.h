@@ -45,8 +45,8 @@ public:
     [[nodiscard]] static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }
-    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
-        ::operator delete(memory, size, alignment);
+    static void operator delete(void* memory, std::size_t, std::align_val_t alignment) {
+        ::operator delete(memory, alignment);
     }
 
     [[nodiscard]] SceneObject& Owner() const { return *owner_; }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Layers.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace engine {
@@ -230,6 +231,10 @@ std::string TypeRegistry::Describe(const ValueType& type) const {
             return "mesh";
         case ValueKind::Material:
             return "material";
+        case ValueKind::Controller:
+            return "controller";
+        case ValueKind::LayerMask:
+            return "layers";
         case ValueKind::Listener:
             return "listener";
         case ValueKind::Record:
@@ -289,8 +294,20 @@ std::string TypeRegistry::Show(const ValueType& type, const SceneValue& value) c
         case ValueKind::Clip:
         case ValueKind::Mesh:
         case ValueKind::Material:
+        case ValueKind::Controller:
         case ValueKind::Listener:
             return "null";
+        case ValueKind::LayerMask: {
+            const auto mask = static_cast<std::uint32_t>(std::get<int>(data));
+            if (mask == Layers::kAll) return "{\"except\": []}";
+            std::vector<std::string> names;
+            for (int layer = 0; layer < Layers::kCount; ++layer) {
+                if (!(mask & (1u << layer))) continue;
+                const std::string name = Layers::LayerToName(layer);
+                names.push_back(name.empty() ? std::to_string(layer) : nlohmann::json(name).dump());
+            }
+            return fmt::format("[{}]", fmt::join(names, ", "));
+        }
         case ValueKind::Record: {
             const TypeInfo* record = Find(type.target);
             if (!record) return "{}";

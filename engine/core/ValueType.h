@@ -17,18 +17,20 @@ enum class ValueKind {
     Vector2,
     Vector3,
     Vector4,
-    Colour,     // RGBA, 0 to 1: [r, g, b(, a)], "#rrggbb(aa)" or a theme colour's name
-    Enum,       // an enumerator by name
-    Object,     // a scene object by path
-    Component,  // the first fitting component of the object at a path
-    Template,   // a template file, or a template the code registered by name
-    Sprite,     // a sprite of the sprite atlas, by name
-    Clip,       // a generated sound, by name
-    Mesh,       // a mesh generator, by name, with its parameters
-    Material,   // a theme material by name, or one written in place
-    Listener,   // scene-bound listeners of a widget event: target, method, argument
-    Record,     // a plain record with fields of its own
-    List,       // a list of one of the above
+    Colour,      // RGBA, 0 to 1: [r, g, b(, a)], "#rrggbb(aa)" or a theme colour's name
+    Enum,        // an enumerator by name
+    Object,      // a scene object by path
+    Component,   // the first fitting component of the object at a path
+    Template,    // a template file, or a template the code registered by name
+    Sprite,      // a sprite of the sprite atlas, by name
+    Clip,        // a generated sound, by name
+    Mesh,        // a mesh generator, by name, with its parameters
+    Material,    // a theme material by name, or one written in place
+    Controller,  // an animator controller file
+    LayerMask,   // layers by name: ["Default", ...], or {"except": ["InventoryItem"]}
+    Listener,    // scene-bound listeners of a widget event: target, method, argument
+    Record,      // a plain record with fields of its own
+    List,        // a list of one of the above
 };
 
 // The full type of a field: its kind and, for the kinds that need it, what it refers to.

@@ -10,9 +10,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/RenderTexture.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavAreas.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavModifierVolume.h"
+#include "engine/nav/OffMeshLink.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterCollider.h"
@@ -271,21 +276,6 @@ void RegisterPhysics(TypeRegistry& types) {
         .Property("angularDrag", &RigidBody::AngularDrag, &RigidBody::SetAngularDrag);
 }
 
-// A character template's agent; the character's own code gives it its areas.
-void RegisterNavAgent(TypeRegistry& types) {
-    types.Add<NavAgent>("NavAgent")
-        .Field("speed", &NavAgent::speed)
-        .Field("angularSpeed", &NavAgent::angularSpeed)
-        .Field("acceleration", &NavAgent::acceleration)
-        .Field("stoppingDistance", &NavAgent::stoppingDistance)
-        .Field("radius", &NavAgent::radius)
-        .Field("height", &NavAgent::height)
-        .Field("autoTraverseOffMeshLink", &NavAgent::autoTraverseOffMeshLink)
-        .Field("updatePosition", &NavAgent::updatePosition)
-        .Field("updateRotation", &NavAgent::updateRotation)
-        .Field("obstacleAvoidance", &NavAgent::obstacleAvoidance);
-}
-
 void RegisterCameraAudioAnimation(TypeRegistry& types) {
     types.Add<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
@@ -294,11 +284,18 @@ void RegisterCameraAudioAnimation(TypeRegistry& types) {
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)
         .Field("viewport", &Camera::viewport)
-        // A bit per layer; -1 is every layer.
-        .Property(
-            "cullingMask",
-            [](const Camera& camera) { return static_cast<int>(camera.cullingMask); },
-            [](Camera& camera, int mask) { camera.cullingMask = static_cast<std::uint32_t>(mask); })
+        .Field("cullingMask", &Camera::cullingMask, ValueKind::LayerMask)
+        // A picture of this many pixels the camera draws into instead of the screen; none at
+        // [0, 0].
+        .Setter(
+            "targetTextureSize",
+            [](Camera& camera, glm::vec2 size) {
+                camera.targetTexture =
+                    size.x > 0.0f && size.y > 0.0f
+                        ? RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y))
+                        : nullptr;
+            },
+            glm::vec2(0.0f))
         .Field("clear", &Camera::clear)
         .Field("backgroundColor", &Camera::backgroundColor, kColour)
         .Field("depth", &Camera::depth);
@@ -323,8 +320,10 @@ void RegisterCameraAudioAnimation(TypeRegistry& types) {
         .Property("playOnEnable", &AudioSource::PlayOnEnable, &AudioSource::SetPlayOnEnable)
         .Methods({{"Play", &AudioSource::Play}, {"Stop", &AudioSource::Stop}});
 
-    // Controllers are built by the templates that use them.
-    types.Add<Animator>("Animator").Field("speed", &Animator::speed);
+    types.Add<Animator>("Animator")
+        .Property("controller", &Animator::Controller, &Animator::SetController,
+                  ValueKind::Controller)
+        .Field("speed", &Animator::speed);
     // A cut-scene: its camera and object moves, the objects it shows and hides, and its timed
     // calls (sounds, animations, doors).
     types.AddRecord<TransformKey>("TransformKey")
@@ -367,6 +366,7 @@ void RegisterCameraAudioAnimation(TypeRegistry& types) {
                 }
             },
             std::vector<TimelineSignal>{})
+        .Event("onStopped", &TimelineDirector::onStopped)
         .Methods({{"Play", &TimelineDirector::Play},
                   {"Pause", &TimelineDirector::Pause},
                   {"Stop", &TimelineDirector::Stop}});
@@ -418,6 +418,74 @@ void RegisterVehicle(TypeRegistry& types) {
         .Field("deadZone", &JoystickControl::deadZone);
 }
 
+// The navigation areas by name, for fields that hold an area's index.
+enum class NavArea : int {};
+
+std::uint32_t AreaMask(const std::vector<NavArea>& areas) {
+    std::uint32_t mask = 0;
+    for (const NavArea area : areas) mask |= NavAreas::Bit(static_cast<int>(area));
+    return mask;
+}
+
+void RegisterNavigation(TypeRegistry& types) {
+    types.AddEnum<NavArea>("NavArea", {{NavAreas::AreaName(0), NavArea{0}},
+                                       {NavAreas::AreaName(1), NavArea{1}},
+                                       {NavAreas::AreaName(2), NavArea{2}},
+                                       {NavAreas::AreaName(3), NavArea{3}},
+                                       {NavAreas::AreaName(4), NavArea{4}},
+                                       {NavAreas::AreaName(5), NavArea{5}},
+                                       {NavAreas::AreaName(6), NavArea{6}}});
+    static_assert(NavAreas::kCount == 7, "every area has a name scene files can write");
+    types.AddRecord<NavMeshBuildSettings>("NavMeshBuildSettings")
+        .Field("cellSize", &NavMeshBuildSettings::cellSize)
+        .Field("cellHeight", &NavMeshBuildSettings::cellHeight)
+        .Field("agentRadius", &NavMeshBuildSettings::agentRadius)
+        .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
+        .Field("agentMaxClimb", &NavMeshBuildSettings::agentMaxClimb)
+        .Field("agentMaxSlope", &NavMeshBuildSettings::agentMaxSlope)
+        .Field("tileSize", &NavMeshBuildSettings::tileSize)
+        .Field("minRegionArea", &NavMeshBuildSettings::minRegionArea)
+        .Field("mergeRegionArea", &NavMeshBuildSettings::mergeRegionArea)
+        .Field("maxEdgeLength", &NavMeshBuildSettings::maxEdgeLength)
+        .Field("maxSimplificationError", &NavMeshBuildSettings::maxSimplificationError)
+        .Field("detailSampleDistance", &NavMeshBuildSettings::detailSampleDistance)
+        .Field("detailSampleMaxError", &NavMeshBuildSettings::detailSampleMaxError);
+    types.Add<NavMeshSurface>("NavMeshSurface")
+        .Field("settings", &NavMeshSurface::settings)
+        .Field("sourceRoot", &NavMeshSurface::sourceRoot)
+        .Field("maxAgents", &NavMeshSurface::maxAgents);
+    const auto area = [](auto& component, NavArea value) {
+        component.area = static_cast<int>(value);
+    };
+    types.Add<NavModifierVolume>("NavModifierVolume")
+        .Field("size", &NavModifierVolume::size)
+        .Field("centre", &NavModifierVolume::centre)
+        .Setter<NavArea>("area", area, NavArea{NavAreas::kWalkable});
+    types.Add<OffMeshLink>("OffMeshLink")
+        .Field("startTransform", &OffMeshLink::startTransform)
+        .Field("endTransform", &OffMeshLink::endTransform)
+        .Field("biDirectional", &OffMeshLink::biDirectional)
+        .Setter<NavArea>("area", area, NavArea{NavAreas::kJump})
+        .Field("radius", &OffMeshLink::radius);
+    types.Add<NavAgent>("NavAgent")
+        .Field("speed", &NavAgent::speed)
+        .Field("angularSpeed", &NavAgent::angularSpeed)
+        .Field("acceleration", &NavAgent::acceleration)
+        .Field("stoppingDistance", &NavAgent::stoppingDistance)
+        .Field("radius", &NavAgent::radius)
+        .Field("height", &NavAgent::height)
+        // The areas it may walk; every area when the field is left out.
+        .Setter<std::vector<NavArea>>("areas",
+                                      [](NavAgent& agent, const std::vector<NavArea>& areas) {
+                                          agent.areaMask = AreaMask(areas);
+                                      },
+                                      {})
+        .Field("autoTraverseOffMeshLink", &NavAgent::autoTraverseOffMeshLink)
+        .Field("updatePosition", &NavAgent::updatePosition)
+        .Field("updateRotation", &NavAgent::updateRotation)
+        .Field("obstacleAvoidance", &NavAgent::obstacleAvoidance);
+}
+
 void RegisterServices(TypeRegistry& types) {
     types.Add<NativeAdView>("NativeAdView")
         .Field("unitId", &NativeAdView::unitId)
@@ -439,7 +507,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysics(types);
     RegisterCameraAudioAnimation(types);
     RegisterVehicle(types);
-    RegisterNavAgent(types);
+    RegisterNavigation(types);
     RegisterServices(types);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,9 +40,10 @@ struct ObjectPlan {
     GeneratorInfo::ObjectFiller generate;
 };
 
-// A scene file's objects, roots in order.
+// A scene file's objects, roots in order, and the execution orders it gives component types.
 struct ScenePlan {
     std::vector<ObjectPlan> roots;
+    std::vector<std::pair<const TypeInfo*, int>> executionOrder;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,9 @@
 namespace engine {
 
 void PlanBuilder::BuildScene(const ScenePlan& plan, Scene& scene) {
+    Lifecycle& lifecycle = scene.GetEngine().GetLifecycle();
+    for (const auto& [type, order] : plan.executionOrder)
+        lifecycle.SetExecutionOrder(type->type, order);
     std::vector<SceneObject*> roots;
     roots.reserve(plan.roots.size());
     Built built;

@@ -13,9 +13,10 @@ class SceneObject;
 
 // Builds objects from checked plans: first every object with its components, then every field
 // (so references reach objects and components written later in the file), then what object
-// generators add (they see every field set, and what they add or move leaves the file's own
-// objects as they are), then the objects' active flags. Creation steps wait for the open
-// lifecycle batch (a scene load or an Instantiate), so they see every field set.
+// generators add (they see every field set: a house's walls find its doors' openings; what
+// they add or move leaves the file's own objects as they are), then the objects' active flags.
+// Creation steps wait for the open lifecycle batch (a scene load or an Instantiate), so they see
+// every field set.
 class PlanBuilder {
 public:
     // The plan's roots as roots of `scene`, in order.

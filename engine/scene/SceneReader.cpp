@@ -89,7 +89,9 @@ void SetWay(ObjectLink& link, const std::vector<int>& holder, const std::vector<
 SceneReader::SceneReader(Engine& engine)
     : engine_(engine),
       types_(engine.Types()),
-      values_(engine, [this](std::string_view name) { return TemplateOf(name); }) {}
+      values_(engine, [this](std::string_view name, const Theme* placing) {
+          return TemplateOf(name, placing);
+      }) {}
 
 SceneManager::Reader SceneReader::FileScene(std::string file) {
     return [file = std::move(file)](Engine& engine) -> Result<SceneManager::Builder> {
@@ -129,7 +131,8 @@ bool SceneReader::Fail(const Document& document, const std::string& pointer,
     return Fail(document, document.json.LineOf(pointer), objectPath, label, problem);
 }
 
-bool SceneReader::Open(std::string_view file, std::string_view rootKey, Document& document) {
+bool SceneReader::Open(std::string_view file, std::string_view rootKey, const Theme* placing,
+                       Document& document) {
     document.file = std::string(file);
     document.path = ContentFolder::Current().PathOf(file);
     Result<std::string> text = ContentFolder::Current().Read(file);
@@ -145,14 +148,17 @@ bool SceneReader::Open(std::string_view file, std::string_view rootKey, Document
     document.json = std::move(*parsed);
     document.context = nextContext_++;
     const Json& root = document.json.root;
-    const std::string shape = fmt::format("a {} file is {{\"theme\": file, \"{}\": ...}}",
-                                          rootKey == "objects" ? "scene" : "template", rootKey);
+    const bool scene = rootKey == "objects";
+    const std::string shape =
+        scene ? "a scene file is {\"theme\": file, \"executionOrder\": {...}, \"objects\": ...}"
+              : "a template file is {\"theme\": file, \"object\": ...}";
     if (!root.is_object() || !root.contains(rootKey)) return Fail(document, "", "", "", shape);
     for (const auto& [key, value] : root.items()) {
-        if (key != "theme" && key != rootKey)
+        if (key != "theme" && key != rootKey && !(scene && key == "executionOrder"))
             return Fail(document, Child("", key), "", "",
                         fmt::format("unknown key \"{}\"; {}", key, shape));
     }
+    document.theme = placing;
     if (root.contains("theme")) {
         const Json& theme = root.at("theme");
         if (!theme.is_string())
@@ -181,13 +187,14 @@ bool SceneReader::Open(std::string_view file, std::string_view rootKey, Document
 Result<ScenePlan> SceneReader::ReadScene(std::string_view file) {
     error_.clear();
     Document document;
-    if (!Open(file, "objects", document)) return Result<ScenePlan>::Fail(error_);
+    if (!Open(file, "objects", nullptr, document)) return Result<ScenePlan>::Fail(error_);
     const Json& objects = document.json.root.at("objects");
     if (!objects.is_array()) {
         Fail(document, "/objects", "", "", "objects is a list of objects");
         return Result<ScenePlan>::Fail(error_);
     }
     ScenePlan plan;
+    if (!ReadExecutionOrder(document, plan)) return Result<ScenePlan>::Fail(error_);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         ObjectPlan object;
         if (!ReadObject(document, objects[i], Child("/objects", i), "", object))
@@ -198,10 +205,33 @@ Result<ScenePlan> SceneReader::ReadScene(std::string_view file) {
     return plan;
 }
 
-Result<std::shared_ptr<const ObjectPlan>> SceneReader::ReadTemplate(std::string_view file) {
+bool SceneReader::ReadExecutionOrder(const Document& document, ScenePlan& out) {
+    const Json& root = document.json.root;
+    if (!root.contains("executionOrder")) return true;
+    const Json& orders = root.at("executionOrder");
+    if (!orders.is_object())
+        return Fail(document, "/executionOrder", "", "executionOrder",
+                    "executionOrder is {\"ComponentType\": order, ...}");
+    for (const auto& [name, order] : orders.items()) {
+        const std::string at = Child("/executionOrder", name);
+        const TypeInfo* type = types_.Find(name);
+        if (!type || type->record)
+            return Fail(document, at, "", "executionOrder",
+                        fmt::format("there is no component type \"{}\"", name));
+        if (!order.is_number_integer() || order.get<std::int64_t>() < -1000000 ||
+            order.get<std::int64_t>() > 1000000)
+            return Fail(document, at, "", "executionOrder." + name,
+                        "an execution order is a whole number (lower runs first)");
+        out.executionOrder.emplace_back(type, order.get<int>());
+    }
+    return true;
+}
+
+Result<std::shared_ptr<const ObjectPlan>> SceneReader::ReadTemplate(std::string_view file,
+                                                                    const Theme* placing) {
     using R = Result<std::shared_ptr<const ObjectPlan>>;
-    if (const auto cached = templates_.find(file); cached != templates_.end())
-        return cached->second;
+    const std::pair<std::string, const Theme*> key(std::string(file), placing);
+    if (const auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
     if (std::find(reading_.begin(), reading_.end(), file) != reading_.end()) {
         std::string loop;
         for (const std::string& outer : reading_) loop += outer + " -> ";
@@ -214,21 +244,21 @@ Result<std::shared_ptr<const ObjectPlan>> SceneReader::ReadTemplate(std::string_
     auto plan = std::make_shared<ObjectPlan>();
     std::vector<ObjectPlan> roots(1);
     const bool read =
-        Open(file, "object", document) &&
+        Open(file, "object", placing, document) &&
         ReadObject(document, document.json.root.at("object"), "/object", "", roots[0]) &&
         Resolve(document, roots, false);
     reading_.pop_back();
     if (!read) return R::Fail(error_);
     *plan = std::move(roots[0]);
-    templates_.emplace(std::string(file), plan);
+    templates_.emplace(key, plan);
     return std::shared_ptr<const ObjectPlan>(plan);
 }
 
-Result<Template> SceneReader::TemplateOf(std::string_view name) {
+Result<Template> SceneReader::TemplateOf(std::string_view name, const Theme* placing) {
     constexpr std::string_view kFileEnding = ".json";
     if (name.size() > kFileEnding.size() &&
         name.substr(name.size() - kFileEnding.size()) == kFileEnding) {
-        Result<std::shared_ptr<const ObjectPlan>> plan = ReadTemplate(name);
+        Result<std::shared_ptr<const ObjectPlan>> plan = ReadTemplate(name, placing);
         if (!plan) return Result<Template>::Fail(plan.Error());
         std::shared_ptr<const ObjectPlan> shared = *plan;
         return Template(shared->name,
@@ -260,7 +290,7 @@ bool SceneReader::ReadObject(const Document& document, const Json& value,
             return Fail(document, Child(pointer, "template"), parentPath, "",
                         "the template is a template file's path");
         Result<std::shared_ptr<const ObjectPlan>> source =
-            ReadTemplate(file.get_ref<const std::string&>());
+            ReadTemplate(file.get_ref<const std::string&>(), document.theme);
         if (!source) {
             error_ = fmt::format("{} (used by {}:{})", source.Error(), document.path,
                                  document.json.LineOf(Child(pointer, "template")));
@@ -453,8 +483,17 @@ bool SceneReader::ReadOverrides(const Document& document, const Json& value,
             return Fail(document, at, targetPath, "",
                         "an override is {\"Component\": {fields}, \"active\": ..., ...}");
         if (!ReadProperties(document, changes, at, targetPath, *target)) return false;
+        // A new name for the copy's object: later paths of these overrides use it.
+        if (changes.contains("name")) {
+            const Json& name = changes.at("name");
+            if (!name.is_string() || name.get_ref<const std::string&>().empty() ||
+                name.get_ref<const std::string&>().find('/') != std::string::npos)
+                return Fail(document, Child(at, "name"), targetPath, "",
+                            "a name is a text without '/'");
+            target->name = name.get<std::string>();
+        }
         for (const auto& [key, change] : changes.items()) {
-            if (OneOf(kOverrideKeys, key)) continue;
+            if (OneOf(kOverrideKeys, key) || key == "name") continue;
             // "Type" is the object's first component of that type, "Type#2" its second.
             std::string typeName = key;
             std::size_t nth = 1;
@@ -470,7 +509,7 @@ bool SceneReader::ReadOverrides(const Document& document, const Json& value,
             if (!component)
                 return Fail(document, Child(at, key), targetPath, "",
                             fmt::format("no {} component to override here (an override changes "
-                                        "{} or a component's fields)",
+                                        "name, {} or a component's fields)",
                                         key, fmt::join(kOverrideKeys, ", ")));
             if (!ReadFields(document, change, Child(at, key), targetPath, *component)) return false;
         }

@@ -27,7 +27,8 @@ class Engine;
 // file, the line, the object's path and the field. One reader is one reading of the files:
 // templates, themes and assets read once are shared by everything it reads. Main thread only.
 //
-//   scene file     {"theme": "ui/Theme.json", "objects": [object, ...]}
+//   scene file     {"theme": "ui/Theme.json", "executionOrder": {"Type": order, ...},
+//                   "objects": [object, ...]}
 //   template file  {"theme": "ui/Theme.json", "object": object}
 //   object         {"name": "okBtn", "active": true, "tag": "Untagged", "layer": "Default",
 //                   "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],
@@ -36,8 +37,13 @@ class Engine;
 //                   "generate": {"generator": "SoundCatalogue", parameters...}}
 //   an instance    {"template": "templates/ui/Button.json", "name": "okBtn",
 //                   "overrides": {"": {"Image": {"color": "play"}},
-//                                 "Caption": {"Text": {"text": "OK"}, "active": true}},
+//                                 "Caption": {"Text": {"text": "OK"}, "active": true},
+//                                 "Hinge/Leaf": {"name": "Door1"}},
 //                   and any key of an object: set on, or added to, the copy's root}
+//
+// A template file that names no theme reads its theme names in the theme of the file that
+// places it, so one furniture template takes each house's palette. A scene's execution orders
+// are set before its objects are built (lower first; the registry before everything).
 //
 // References are object paths as scripts write them ("Panel/okBtn": the first object, depth
 // first in file order, whose name and nearest ancestors' names end so), looked up among the
@@ -56,10 +62,13 @@ public:
                                                        Ref<Component> standIn);
 
     [[nodiscard]] Result<ScenePlan> ReadScene(std::string_view file);
-    [[nodiscard]] Result<std::shared_ptr<const ObjectPlan>> ReadTemplate(std::string_view file);
+    // `placing` is the theme of the file that places the template: its own when it names none.
+    [[nodiscard]] Result<std::shared_ptr<const ObjectPlan>> ReadTemplate(
+        std::string_view file, const Theme* placing = nullptr);
     // A template file (a name ending in ".json") as a Template for Engine::Instantiate, or a
     // template the code registered under that name.
-    [[nodiscard]] Result<Template> TemplateOf(std::string_view name);
+    [[nodiscard]] Result<Template> TemplateOf(std::string_view name,
+                                              const Theme* placing = nullptr);
 
 private:
     struct Document {
@@ -70,7 +79,9 @@ private:
         int context = -1;
     };
 
-    bool Open(std::string_view file, std::string_view rootKey, Document& document);
+    bool Open(std::string_view file, std::string_view rootKey, const Theme* placing,
+              Document& document);
+    bool ReadExecutionOrder(const Document& document, ScenePlan& out);
     bool ReadObject(const Document& document, const nlohmann::ordered_json& value,
                     const std::string& pointer, const std::string& parentPath, ObjectPlan& out);
     // The object's own values: active, tag, layer, position, rotation, scale.
@@ -102,7 +113,8 @@ private:
     Engine& engine_;
     const TypeRegistry& types_;
     ValueReader values_;
-    std::map<std::string, std::shared_ptr<const ObjectPlan>, std::less<>> templates_;
+    // By file and the theme it was read in.
+    std::map<std::pair<std::string, const Theme*>, std::shared_ptr<const ObjectPlan>> templates_;
     std::map<std::string, std::unique_ptr<Theme>, std::less<>> themes_;
     // Template files being read, outermost first: a template must not contain itself.
     std::vector<std::string> reading_;

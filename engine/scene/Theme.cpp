@@ -1,5 +1,6 @@
 #include "engine/scene/Theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -85,8 +86,15 @@ Result<std::shared_ptr<Material>> Theme::ParseMaterial(const nlohmann::ordered_j
 }
 
 Result<Theme> Theme::Read(std::string_view file) {
+    std::vector<std::string> reading;
+    return Read(file, reading);
+}
+
+Result<Theme> Theme::Read(std::string_view file, std::vector<std::string>& reading) {
     using R = Result<Theme>;
     const std::string path = ContentFolder::Current().PathOf(file);
+    if (std::find(reading.begin(), reading.end(), file) != reading.end())
+        return R::Fail(ErrorAt(path, "", "the theme is its own base"));
     Result<std::string> text = ContentFolder::Current().Read(file);
     if (!text) return R::Fail(text.Error());
     Result<JsonDocument> parsed = JsonReader::ParseWithLines(*text, path, {});
@@ -101,12 +109,24 @@ Result<Theme> Theme::Read(std::string_view file) {
     Theme theme;
     const ColourLookup ownColours = [&theme](std::string_view name) { return theme.Colour(name); };
     for (const auto& [section, entries] : document.root.items()) {
-        if (section != "colors" && section != "sizes" && section != "materials" &&
-            section != "sprites")
+        if (section != "base" && section != "colors" && section != "sizes" &&
+            section != "materials" && section != "sprites")
             return fail("/" + JsonReader::PointerStep(section),
-                        fmt::format("unknown section \"{}\"; a theme has colors, sizes, "
+                        fmt::format("unknown section \"{}\"; a theme has base, colors, sizes, "
                                     "materials and sprites",
                                     section));
+    }
+    // A base theme's values come first; this theme's own replace those of the same name.
+    if (document.root.contains("base")) {
+        const nlohmann::ordered_json& base = document.root.at("base");
+        if (!base.is_string()) return fail("/base", "the base is a theme file's path");
+        reading.emplace_back(file);
+        Result<Theme> inherited = Read(base.get_ref<const std::string&>(), reading);
+        reading.pop_back();
+        if (!inherited)
+            return R::Fail(fmt::format("{} (the base of {}:{})", inherited.Error(), path,
+                                       document.LineOf("/base")));
+        theme = std::move(*inherited);
     }
     // Colours first, so materials can name them wherever the sections stand in the file.
     for (const std::string section : {"colors", "sizes", "materials", "sprites"}) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,9 @@ class Material;
 // material field as one of the theme's names. A theme file holds "colors" (colour values),
 // "sizes" (numbers, or lists of numbers for vectors), "materials" (materials written in place,
 // whose colours may name the theme's colours) and "sprites" (pictures of the sprite atlas drawn
-// by a sprite generator: {"name": {"generator": name, parameters...}}, colours by theme name).
+// by a sprite generator: {"name": {"generator": name, parameters...}}, colours by theme name),
+// and may name a "base" theme whose values it takes and replaces by name (a house's palette over
+// the colours every building shares).
 class Theme {
 public:
     using ColourLookup = std::function<const glm::vec4*(std::string_view name)>;
@@ -51,6 +54,10 @@ public:
         const nlohmann::ordered_json& value, const ColourLookup& lookup);
 
 private:
+    // `reading` holds the themes whose bases are being read, so a loop of bases is refused.
+    [[nodiscard]] static Result<Theme> Read(std::string_view file,
+                                            std::vector<std::string>& reading);
+
     std::map<std::string, glm::vec4, std::less<>> colours_;
     std::map<std::string, nlohmann::ordered_json, std::less<>> sizes_;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;

@@ -1,17 +1,21 @@
 #include "engine/scene/ValueReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/ControllerReader.h"
 #include "engine/scene/Theme.h"
 
 namespace engine {
@@ -154,7 +158,7 @@ std::optional<Problem> ValueReader::Read(const ValueType& type, const Json& valu
             }
             if (!value.is_string())
                 return Wrong(pointer, "expects a template file's path or a template's name");
-            Result<Template> source = templates_(value.get_ref<const std::string&>());
+            Result<Template> source = templates_(value.get_ref<const std::string&>(), site.theme);
             if (!source) return Wrong(pointer, source.Error());
             out.data = std::move(*source);
             return std::nullopt;
@@ -212,6 +216,28 @@ std::optional<Problem> ValueReader::Read(const ValueType& type, const Json& valu
             out.data = std::shared_ptr<void>(std::move(*material));
             return std::nullopt;
         }
+        case ValueKind::Controller: {
+            if (value.is_null()) {
+                out.data = std::shared_ptr<void>();
+                return std::nullopt;
+            }
+            if (!value.is_string()) return Wrong(pointer, "expects an animator controller file");
+            const std::string& file = value.get_ref<const std::string&>();
+            auto cached = controllers_.find(file);
+            if (cached == controllers_.end()) {
+                Result<std::shared_ptr<const AnimatorController>> controller =
+                    ControllerReader::Read(file);
+                if (!controller) return Wrong(pointer, controller.Error());
+                cached = controllers_
+                             .emplace(file, std::const_pointer_cast<AnimatorController>(
+                                                std::move(*controller)))
+                             .first;
+            }
+            out.data = cached->second;
+            return std::nullopt;
+        }
+        case ValueKind::LayerMask:
+            return ReadLayerMask(value, pointer, out);
         case ValueKind::Listener:
             return ReadListener(type, value, pointer, site, out);
         case ValueKind::Record:
@@ -252,6 +278,27 @@ std::optional<Problem> ValueReader::ReadNamed(const ValueType& type, const Json&
         problem->what = fmt::format("the theme's size \"{}\" {}", name, problem->what);
         return problem;
     }
+    return std::nullopt;
+}
+
+std::optional<Problem> ValueReader::ReadLayerMask(const Json& value, const std::string& pointer,
+                                                  SceneValue& out) {
+    const std::string shape =
+        "layers are a list of layer names, or {\"except\": [names]} for all the others";
+    const bool except = value.is_object();
+    if (except && (value.size() != 1 || !value.contains("except"))) return Wrong(pointer, shape);
+    const Json& names = except ? value.at("except") : value;
+    const std::string at = except ? Child(pointer, "except") : pointer;
+    if (!names.is_array()) return Wrong(at, shape);
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int layer =
+            names[i].is_string() ? Layers::NameToLayer(names[i].get<std::string>()) : -1;
+        if (layer < 0)
+            return Problem{Child(at, i), fmt::format("[{}]", i), "expects the name of a layer"};
+        mask |= 1u << layer;
+    }
+    out.data = static_cast<int>(except ? ~mask : mask);
     return std::nullopt;
 }
 
@@ -392,8 +439,10 @@ std::optional<Problem> ValueReader::ReadMesh(const Json& value, const std::strin
     if (auto problem = ReadArgs(*generator, value.is_object() ? value : Json::object(), "mesh",
                                 pointer, site, args))
         return problem;
-    // Equal parameters give one shared mesh.
-    const std::string key = value.is_object() ? value.dump() : Json{{"mesh", name}}.dump();
+    // Equal parameters give one shared mesh; the same names may stand for other colours in
+    // another theme.
+    const std::string key = (value.is_object() ? value.dump() : Json{{"mesh", name}}.dump()) +
+                            fmt::format("@{}", static_cast<const void*>(site.theme));
     auto cached = meshes_.find(key);
     if (cached == meshes_.end()) {
         Result<std::shared_ptr<Mesh>> mesh = generator->mesh(args);

@@ -41,8 +41,10 @@ public:
         std::string where;
         std::string what;
     };
-    // Reads a template file, or finds a template the code registered, by what a field names.
-    using TemplateSource = std::function<Result<Template>(std::string_view name)>;
+    // Reads a template file, or finds a template the code registered, by what a field names;
+    // `placing` is the theme of the file the field is written in.
+    using TemplateSource =
+        std::function<Result<Template>(std::string_view name, const Theme* placing)>;
 
     ValueReader(Engine& engine, TemplateSource templates);
 
@@ -61,6 +63,8 @@ private:
                                                    const nlohmann::ordered_json& value,
                                                    const std::string& pointer, const Site& site,
                                                    SceneValue& out);
+    [[nodiscard]] std::optional<Problem> ReadLayerMask(const nlohmann::ordered_json& value,
+                                                       const std::string& pointer, SceneValue& out);
     [[nodiscard]] std::optional<Problem> ReadLink(const nlohmann::ordered_json& value,
                                                   const std::string& pointer, const Site& site,
                                                   ObjectLink& out);
@@ -81,6 +85,7 @@ private:
     TemplateSource templates_;
     std::map<std::string, std::shared_ptr<void>, std::less<>> clips_;
     std::map<std::string, std::shared_ptr<void>, std::less<>> meshes_;
+    std::map<std::string, std::shared_ptr<void>, std::less<>> controllers_;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/TimelineDirector.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,39 +15,61 @@
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/HoldButton.h"
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerBlackBayPanelHandler.h"
+#include "game/economy/ComputerInteractionHandler.h"
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
+#include "game/economy/PawnShopDialougesData.h"
 #include "game/economy/PawnShopDoorHandler.h"
+#include "game/economy/PawnShopInteractionHandler.h"
 #include "game/economy/PawnShopItemUIHandler.h"
+#include "game/economy/PawnShopManager.h"
 #include "game/economy/PawnShopUIHandler.h"
 #include "game/economy/RentAThugMission.h"
 #include "game/economy/RentAThugMissionItemHandler.h"
 #include "game/economy/RentAThugPnl.h"
+#include "game/frame/CameraBlendEventHandler.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalDataHandler.h"
 #include "game/frame/LoadingController.h"
 #include "game/frame/MainMenuController.h"
 #include "game/frame/MainThreadQueue.h"
+#include "game/frame/SingletonManager.h"
 #include "game/frame/SplashHandler.h"
+#include "game/frame/StorageManager.h"
+#include "game/items/CarInteraction.h"
+#include "game/items/CarInventory.h"
 #include "game/items/CarMobileControls.h"
+#include "game/items/CarStoreItemPos.h"
 #include "game/items/HouseItemType.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/InventoryItemDragHandler.h"
 #include "game/items/InventoryItemLayer.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/Item.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
+#include "game/items/RewardedCarInteraction.h"
+#include "game/items/TempItemInitilizer.h"
 #include "game/items/VehicleComponentsContainer.h"
+#include "game/minigames/DiggingMaster.h"
 #include "game/minigames/LPLockpicking.h"
 #include "game/minigames/LPRotateButton.h"
+#include "game/minigames/MeshDeformerDynamic.h"
+#include "game/minigames/TerrainEditor.h"
+#include "game/missions/MissionManager.h"
 #include "game/missions/MissionTypes.h"
+#include "game/npc/AIManager.h"
+#include "game/npc/AISpawner.h"
 #include "game/npc/NpcTypes.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
@@ -56,6 +80,7 @@
 #include "game/services/AppAnalytics.h"
 #include "game/services/AppOpen.h"
 #include "game/services/BannerAd.h"
+#include "game/services/BillboardAdsHandler.h"
 #include "game/services/DisablAppOpenNative.h"
 #include "game/services/FarwaterDataManager.h"
 #include "game/services/GameAnalyticsManager.h"
@@ -66,13 +91,24 @@
 #include "game/services/SecondaryAdUnit.h"
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/CityLocationChangerHandler.h"
+#include "game/ui/LocationChangerInteractable.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/PauseMenuHandler.h"
 #include "game/ui/PlayerType.h"
 #include "game/ui/SettingPanelHandler.h"
+#include "game/world/BrokableWallsHandler.h"
 #include "game/world/DoorHandler.h"
+#include "game/world/HouseDoorPlayerStatusHandler.h"
+#include "game/world/HouseHandler.h"
+#include "game/world/HouseInteriorTriggerHandler.h"
 #include "game/world/HouseItemDetailHandler.h"
+#include "game/world/HouseManager.h"
+#include "game/world/HouseWindowPlayerStatusHandler.h"
+#include "game/world/InOutInteractable.h"
+#include "game/world/InteractableFields.h"
 #include "game/world/InteractionLayer.h"
+#include "game/world/WindowHandler.h"
 #include "game/world/WorldCardView.h"
 
 namespace game {
@@ -132,7 +168,52 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("tipTxt", &LoadingController::tipTxt);
     types.Add<MainThreadQueue>("MainThreadQueue");
     types.Add<SplashHandler>("SplashHandler");
+    types.Add<SingletonManager>("SingletonManager")
+        .Field("gameManager", &SingletonManager::gameManager)
+        .Field("canvasManager", &SingletonManager::canvasManager)
+        .Field("storageManager", &SingletonManager::storageManager)
+        .Field("inventoryManager", &SingletonManager::inventoryManager)
+        .Field("itemsManager", &SingletonManager::itemsManager)
+        .Field("houseManager", &SingletonManager::houseManager)
+        .Field("pawnShopManager", &SingletonManager::pawnShopManager)
+        .Field("missionManager", &SingletonManager::missionManager)
+        .Field("aiManager", &SingletonManager::aiManager)
+        .Field("aiSpawner", &SingletonManager::aiSpawner)
+        .Field("adTimerScript", &SingletonManager::adTimerScript)
+        .Field("vehicleCam", &SingletonManager::vehicleCam)
+        .Field("mainVehicle", &SingletonManager::mainVehicle)
+        .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
+        .Field("mainCamBrain", &SingletonManager::mainCamBrain);
+    types.Add<StorageManager>("StorageManager")
+        .Field("newGameTools", &StorageManager::newGameTools)
+        .Field("newGameHandItems", &StorageManager::newGameHandItems);
+    types.Add<CameraBlendEventHandler>("CameraBlendEventHandler")
+        .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
     types.Add<GameManager>("GameManager")
+        .Field("mainCamObj", &GameManager::mainCamObj)
+        .Field("playerTemplate", &GameManager::playerTemplate)
+        .Field("playerStartingTrans", &GameManager::playerStartingTrans)
+        .Field("mainHouseObj", &GameManager::mainHouseObj)
+        .Field("pawnShopObj", &GameManager::pawnShopObj)
+        .Field("fullCityObj", &GameManager::fullCityObj)
+        .Field("playerHousePos", &GameManager::playerHousePos)
+        .Field("playerPawnShopPos", &GameManager::playerPawnShopPos)
+        .Field("carHousePos", &GameManager::carHousePos)
+        .Field("carPawnShopPos", &GameManager::carPawnShopPos)
+        .Field("carCityPos", &GameManager::carCityPos)
+        .Field("itemDetailsCanvasTemplate", &GameManager::itemDetailsCanvasTemplate)
+        .Field("houseItemDetailsCanvasTemplate", &GameManager::houseItemDetailsCanvasTemplate)
+        .Field("itemsTypeSP", &GameManager::itemsTypeSP, engine::ValueKind::Sprite)
+        .Field("policeCutScene", &GameManager::policeCutScene)
+        .Field("HomeLocatoinChangerInteractable", &GameManager::HomeLocatoinChangerInteractable)
+        .Field("PawnShopLocatoinChangerInteractable",
+               &GameManager::PawnShopLocatoinChangerInteractable)
+        .Field("pawnShopInteractionHandler", &GameManager::pawnShopInteractionHandler)
+        .Field("pawnShopManDialougeCanvasObj", &GameManager::pawnShopManDialougeCanvasObj)
+        .Field("pawnShopManDialougeTxt", &GameManager::pawnShopManDialougeTxt)
+        .Field("billboardAdsObj", &GameManager::billboardAdsObj)
+        .Field("offerAdsObj", &GameManager::offerAdsObj)
+        .Field("rewardedVehicles", &GameManager::rewardedVehicles)
         .Methods({{"OnIntrectionBtnPress", &GameManager::OnIntrectionBtnPress},
                   {"CrouchBtnAction", &GameManager::CrouchBtnAction},
                   {"InteractionBtnAction", &GameManager::InteractionBtnAction},
@@ -177,8 +258,12 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
+    using ProwlmereZo::InteractableFields;
+    types.AddBase<InteractableFields>("InteractableFields")
+        .Field("intrectionDistance", &InteractableFields::intrectionDistance)
+        .Field("isUseTrigger", &InteractableFields::isUseTrigger)
+        .Field("isHover", &InteractableFields::isHover);
     // The floating cards over what the player aims at.
-    types.Add<WorldCardView>("WorldCardView");
     types.Add<HouseItemDetailHandler>("HouseItemDetailHandler")
         .Field("nameTxt", &HouseItemDetailHandler::nameTxt)
         .Field("unlockLvlTxt", &HouseItemDetailHandler::unlockLvlTxt)
@@ -188,9 +273,54 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("unlockLvlObj", &HouseItemDetailHandler::unlockLvlObj)
         .Field("toolRequireObj", &HouseItemDetailHandler::toolRequireObj);
     // Scene events (the lockpicking panel's success, scripted scenes) swing and reset doors.
-    types.Add<DoorHandler>("DoorHandler")
+    types.Add<DoorHandler, InteractableFields>("DoorHandler")
+        .Field("isLocked", &DoorHandler::isLocked)
+        .Field("unlockingLvlRequire", &DoorHandler::unlockingLvlRequire)
+        .Field("anim", &DoorHandler::anim)
+        .Field("outline", &DoorHandler::outline)
         .Methods({{"DoorStatusChange", &DoorHandler::DoorStatusChange},
                   {"DoorDataReset", &DoorHandler::DoorDataReset}});
+    types.Add<WindowHandler, InteractableFields>("WindowHandler")
+        .Field("isLocked", &WindowHandler::isLocked)
+        .Field("anim", &WindowHandler::anim)
+        .Field("mirrorObjs", &WindowHandler::mirrorObjs)
+        .Field("breakedMirrorObjs", &WindowHandler::breakedMirrorObjs)
+        .Field("pos1", &WindowHandler::pos1)
+        .Field("windowCenter", &WindowHandler::windowCenter)
+        .Field("pos2", &WindowHandler::pos2)
+        .Field("detailsOffset", &WindowHandler::detailsOffset)
+        .Field("detailsLift", &WindowHandler::detailsLift)
+        .Field("outlines", &WindowHandler::outlines);
+    types.Add<HouseDoorPlayerStatusHandler>("HouseDoorPlayerStatusHandler")
+        .Field("doorHandler", &HouseDoorPlayerStatusHandler::doorHandler);
+    types.Add<HouseWindowPlayerStatusHandler>("HouseWindowPlayerStatusHandler")
+        .Field("windowHandler", &HouseWindowPlayerStatusHandler::windowHandler);
+    types.Add<BrokableWallsHandler>("BrokableWallsHandler")
+        .Field("mainCollider", &BrokableWallsHandler::mainCollider)
+        .Field("breakedPartsRigi", &BrokableWallsHandler::breakedPartsRigi)
+        .Field("breakedPartsCol", &BrokableWallsHandler::breakedPartsCol);
+    types.Add<InOutInteractable, InteractableFields>("InOutInteractable")
+        .Field("anim", &InOutInteractable::anim)
+        .Field("outline", &InOutInteractable::outline);
+    types.Add<HouseInteriorTriggerHandler>("HouseInteriorTriggerHandler")
+        .Field("currentHouse", &HouseInteriorTriggerHandler::currentHouse);
+    types.AddRecord<HousePickableItemsPos>("HousePickableItemsPos")
+        .Field("type", &HousePickableItemsPos::type)
+        .Field("trans", &HousePickableItemsPos::trans)
+        .Field("parentTrans", &HousePickableItemsPos::parentTrans);
+    types.Add<WorldCardView>("WorldCardView");
+    types.Add<HouseManager>("HouseManager").Field("houses", &HouseManager::houses);
+    types.Add<HouseHandler>("HouseHandler")
+        .Field("houseNum", &HouseHandler::houseNum)
+        .Field("houseInteriorsObj", &HouseHandler::houseInteriorsObj)
+        .Field("windows", &HouseHandler::windows)
+        .Field("doors", &HouseHandler::doors)
+        .Field("pickableItemsPoses", &HouseHandler::pickableItemsPoses)
+        .Field("houseAIActivationData", &HouseHandler::houseAIActivationData)
+        .Field("houseOutPos", &HouseHandler::houseOutPos)
+        .Field("aiWindowsPoses", &HouseHandler::aiWindowsPoses)
+        .Field("aiSitingPoses", &HouseHandler::aiSitingPoses)
+        .Field("aiLaydownPoses", &HouseHandler::aiLaydownPoses);
 }
 
 void RegisterItemTypes(engine::TypeRegistry& types) {
@@ -201,6 +331,17 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
         items.emplace_back(HouseItemTypeName(type), type);
     }
     types.AddEnum<HouseItemType>("HouseItemType", items);
+    types.Add<Item, ProwlmereZo::InteractableFields>("Item")
+        .Field("objCollider", &Item::objCollider)
+        .Field("rigi", &Item::rigi);
+    // The catalogue's records come from the item file through a generator.
+    types.Add<ItemsManager>("ItemsManager")
+        .Field("itemTemplate", &ItemsManager::itemTemplate)
+        .Field("inventoryItemsMeshContainer", &ItemsManager::inventoryItemsMeshContainer);
+    types.Add<InventoryManager>("InventoryManager");
+    types.Add<TempItemInitilizer>("TempItemInitilizer")
+        .Field("poses", &TempItemInitilizer::poses)
+        .Field("itemsName", &TempItemInitilizer::itemsName);
     types.Add<ItemDetailsCanvasHandler>("ItemDetailsCanvasHandler")
         .Field("nameTxt", &ItemDetailsCanvasHandler::nameTxt)
         .Field("weightTxt", &ItemDetailsCanvasHandler::weightTxt)
@@ -289,8 +430,27 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
                   {"InventoryItemBtnPressed", &PlayerInventoryUIHandler::InventoryItemBtnPressed},
                   {"DropSelectedItem", &PlayerInventoryUIHandler::DropSelectedItem},
                   {"QuickSlotBtnPressed", &PlayerInventoryUIHandler::QuickSlotBtnPressed}});
+    using ProwlmereZo::InteractableFields;
+    types.AddRecord<CarStoreItemPos>("CarStoreItemPos").Field("pos", &CarStoreItemPos::pos);
+    types.Add<CarInventory, InteractableFields>("CarInventory")
+        .Field("maxWeight", &CarInventory::maxWeight)
+        .Field("carStoreItemsContainer", &CarInventory::carStoreItemsContainer)
+        .Field("carStorageItemPoses", &CarInventory::carStorageItemPoses)
+        .Field("detailsCanvasObj", &CarInventory::detailsCanvasObj)
+        .Field("totalFillImg", &CarInventory::totalFillImg)
+        .Field("currentWeightTxt", &CarInventory::currentWeightTxt)
+        .Field("totalWeightTxt", &CarInventory::totalWeightTxt);
+    types.Add<CarInteraction, InteractableFields>("CarInteraction");
+    types.Add<RewardedCarInteraction, InteractableFields>("RewardedCarInteraction")
+        .Field("mainVehicle", &RewardedCarInteraction::mainVehicle);
     // Scene events of the car (entering a trigger, a mission step) call these by name.
     types.Add<VehicleComponentsContainer>("VehicleComponentsContainer")
+        .Field("vehicleController", &VehicleComponentsContainer::vehicleController)
+        .Field("carInventory", &VehicleComponentsContainer::carInventory)
+        .Field("distance", &VehicleComponentsContainer::distance)
+        .Field("height", &VehicleComponentsContainer::height)
+        .Field("pitchAngle", &VehicleComponentsContainer::pitchAngle)
+        .Field("playerExitTrans", &VehicleComponentsContainer::playerExitTrans)
         .Methods({{"OnTransformCar", &VehicleComponentsContainer::OnTransformCar},
                   {"OnTransformPlayer", &VehicleComponentsContainer::OnTransformPlayer},
                   {"SetCameraValues", &VehicleComponentsContainer::SetCameraValues},
@@ -298,6 +458,18 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterEconomyTypes(engine::TypeRegistry& types) {
+    using ProwlmereZo::InteractableFields;
+    types.Add<ComputerInteractionHandler, InteractableFields>("ComputerInteractionHandler")
+        .Field("outline", &ComputerInteractionHandler::outline);
+    types.AddRecord<PawnShopDialougesData>("PawnShopDialougesData")
+        .Field("dialouge", &PawnShopDialougesData::dialouge)
+        .Field("dialougeClip", &PawnShopDialougesData::dialougeClip, engine::ValueKind::Clip);
+    types.Add<PawnShopInteractionHandler, InteractableFields>("PawnShopInteractionHandler")
+        .Field("source", &PawnShopInteractionHandler::source)
+        .Field("LookPawnShopSaler", &PawnShopInteractionHandler::LookPawnShopSaler)
+        .Field("SaleAnyting", &PawnShopInteractionHandler::SaleAnyting)
+        .Field("NotSaleAnything", &PawnShopInteractionHandler::NotSaleAnything);
+    types.Add<PawnShopManager>("PawnShopManager");
     constexpr auto kSprite = engine::ValueKind::Sprite;
     types.Add<ComputerBlackBayPanelHandler>("ComputerBlackBayPanelHandler")
         .Field("blackBayMenuBtnsImg", &ComputerBlackBayPanelHandler::blackBayMenuBtnsImg)
@@ -334,7 +506,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Methods(
             {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
              {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
-    types.AddRecord<RentAThugMission>("RentAThugMission")
+    types
+        .AddRecord<RentAThugMission>("RentAThugMission")
         // The picture of the scene's house, drawn as the board is built: a name the atlas does
         // not hold yet when the file is read.
         .Field("houseSP", &RentAThugMission::houseSP)
@@ -371,7 +544,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Field("missionTitleTxt", &RentAThugMissionItemHandler::missionTitleTxt)
         .Field("missionPriceTxt", &RentAThugMissionItemHandler::missionPriceTxt)
         .Methods({{"ClaimAcceptBtnAction", &RentAThugMissionItemHandler::ClaimAcceptBtnAction}});
-    types.Add<PawnShopDoorHandler>("PawnShopDoorHandler")
+    types.Add<PawnShopDoorHandler, InteractableFields>("PawnShopDoorHandler")
+        .Field("anim", &PawnShopDoorHandler::anim)
+        .Field("outline", &PawnShopDoorHandler::outline)
         .Methods({{"DoorStatusChange", &PawnShopDoorHandler::DoorStatusChange},
                   {"DoorDataReset", &PawnShopDoorHandler::DoorDataReset}});
     types.Add<PawnShopItemUIHandler>("PawnShopItemUIHandler")
@@ -403,6 +578,24 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterMinigameTypes(engine::TypeRegistry& types) {
+    // The grid texture is a generated picture the scene file names through a generator.
+    types.AddBase<TerrainEditor>("TerrainEditor")
+        .Field("moveSpeed", &TerrainEditor::moveSpeed)
+        .Field("lookSpeed", &TerrainEditor::lookSpeed)
+        .Field("rotationX", &TerrainEditor::rotationX)
+        .Field("rotationY", &TerrainEditor::rotationY)
+        .Field("surfaceColor", &TerrainEditor::surfaceColor, engine::ValueKind::Colour)
+        .Field("deepColor", &TerrainEditor::deepColor, engine::ValueKind::Colour)
+        .Field("shadeDepth", &TerrainEditor::shadeDepth);
+    types.Add<DiggingMaster, TerrainEditor>("DiggingMaster")
+        .Field("terrainSize", &DiggingMaster::terrainSize)
+        .Field("meshDetail", &DiggingMaster::meshDetail)
+        .Field("holeRadius", &DiggingMaster::holeRadius)
+        .Field("holeResolution", &DiggingMaster::holeResolution);
+    types.Add<MeshDeformerDynamic, TerrainEditor>("MeshDeformerDynamic")
+        .Field("gridSize", &MeshDeformerDynamic::gridSize)
+        .Field("deformRadius", &MeshDeformerDynamic::deformRadius)
+        .Field("deformStrength", &MeshDeformerDynamic::deformStrength);
     types.Add<LPLockpicking>("LPLockpicking")
         .Field("anim", &LPLockpicking::anim)
         .Field("cylinder", &LPLockpicking::cylinder)
@@ -476,14 +669,20 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
         "AdType", {{"RectBanner", OnEventAd::AdType::RectBanner}, {"Int", OnEventAd::AdType::Int}});
     types.Add<OnEventAd>("OnEventAd").Field("type", &OnEventAd::type);
     types.Add<DisablAppOpenNative>("DisablAppOpenNative");
+    types.Add<BillboardAdsHandler>("BillboardAdsHandler");
     types.Add<UnlockCharacterPanel>("UnlockCharacterPanel")
         .Field("countdownText", &UnlockCharacterPanel::countdownText)
         .Methods({{"Nothanks", &UnlockCharacterPanel::Nothanks}});
 }
 
 void RegisterUiTypes(engine::TypeRegistry& types) {
+    types
+        .Add<LocationChangerInteractable, ProwlmereZo::InteractableFields>(
+            "LocationChangerInteractable")
+        .Field("outline", &LocationChangerInteractable::outline);
     types.AddEnum<PlayerType>("PlayerType",
                               {{"Human", PlayerType::Human}, {"Car", PlayerType::Car}});
+    types.Add<CityLocationChangerHandler>("CityLocationChangerHandler");
     constexpr auto kSprite = engine::ValueKind::Sprite;
     types.Add<CanvasManager>("CanvasManager")
         .Field("mainCanvasObj", &CanvasManager::mainCanvasObj)

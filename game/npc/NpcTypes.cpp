@@ -2,10 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/npc/AIBase.h"
+#include "game/npc/AIManager.h"
 #include "game/npc/AIPoolConfig.h"
 #include "game/npc/AISpawner.h"
 #include "game/npc/HouseAIActivationData.h"
 #include "game/npc/HouseResidentAI.h"
+#include "game/npc/OutdoorAI.h"
 #include "game/npc/PoliceAI.h"
 #include "game/npc/PoliceCarLightsHandler.h"
 
@@ -35,6 +37,10 @@ void RegisterNpcTypes(engine::TypeRegistry& types) {
         .Field("outsideTarget", &HouseResidentAI::outsideTarget)
         .Field("stopTimeAtWindow", &HouseResidentAI::stopTimeAtWindow)
         .Field("moveInterval", &HouseResidentAI::moveInterval);
+    types.Add<OutdoorAI, AIBase>("OutdoorAI")
+        .Field("moveSpeed", &OutdoorAI::moveSpeed)
+        .Field("pathCheckDistance", &OutdoorAI::pathCheckDistance)
+        .Field("waitTime", &OutdoorAI::waitTime);
     types.Add<PoliceAI, AIBase>("PoliceAI")
         .Field("chaseSpeed", &PoliceAI::chaseSpeed)
         .Field("stoppingDistance", &PoliceAI::stoppingDistance)
@@ -54,6 +60,7 @@ void RegisterNpcTypes(engine::TypeRegistry& types) {
         .Field("sitingPlaceTrans", &HouseAIActivationData::sitingPlaceTrans)
         .Field("standingPlaceTras", &HouseAIActivationData::standingPlaceTras)
         .Field("allStandingPoses", &HouseAIActivationData::allStandingPoses);
+    types.Add<AIManager>("AIManager");
     types.AddRecord<AIPoolConfig>("AIPoolConfig")
         .Field("type", &AIPoolConfig::type)
         .Field("template", &AIPoolConfig::template_)

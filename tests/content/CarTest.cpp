@@ -10,7 +10,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/CarControlPanel.h"
-#include "content/CarTemplates.h"
 #include "content/UiBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -21,6 +20,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -51,15 +51,23 @@ glm::quat Yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), vec3(0.0f, 1.0f, 0.0f));
 }
 
-std::vector<engine::Template> AllCars() {
-    std::vector<engine::Template> cars{OwnCarTemplate()};
-    for (int variant = 0; variant < kBorrowedCarVariants; ++variant)
-        cars.push_back(BorrowedCarTemplate(variant));
+// The own car and the two cars to borrow, as their files make them.
+std::vector<engine::Template> AllCars(engine::Engine& engine) {
+    std::vector<engine::Template> cars;
+    for (const char* file : {"templates/cars/OwnCar.json", "templates/cars/SaloonCar.json",
+                             "templates/cars/EstateCar.json"}) {
+        const engine::Result<engine::Template> car =
+            engine::SceneReader::TemplateFile(engine, file);
+        EXPECT_TRUE(car) << car.Error();
+        if (car) cars.push_back(*car);
+    }
     return cars;
 }
 
 class CarTest : public engine::CarFixture {
 protected:
+    CarTest() { ::test::RegisterAllTypes(engine.Types()); }
+
     // A car dropped onto the road and given a second to settle on its wheels.
     engine::SceneObject& Settled(const engine::Template& model, const vec3& position = {0, 0.6f, 0},
                                  const glm::quat& rotation = kFacingZ) {
@@ -83,7 +91,7 @@ protected:
 
 TEST_F(CarTest, EveryCarStandsOnItsWheelsAndDrivesAtATownSpeed) {
     Road();
-    for (const engine::Template& model : AllCars()) {
+    for (const engine::Template& model : AllCars(engine)) {
         SCOPED_TRACE(model.Name());
         engine::SceneObject& root = Settled(model);
         auto& car = *root.GetComponent<engine::CarController>();
@@ -140,7 +148,7 @@ TEST_F(CarTest, EveryCarStandsOnItsWheelsAndDrivesAtATownSpeed) {
 TEST_F(CarTest, TheDriverGetsOutOnTheLeftBesideTheCarNotInsideIt) {
     Road();
     float x = -20.0f;
-    for (const engine::Template& model : AllCars()) {
+    for (const engine::Template& model : AllCars(engine)) {
         SCOPED_TRACE(model.Name());
         // Turned, so the exit point is seen to turn with the car.
         engine::SceneObject& root = Settled(model, {x, 0.6f, 0.0f}, Yaw(90.0f));
@@ -161,7 +169,7 @@ TEST_F(CarTest, TheDriverGetsOutOnTheLeftBesideTheCarNotInsideIt) {
 
 TEST_F(CarTest, TheOwnCarsBootTakesSixItemsUpToFiftyKilosAndTheDoorLetsThePlayerIn) {
     Road();
-    engine::SceneObject& root = Settled(OwnCarTemplate());
+    engine::SceneObject& root = Settled(AllCars(engine).at(0));
     const engine::Transform& car = root.GetTransform();
     const auto& vehicle = *root.GetComponent<game::VehicleComponentsContainer>();
     ASSERT_TRUE(vehicle.carInventory);
@@ -226,10 +234,11 @@ TEST_F(CarTest, TheOwnCarsBootTakesSixItemsUpToFiftyKilosAndTheDoorLetsThePlayer
 
 TEST_F(CarTest, ABorrowedCarOffersItselfWhereverItIsAimedAtAndWaitsParked) {
     Road();
-    for (int variant = 0; variant < kBorrowedCarVariants; ++variant) {
-        SCOPED_TRACE(variant);
+    const std::vector<engine::Template> cars = AllCars(engine);
+    for (std::size_t borrowed = 1; borrowed < cars.size(); ++borrowed) {
+        SCOPED_TRACE(cars[borrowed].Name());
         engine::SceneObject& root =
-            Settled(BorrowedCarTemplate(variant), {variant * 20.0f, 0.6f, 0.0f});
+            Settled(cars[borrowed], {static_cast<float>(borrowed) * 20.0f, 0.6f, 0.0f});
         const engine::Transform& car = root.GetTransform();
         auto& vehicle = *root.GetComponent<game::VehicleComponentsContainer>();
         EXPECT_FALSE(vehicle.carInventory);
@@ -243,8 +252,6 @@ TEST_F(CarTest, ABorrowedCarOffersItselfWhereverItIsAimedAtAndWaitsParked) {
             EXPECT_EQ(offer->mainVehicle.Get(), &vehicle);
         }
     }
-    EXPECT_FALSE(BorrowedCarTemplate(kBorrowedCarVariants).IsSet());
-    EXPECT_FALSE(BorrowedCarTemplate(-1).IsSet());
 }
 
 // The car panel on a 1280x720 screen with the event system, in a world where cars drive.
@@ -407,7 +414,7 @@ TEST_F(CarPanelTest, InTheOwnCarTheGasPedalDrivesItAndTheExitButtonGetsThePlayer
     engine::SceneObject& panel = Panel();
     display.carControlPnl = &panel;
     engine::SceneObject& car =
-        engine.Instantiate(OwnCarTemplate(), nullptr, {0, 0.6f, 0}, kFacingZ);
+        engine.Instantiate(AllCars(engine).at(0), nullptr, {0, 0.6f, 0}, kFacingZ);
     registry.mainVehicle = car.GetComponent<game::VehicleComponentsContainer>();
     Frames(60);
 
@@ -439,6 +446,7 @@ protected:
         settings.vsync = false;
         settings.offscreen = true;
         if (!window.Open(settings)) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+        ::test::RegisterAllTypes(engine.Types());
         screen.SetSize(kWidth, kHeight);
         engine.Systems().Add(screen);
         renderer = std::make_unique<engine::Renderer>(engine);
@@ -461,7 +469,7 @@ protected:
 };
 
 TEST_F(CarRenderTest, EachCarShowsItsOwnPaint) {
-    const std::vector<engine::Template> cars = AllCars();
+    const std::vector<engine::Template> cars = AllCars(engine);
     std::vector<engine::SceneObject*> roots;
     for (std::size_t i = 0; i < cars.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 5.0f;

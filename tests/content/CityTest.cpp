@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/HouseBuilder.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -217,7 +216,15 @@ TEST_F(CityTest, TheGameBeginsAtTheWheelOfTheOwnCarWithTheBorrowedCarsParkedClea
 TEST_F(CityTest, HousesAreRegisteredUnderTheirOwnNumbersOnLotsFacingASidewalk) {
     const auto& houses = SingletonManager::Instance->houseManager->houses;
     EXPECT_GE(houses.size(), 6u);
-    EXPECT_GE(houses.size(), CityHouseLayouts().size()) << "every layout is used";
+    // Every design is used: six footprints at least.
+    std::set<std::pair<float, float>> footprints;
+    for (const engine::Ref<game::HouseHandler>& house : houses) {
+        const engine::Transform* floor = house->GetTransform().Find("Shell/Floor");
+        ASSERT_NE(floor, nullptr);
+        const glm::vec3 size = floor->Owner().GetComponent<engine::BoxCollider>()->Size();
+        footprints.emplace(size.x, size.z);
+    }
+    EXPECT_GE(footprints.size(), 6u);
     std::set<int> numbers;
     for (const engine::Ref<game::HouseHandler>& house : houses) {
         ASSERT_TRUE(house);

@@ -1,6 +1,11 @@
 #include "content/GamePlayScene.h"
 
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "content/HousePictures.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -10,6 +15,7 @@
 #include "game/frame/StorageManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemsManager.h"
+#include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
 #include "tests/content/ContentFixture.h"
 
@@ -32,9 +38,11 @@ class GamePlaySceneTest : public ContentFixture {};
 TEST_F(GamePlaySceneTest, TheRegistryIsCreatedFirstAndNamesTheSceneManagers) {
     // The probe is built before the registry: only the scene's execution order puts the
     // registry's creation step first.
-    engine_.Scenes().RegisterScene("ProbedGamePlay", [](engine::Scene& scene) {
+    engine::Result<engine::SceneManager::Builder> gamePlay = GamePlaySceneReader()(engine_);
+    ASSERT_TRUE(gamePlay) << gamePlay.Error();
+    engine_.Scenes().RegisterScene("ProbedGamePlay", [gamePlay = *gamePlay](engine::Scene& scene) {
         scene.CreateObject("probe").AddComponent<RegistryProbe>();
-        BuildGamePlayScene(scene);
+        gamePlay(scene);
     });
     engine_.Scenes().LoadSceneNow("ProbedGamePlay");
     EXPECT_TRUE(engine_.FindObjectOfType<RegistryProbe>()->sawRegistry);
@@ -62,6 +70,30 @@ TEST_F(GamePlaySceneTest, AReloadedGameTakesOverTheRegistryAndKeepsItsIcons) {
     ASSERT_NE(atlas, nullptr);
     for (const std::string& icon : SingletonManager::Instance->gameManager->itemsTypeSP)
         EXPECT_TRUE(atlas->Find(icon)) << icon;
+}
+
+// The job board's house pictures are drawn while the scene is built, from each house as it
+// shows once built, its shell generated and its number set.
+TEST_F(GamePlaySceneTest, TheHousePicturesShowEachHouseAsBuilt) {
+    engine_.Scenes().LoadSceneNow("GamePlay");
+    const auto* atlas = engine_.Systems().Get<engine::SpriteAtlas>();
+    ASSERT_NE(atlas, nullptr);
+    const auto houses = engine_.Scenes().ActiveScene().FindObjectsOfType<game::HouseHandler>(true);
+    ASSERT_FALSE(houses.empty());
+    for (const game::HouseHandler* house : houses) {
+        const auto sprite = atlas->Find(HousePictureName(house->houseNum));
+        ASSERT_TRUE(sprite) << house->houseNum;
+        const engine::Texture& texture = *sprite->texture;
+        std::vector<std::uint8_t> shown;
+        for (int y = 0; y < kHousePictureHeight; ++y) {
+            const auto row = texture.Pixels().begin() +
+                             ((static_cast<int>(sprite->rect.y) + y) * texture.Width() +
+                              static_cast<int>(sprite->rect.x)) *
+                                 4;
+            shown.insert(shown.end(), row, row + kHousePictureWidth * 4);
+        }
+        EXPECT_TRUE(shown == DrawHousePicture(*house)) << "house " << house->houseNum;
+    }
 }
 
 }  // namespace

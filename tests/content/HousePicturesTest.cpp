@@ -1,13 +1,13 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
-#include "content/HouseBuilder.h"
-#include "content/HouseLayouts.h"
+#include "content/ContentTypes.h"
 #include "content/HousePictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -16,6 +16,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReader.h"
+#include "game/frame/GameTypes.h"
 #include "game/world/HouseHandler.h"
 
 namespace content {
@@ -67,17 +70,25 @@ TEST_F(HousePicturesTest, TheHouseIsDrawnFromWhatShowsOfItsModel) {
     EXPECT_GT(corner.b, 180);
 }
 
-// Every layout of the City makes a picture of its own.
-TEST_F(HousePicturesTest, EachLayoutMakesItsOwnPicture) {
+// Every house design makes a picture of its own.
+TEST_F(HousePicturesTest, EachHouseFileMakesItsOwnPicture) {
+    engine::RegisterEngineTypes(engine_.Types());
+    game::RegisterGameTypes(engine_.Types());
+    RegisterContentTypes(engine_.Types());
+    const std::vector<std::string> designs{"Cottage", "Townhouse", "Ranch",
+                                           "Modern",  "Farmhouse", "BrickHouse"};
     std::set<Picture> pictures;
-    int houseNum = 0;
-    for (const HouseLayout& layout : CityHouseLayouts()) {
-        engine::SceneObject& lot = scene_.CreateObject("Lot");
-        lot.GetTransform().SetPosition({40.0f * static_cast<float>(houseNum), 0.0f, 0.0f});
-        pictures.insert(
-            DrawHousePicture(BuildHouse(scene_, lot.GetTransform(), layout, ++houseNum)));
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string file = "templates/houses/" + designs[i] + ".json";
+        const engine::Result<engine::Template> design =
+            engine::SceneReader::TemplateFile(engine_, file);
+        ASSERT_TRUE(design) << design.Error();
+        engine::SceneObject& house = engine_.Instantiate(
+            *design, nullptr, {40.0f * static_cast<float>(i), 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+        ASSERT_NE(house.GetComponent<game::HouseHandler>(), nullptr) << file;
+        pictures.insert(DrawHousePicture(*house.GetComponent<game::HouseHandler>()));
     }
-    EXPECT_EQ(pictures.size(), CityHouseLayouts().size());
+    EXPECT_EQ(pictures.size(), designs.size());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,8 +60,10 @@ template <class M>
 constexpr bool KindFits(ValueKind kind) {
     if constexpr (std::is_same_v<M, glm::vec4>) return kind == ValueKind::Colour;
     if constexpr (std::is_same_v<M, std::string>) return kind == ValueKind::Sprite;
+    if constexpr (std::is_same_v<M, std::uint32_t>) return kind == ValueKind::LayerMask;
     if constexpr (SharedTarget<M>::value)
-        return kind == ValueKind::Clip || kind == ValueKind::Mesh || kind == ValueKind::Material;
+        return kind == ValueKind::Clip || kind == ValueKind::Mesh || kind == ValueKind::Material ||
+               kind == ValueKind::Controller;
     return false;
 }
 
@@ -95,6 +98,9 @@ ValueType TypeOf(std::optional<ValueKind> kind = {}) {
             type.kind = ValueKind::Vector3;
         } else if constexpr (std::is_same_v<M, glm::vec4>) {
             type.kind = ValueKind::Vector4;
+        } else if constexpr (std::is_same_v<M, std::uint32_t>) {
+            // Masks of 32 bits are masks of layers.
+            type.kind = ValueKind::LayerMask;
         } else if constexpr (std::is_enum_v<M>) {
             type.kind = ValueKind::Enum;
             type.target = typeid(M);
@@ -141,6 +147,8 @@ M FromValue(const SceneValue& value, const LinkScope* scope) {
         return list;
     } else if constexpr (std::is_enum_v<M>) {
         return static_cast<M>(std::get<int>(value.data));
+    } else if constexpr (std::is_same_v<M, std::uint32_t>) {
+        return static_cast<std::uint32_t>(std::get<int>(value.data));
     } else if constexpr (RefTarget<M>::value) {
         using Target = typename RefTarget<M>::type;
         const ObjectLink& link = std::get<ObjectLink>(value.data);
@@ -181,6 +189,8 @@ SceneValue ToValue(const M& value) {
         for (const auto& element : value) list.push_back(ToValue(element));
         return {list};
     } else if constexpr (std::is_enum_v<M>) {
+        return {static_cast<int>(value)};
+    } else if constexpr (std::is_same_v<M, std::uint32_t>) {
         return {static_cast<int>(value)};
     } else if constexpr (RefTarget<M>::value) {
         return {ObjectLink{}};

@@ -9,6 +9,9 @@
 #include "engine/anim/TimelineDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/RenderTexture.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -86,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "no object of scenes/broken.json matches \"Gone\""},
         BrokenCase{"BaseTypePlaced", R"({"Graphic": {}})", "Canvas/Thing",
                    "Graphic is what other types share and cannot be placed itself"},
+        BrokenCase{"UnknownLayerInAMask", R"({"Camera": {"cullingMask": ["Default", "Nowhere"]}})",
+                   "Canvas/Thing: Camera.cullingMask[1]", "expects the name of a layer"},
         BrokenCase{"SceneReferenceWithoutAPath", R"({"Probe": {"target": {"scene": ""}}})",
                    "Canvas/Thing: Probe.target", "expects the path of an object of the scene"},
         BrokenCase{"ListenerOnASceneObject",
@@ -221,6 +226,110 @@ TEST_F(SceneReaderTest, AFileTemplateInstantiatesLikeACodeTemplate) {
               one.GetTransform().Child(0));
     EXPECT_EQ(&two.GetComponent<Probe>()->label->Owner().GetTransform(),
               two.GetTransform().Child(0));
+}
+
+// One furniture template takes the palette of each house that places it; a palette builds on a
+// base, and the base cannot be its own.
+TEST_F(SceneReaderTest, ATemplateWithoutAThemeTakesThePlacingFilesPaletteOverItsBase) {
+    Write("palettes/Base.json", R"({"colors": {"wood": "#808080", "metal": "#c0c0c0"}})");
+    Write("palettes/Red.json", R"({"base": "palettes/Base.json", "colors": {"wood": "#ff0000"}})");
+    Write("palettes/Blue.json", R"({"base": "palettes/Base.json", "colors": {"wood": "#0000ff"}})");
+    Write("templates/Chair.json", R"({"object": {"name": "Chair", "components": [
+  {"Probe": {"tint": "wood"}},
+  {"MeshRenderer": {"mesh": {"mesh": "Box", "color": "wood"}, "material": {"color": "metal"}}}]}})");
+    Write("templates/RedHouse.json", R"({"theme": "palettes/Red.json", "object": {"name": "House",
+  "children": [{"template": "templates/Chair.json"}]}})");
+    Write("scenes/street.json", R"({"theme": "palettes/Blue.json", "objects": [
+  {"template": "templates/RedHouse.json", "name": "Red"},
+  {"name": "Blue", "children": [{"template": "templates/Chair.json"}]}]})");
+    ASSERT_TRUE(Load("Street", "scenes/street.json"));
+    const SceneObject& red = *At("Red/Chair");
+    const SceneObject& blue = *At("Blue/Chair");
+    EXPECT_EQ(red.GetComponent<Probe>()->tint, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(blue.GetComponent<Probe>()->tint, glm::vec4(0, 0, 1, 1));
+    const MeshRenderer& redMesh = *red.GetComponent<MeshRenderer>();
+    const MeshRenderer& blueMesh = *blue.GetComponent<MeshRenderer>();
+    EXPECT_NE(redMesh.mesh, blueMesh.mesh) << "the same parameters name other colours";
+    EXPECT_EQ(redMesh.mesh->Colors().front(), glm::vec4(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(redMesh.material->color.r, 0xc0 / 255.0f) << "from the base";
+
+    Write("palettes/Loop.json", R"({"base": "palettes/Loop.json"})");
+    Write("scenes/loop.json", R"({"theme": "palettes/Loop.json", "objects": []})");
+    const Result<ScenePlan> loop = Read("scenes/loop.json");
+    ASSERT_FALSE(loop);
+    EXPECT_THAT(loop.Error(), HasSubstr("the theme is its own base"));
+    Write("scenes/bare.json", R"({"objects": [{"template": "templates/Chair.json"}]})");
+    const Result<ScenePlan> bare = Read("scenes/bare.json");
+    ASSERT_FALSE(bare) << "no file on the way names a palette";
+    EXPECT_THAT(bare.Error(), HasSubstr("no colour is named \"wood\""));
+}
+
+// An override renames an object of the copy (later paths use the new name) and the template's
+// references still reach it.
+TEST_F(SceneReaderTest, AnOverrideRenamesAnObjectOfTheCopy) {
+    Write("templates/Frame.json", R"({"object": {"name": "Frame",
+  "components": [{"Probe": {"target": "Hinge/Leaf", "label": "Hinge/Leaf"}}],
+  "children": [{"name": "Hinge", "children": [
+    {"name": "Leaf", "components": [{"RectTransform": {}}, {"Text": {"text": "leaf"}}]}]}]}})");
+    Write("scenes/doors.json", R"({"objects": [
+  {"template": "templates/Frame.json", "name": "Door1Frame",
+   "overrides": {"Hinge/Leaf": {"name": "Door1"}, "Hinge/Door1": {"Text": {"text": "front"}}}},
+  {"name": "Keeper", "components": [{"Probe": {"target": "Door1"}}]}]})");
+    ASSERT_TRUE(Load("Doors", "scenes/doors.json"));
+    SceneObject* leaf = At("Door1Frame/Hinge/Door1");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(At("Door1Frame")->GetComponent<Probe>()->target.Get(), leaf);
+    EXPECT_EQ(leaf->GetComponent<Text>()->text, "front");
+    EXPECT_EQ(At("Keeper")->GetComponent<Probe>()->target.Get(), leaf);
+}
+
+// What an object generator adds sees every field of the file set, and the scene's execution
+// order puts a type's creation first.
+TEST_F(SceneReaderTest, GeneratorsSeeTheFieldsAndTheSceneOrdersCreation) {
+    static std::vector<std::string> created;
+    created.clear();
+    struct Early : Component {
+        void OnCreate() override { created.push_back("Early"); }
+    };
+    struct Late : Component {
+        void OnCreate() override { created.push_back("Late"); }
+    };
+    engine_.Types().Add<Early>("Early");
+    engine_.Types().Add<Late>("Late");
+    engine_.Types().AddObjectGenerator("NamedAfterNote", {}, [](const GeneratorArgs&, Engine&) {
+        return Result<GeneratorInfo::ObjectFiller>([](SceneObject& object) {
+            const Probe* probe = object.GetComponent<Probe>();
+            object.GetScene().CreateObject(probe ? probe->note : "none", &object.GetTransform());
+        });
+    });
+    Write("scenes/ordered.json", R"({"executionOrder": {"Early": -5}, "objects": [
+  {"name": "First", "components": [{"Late": {}}]},
+  {"name": "Maker", "components": [{"Probe": {"note": "made"}}], "generate": {"generator": "NamedAfterNote"},
+   "children": [{"name": "Own"}]},
+  {"name": "Second", "components": [{"Early": {}}]}]})");
+    ASSERT_TRUE(Load("Ordered", "scenes/ordered.json"));
+    EXPECT_EQ(created, (std::vector<std::string>{"Early", "Late"}));
+    ASSERT_NE(At("Maker/made"), nullptr);
+    EXPECT_EQ(At("Maker")->GetTransform().Child(1), &At("Maker/made")->GetTransform())
+        << "after the object's own children";
+
+    Write("scenes/unordered.json", R"({"executionOrder": {"Nobody": 1}, "objects": []})");
+    const Result<ScenePlan> unknown = Read("scenes/unordered.json");
+    ASSERT_FALSE(unknown);
+    EXPECT_THAT(unknown.Error(), HasSubstr("there is no component type \"Nobody\""));
+}
+
+TEST_F(SceneReaderTest, LayerMasksAreWrittenByName) {
+    Write("scenes/cameras.json", R"({"objects": [
+  {"name": "Main", "components": [{"Camera": {"cullingMask": {"except": ["Ignore Raycast"]}}}]},
+  {"name": "Inset", "components": [{"Camera": {"cullingMask": ["Default", "FirstPerson"],
+                                               "targetTextureSize": [64, 32]}}]}]})");
+    ASSERT_TRUE(Load("Cameras", "scenes/cameras.json"));
+    EXPECT_EQ(At("Main")->GetComponent<Camera>()->cullingMask, ~(1u << Layers::kIgnoreRaycast));
+    const Camera& inset = *At("Inset")->GetComponent<Camera>();
+    EXPECT_EQ(inset.cullingMask, 1u << Layers::kDefault | 1u << Layers::kFirstPerson);
+    ASSERT_TRUE(inset.targetTexture);
+    EXPECT_EQ(inset.targetTexture->Size(), glm::ivec2(64, 32));
 }
 
 TEST_F(SceneReaderTest, ATemplateReachesObjectsOfTheSceneItIsPlacedIn) {

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "content/ComputerPanel.h"
-#include "content/HomeBuilder.h"
+#include "content/ContentTypes.h"
 #include "content/ItemModels.h"
 #include "content/UiBuilder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Outline.h"
 #include "engine/render/TextLayout.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -392,7 +393,11 @@ TEST_F(ComputerTest, ThePanelsButtonsAndTheHomesComputerAreWired) {
     close->Owner().GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(panel_->Owner().ActiveSelf());
 
-    engine::SceneObject& home = content::BuildHome(engine_.Scenes().ActiveScene(), {0, -300, 0});
+    const engine::Result<engine::Template> file =
+        engine::SceneReader::TemplateFile(engine_, "templates/places/Home.json");
+    ASSERT_TRUE(file) << file.Error();
+    engine::SceneObject& home = engine_.Instantiate(*file, nullptr, {0.0f, -300.0f, 0.0f},
+                                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     engine::SceneObject& desk = home.GetTransform().Find("Computer")->Owner();
     auto* computer = desk.GetComponent<ComputerInteractionHandler>();
     ASSERT_NE(computer, nullptr);

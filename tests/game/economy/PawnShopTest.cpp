@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/PawnShopBuilder.h"
+#include "content/ContentTypes.h"
 #include "content/PawnShopPanel.h"
 #include "content/UiBuilder.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectTransform.h"
@@ -455,8 +456,11 @@ TEST_F(PawnShopTest, UnderTheLoadingBarTheGreetingWaitsForItToGo) {
 // The game's pawn shop: the shopkeeper speaks for himself, and the door swings away from the
 // main camera.
 TEST_F(PawnShopTest, TheShopsDoorSwingsAwayFromTheCameraAndItsKeeperHasHisLines) {
+    const engine::Result<engine::Template> file =
+        engine::SceneReader::TemplateFile(engine_, "templates/places/PawnShop.json");
+    ASSERT_TRUE(file) << file.Error();
     engine::SceneObject& shop =
-        content::BuildPawnShop(engine_.Scenes().ActiveScene(), {0.0f, 0.0f, 40.0f});
+        engine_.Instantiate(*file, nullptr, {0.0f, 0.0f, 40.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     Run();
     const auto* keeper =
         shop.GetTransform().Find("ShopKeeper")->Owner().GetComponent<PawnShopInteractionHandler>();

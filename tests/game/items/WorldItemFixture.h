@@ -14,7 +14,6 @@
 #include "content/DetailCards.h"
 #include "content/ItemModels.h"
 #include "content/PlayerTemplate.h"
-#include "content/WorldItemTemplate.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -30,6 +29,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
@@ -111,7 +111,10 @@ protected:
         registry_->storageManager =
             &scene.CreateObject("storageManager").AddComponent<StorageManager>();
         items_ = &scene.CreateObject("itemsManager").AddComponent<ItemsManager>();
-        items_->itemTemplate = content::WorldItemTemplate();
+        const engine::Result<engine::Template> worldItem =
+            engine::SceneReader::TemplateFile(engine_, "templates/items/WorldItem.json");
+        ASSERT_TRUE(worldItem) << worldItem.Error();
+        items_->itemTemplate = *worldItem;
         items_->allItemsData = {
             Record(HouseItemType::TV, false, 8.0f, 150, content::ItemModel(HouseItemType::TV)),
             Record(HouseItemType::Radio, true, 3.0f, 100, content::ItemModel(HouseItemType::Radio)),

@@ -7,10 +7,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/WorldItemTemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneReader.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/items/Item.h"
@@ -65,7 +65,10 @@ protected:
         engine::Scene& scene = engine.Scenes().ActiveScene();
         engine.GetLifecycle().BeginBatch();
         items = &scene.CreateObject("itemsManager").AddComponent<ItemsManager>();
-        items->itemTemplate = content::WorldItemTemplate();
+        const engine::Result<engine::Template> worldItem =
+            engine::SceneReader::TemplateFile(engine, "templates/items/WorldItem.json");
+        ASSERT_TRUE(worldItem) << worldItem.Error();
+        items->itemTemplate = *worldItem;
         items->allItemsData = {Loot(HouseItemType::TV, false), Loot(HouseItemType::Radio, true)};
         registry->itemsManager = items;
 
