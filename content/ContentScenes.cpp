@@ -2,6 +2,7 @@
 
 #include "content/GamePlayScene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/FreeCameraControls.h"
 #include "engine/scene/SceneReader.h"
 #include "game/player/PlayerControlls.h"
 
@@ -20,9 +21,10 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     scenes.RegisterSceneReader("DentDemo", engine::SceneReader::FileScene("scenes/DentDemo.json"));
     // Nothing but a clock and a camera position: the harness and engine benchmarks run here.
     scenes.RegisterScene("Empty", [](engine::Scene& scene) { scene.CreateObject("Main Camera"); });
-    // The player's input actions are read when the game scene's player appears; a broken file
-    // is found at start-up all the same.
+    // The player's and the demos' free camera's input actions are read when they appear; a
+    // broken file is found at start-up all the same.
     scenes.AddContentCheck(game::PlayerControlls::CheckAsset);
+    scenes.AddContentCheck(engine::FreeCameraControls::CheckAsset);
 }
 
 }  // namespace content

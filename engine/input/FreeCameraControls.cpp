@@ -1,60 +1,50 @@
 #include "engine/input/FreeCameraControls.h"
 
+#include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/Mouse.h"
+#include "engine/platform/ContentFolder.h"
 
 namespace engine {
 namespace {
 
-// Digital composites: a key is a whole step on its axis, and a diagonal is not shortened.
-constexpr std::string_view kAssetJson = R"json({
-  "name": "FreeCamera",
-  "maps": [
-    {
-      "name": "Free Camera",
-      "id": "free-camera",
-      "actions": [
-        {"name": "Move", "type": "Value", "id": "move", "expectedControlType": "Vector2"},
-        {"name": "Rise", "type": "Button", "id": "rise", "expectedControlType": "Button"},
-        {"name": "Sink", "type": "Button", "id": "sink", "expectedControlType": "Button"},
-        {"name": "Look", "type": "PassThrough", "id": "look", "expectedControlType": "Vector2"},
-        {"name": "LookHold", "type": "Button", "id": "look-hold", "expectedControlType": "Button"}
-      ],
-      "bindings": [
-        {"name": "WASD", "path": "2DVector(mode=1)", "action": "Move", "isComposite": true},
-        {"name": "up", "path": "<Keyboard>/w", "action": "Move", "isPartOfComposite": true},
-        {"name": "down", "path": "<Keyboard>/s", "action": "Move", "isPartOfComposite": true},
-        {"name": "left", "path": "<Keyboard>/a", "action": "Move", "isPartOfComposite": true},
-        {"name": "right", "path": "<Keyboard>/d", "action": "Move", "isPartOfComposite": true},
-        {"name": "Arrows", "path": "2DVector(mode=1)", "action": "Move", "isComposite": true},
-        {"name": "up", "path": "<Keyboard>/upArrow", "action": "Move", "isPartOfComposite": true},
-        {"name": "down", "path": "<Keyboard>/downArrow", "action": "Move", "isPartOfComposite": true},
-        {"name": "left", "path": "<Keyboard>/leftArrow", "action": "Move", "isPartOfComposite": true},
-        {"name": "right", "path": "<Keyboard>/rightArrow", "action": "Move", "isPartOfComposite": true},
-        {"path": "<Gamepad>/leftStick", "action": "Move"},
-        {"path": "<Keyboard>/e", "action": "Rise"},
-        {"path": "<Gamepad>/rightShoulder", "action": "Rise"},
-        {"path": "<Keyboard>/q", "action": "Sink"},
-        {"path": "<Gamepad>/leftShoulder", "action": "Sink"},
-        {"path": "<Mouse>/delta", "action": "Look"},
-        {"path": "<Mouse>/rightButton", "action": "LookHold"}
-      ]
-    }
-  ],
-  "controlSchemes": []
-})json";
+// The asset in the content folder, in the input system's own format. Its composites are digital:
+// a key is a whole step on its axis, and a diagonal is not shortened.
+constexpr std::string_view kAssetFile = "input/FreeCamera.json";
 
 }  // namespace
 
+Result<std::unique_ptr<InputActionAsset>> FreeCameraControls::ReadAsset() {
+    const ContentFolder folder = ContentFolder::Current();
+    Result<std::string> text = folder.Read(kAssetFile);
+    if (!text) return Result<std::unique_ptr<InputActionAsset>>::Fail(text.Error());
+    Result<std::unique_ptr<InputActionAsset>> asset =
+        InputActionAsset::FromJson(*text, folder.PathOf(kAssetFile));
+    if (!asset) return asset;
+    for (const char* action : {"Move", "Rise", "Sink", "Look", "LookHold"}) {
+        if (!(*asset)->FindAction(action))
+            return Result<std::unique_ptr<InputActionAsset>>::Fail(
+                fmt::format("{}: there is no action \"{}\"", folder.PathOf(kAssetFile), action));
+    }
+    return asset;
+}
+
+Result<void> FreeCameraControls::CheckAsset() {
+    Result<std::unique_ptr<InputActionAsset>> asset = ReadAsset();
+    if (!asset) return Result<void>::Fail(asset.Error());
+    return {};
+}
+
 FreeCameraControls::FreeCameraControls() {
-    Result<std::unique_ptr<InputActionAsset>> loaded =
-        InputActionAsset::FromJson(kAssetJson, "FreeCamera");
+    Result<std::unique_ptr<InputActionAsset>> loaded = ReadAsset();
     if (!loaded) {
-        // Only a broken build gets here: the asset is part of the source.
+        // The camera stays still rather than stopping the scene that uses it.
         Log::Error("Free camera: {}", loaded.Error());
         return;
     }

@@ -4,17 +4,20 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 class Engine;
 class InputAction;
 class InputActionAsset;
 
-// The controls of a free-flying camera on the input system, from the "FreeCamera" action asset
-// embedded here: the horizontal and vertical axes (A D and W S, the arrow keys, or the pad's
-// left stick), Q and E to sink and rise (the pad's shoulders too), and the mouse's movement,
-// which looks around while its right button is held. Reads zero until attached to an engine;
-// the values are those of the frame's input evaluation. Main thread only.
+// The controls of a free-flying camera on the input system, from the content folder's action
+// asset input/FreeCamera.json: the horizontal and vertical axes (A D and W S, the arrow keys, or
+// the pad's left stick), Q and E to sink and rise (the pad's shoulders too), and the mouse's
+// movement, which looks around while its right button is held. Reads zero until attached to an
+// engine, and always where the asset cannot be read (which is logged); the values are those of the
+// frame's input evaluation. Main thread only.
 class FreeCameraControls {
 public:
     // Pixels of pointer movement in one unit of LookDelta(), so a look speed in degrees per
@@ -25,6 +28,9 @@ public:
     ~FreeCameraControls();
     FreeCameraControls(const FreeCameraControls&) = delete;
     FreeCameraControls& operator=(const FreeCameraControls&) = delete;
+
+    // Whether the asset file reads and has every action the controls use, and why not.
+    [[nodiscard]] static Result<void> CheckAsset();
 
     // Joins `engine`'s frames with the actions enabled and lets its mouse be captured for
     // looking; detach (or destroy) before the engine.
@@ -43,6 +49,8 @@ public:
     [[nodiscard]] glm::vec2 LookDelta() const;
 
 private:
+    [[nodiscard]] static Result<std::unique_ptr<InputActionAsset>> ReadAsset();
+
     Engine* engine_ = nullptr;
     std::unique_ptr<InputActionAsset> asset_;
     InputAction* move_ = nullptr;
