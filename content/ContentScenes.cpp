@@ -2,8 +2,8 @@
 
 #include "content/GamePlayScene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/FreeCameraControls.h"
 #include "engine/scene/SceneReader.h"
+#include "game/minigames/TerrainEditor.h"
 #include "game/player/PlayerControlls.h"
 
 namespace content {
@@ -24,7 +24,7 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     // The player's and the demos' free camera's input actions are read when they appear; a
     // broken file is found at start-up all the same.
     scenes.AddContentCheck(game::PlayerControlls::CheckAsset);
-    scenes.AddContentCheck(engine::FreeCameraControls::CheckAsset);
+    scenes.AddContentCheck(game::TerrainEditor::CheckControls);
 }
 
 }  // namespace content

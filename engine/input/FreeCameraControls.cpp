@@ -1,61 +1,35 @@
 #include "engine/input/FreeCameraControls.h"
 
-#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/Mouse.h"
-#include "engine/platform/ContentFolder.h"
 
 namespace engine {
-namespace {
 
-// The asset in the content folder, in the input system's own format. Its composites are digital:
-// a key is a whole step on its axis, and a diagonal is not shortened.
-constexpr std::string_view kAssetFile = "input/FreeCamera.json";
-
-}  // namespace
-
-Result<std::unique_ptr<InputActionAsset>> FreeCameraControls::ReadAsset() {
-    const ContentFolder folder = ContentFolder::Current();
-    Result<std::string> text = folder.Read(kAssetFile);
-    if (!text) return Result<std::unique_ptr<InputActionAsset>>::Fail(text.Error());
-    Result<std::unique_ptr<InputActionAsset>> asset =
-        InputActionAsset::FromJson(*text, folder.PathOf(kAssetFile));
-    if (!asset) return asset;
+Result<void> FreeCameraControls::Load(std::string_view assetJson, std::string_view source) {
+    Result<std::unique_ptr<InputActionAsset>> asset = InputActionAsset::FromJson(assetJson, source);
+    if (!asset) return Result<void>::Fail(asset.Error());
     for (const char* action : {"Move", "Rise", "Sink", "Look", "LookHold"}) {
         if (!(*asset)->FindAction(action))
-            return Result<std::unique_ptr<InputActionAsset>>::Fail(
-                fmt::format("{}: there is no action \"{}\"", folder.PathOf(kAssetFile), action));
+            return Result<void>::Fail(fmt::format("{}: there is no action \"{}\"", source, action));
     }
-    return asset;
-}
-
-Result<void> FreeCameraControls::CheckAsset() {
-    Result<std::unique_ptr<InputActionAsset>> asset = ReadAsset();
-    if (!asset) return Result<void>::Fail(asset.Error());
-    return {};
-}
-
-FreeCameraControls::FreeCameraControls() {
-    Result<std::unique_ptr<InputActionAsset>> loaded = ReadAsset();
-    if (!loaded) {
-        // The camera stays still rather than stopping the scene that uses it.
-        Log::Error("Free camera: {}", loaded.Error());
-        return;
-    }
-    asset_ = std::move(loaded).Value();
+    Engine* attached = engine_;
+    Detach();
+    asset_ = std::move(asset).Value();
     move_ = asset_->FindAction("Move");
     rise_ = asset_->FindAction("Rise");
     sink_ = asset_->FindAction("Sink");
     look_ = asset_->FindAction("Look");
     lookHold_ = asset_->FindAction("LookHold");
+    if (attached) Attach(*attached);
+    return {};
 }
 
+FreeCameraControls::FreeCameraControls() = default;
 FreeCameraControls::~FreeCameraControls() = default;
 
 void FreeCameraControls::Attach(Engine& engine) {
