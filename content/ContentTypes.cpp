@@ -8,7 +8,6 @@
 #include "content/BuildingBlocks.h"
 #include "content/CarMeshes.h"
 #include "content/CityMeshes.h"
-#include "content/DetailCards.h"
 #include "content/FurnitureMeshes.h"
 #include "content/GridTexture.h"
 #include "content/HouseGenerators.h"
@@ -153,10 +152,8 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     AddFiller(types, "PlayerHud", FillPlayerHud);
     // The ad-break timer with its panel, given to the registry on its object.
     AddFiller(types, "AdTimer", FillAdTimer);
-    // Built by code until they are files: the player and the floating cards.
+    // Built by code until it is a file: the player.
     types.AddTemplate(PlayerTemplate());
-    types.AddTemplate(ItemDetailsCardTemplate());
-    types.AddTemplate(HouseItemDetailsCardTemplate());
     // The inspection camera's picture of the chosen item under its icon, where there is one.
     types.AddObjectGenerator(
         "InspectionPicture",

@@ -11,7 +11,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "content/DetailCards.h"
 #include "content/ItemModels.h"
 #include "content/PlayerTemplate.h"
 #include "engine/audio/AudioDevice.h"
@@ -40,6 +39,7 @@
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -136,7 +136,8 @@ protected:
         gameManager_->mainCamObj = &camera;
         gameManager_->playerTemplate = content::PlayerTemplate();
         gameManager_->playerStartingTrans = &start;
-        gameManager_->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
+        gameManager_->itemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine_, "templates/ui/ItemDetailsCard.json");
         gameManager_->itemsTypeSP = {"LootIcon", "ToolIcon", "KeyIcon"};
         registry_->gameManager = gameManager_;
         engine_.GetLifecycle().EndBatch();

@@ -9,7 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include "content/DetailCards.h"
 #include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -30,6 +29,7 @@
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/HouseManager.h"
 #include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -68,8 +68,10 @@ protected:
         gameManager->mainCamObj = camera;
         gameManager->playerTemplate = content::PlayerTemplate();
         gameManager->playerStartingTrans = &start;
-        gameManager->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
-        gameManager->houseItemDetailsCanvasTemplate = content::HouseItemDetailsCardTemplate();
+        gameManager->itemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine, "templates/ui/ItemDetailsCard.json");
+        gameManager->houseItemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine, "templates/ui/HouseItemDetailsCard.json");
         registry->gameManager = gameManager;
         engine.GetLifecycle().EndBatch();
         ASSERT_TRUE(registry->mainPlayer);
