@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/AdsPackage.h"
 #include "content/BuildingBlocks.h"
 #include "content/CarMeshes.h"
 #include "content/CityMeshes.h"
@@ -31,9 +30,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/ContentFolder.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/SingletonManager.h"
 #include "game/items/ItemsManager.h"
-#include "game/services/AdTimerScript.h"
 #include "game/ui/CanvasManager.h"
 
 namespace content {
@@ -60,12 +57,6 @@ void FillPlayerHud(engine::SceneObject& object) {
         return;
     }
     manager->fpsUIDrag = BuildPlayerHud(object.GetScene(), manager, *canvas);
-}
-
-void FillAdTimer(engine::SceneObject& object) {
-    game::AdTimerScript& timer = BuildAdTimer(object.GetScene());
-    if (auto* registry = object.GetComponent<game::SingletonManager>())
-        registry->adTimerScript = &timer;
 }
 
 using Sprites = engine::Result<std::vector<engine::GeneratedSprite>>;
@@ -146,12 +137,8 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
                     FillItemsManager(*items, path);
             });
         });
-    // The advertising, remote-settings and analytics managers with the advert cards.
-    AddFiller(types, "AdsPackageGroup", FillAdsPackageGroup);
     // The display and its panels, built into the canvas manager on its object.
     AddFiller(types, "PlayerHud", FillPlayerHud);
-    // The ad-break timer with its panel, given to the registry on its object.
-    AddFiller(types, "AdTimer", FillAdTimer);
     // Built by code until it is a file: the player.
     types.AddTemplate(PlayerTemplate());
     // The inspection camera's picture of the chosen item under its icon, where there is one.

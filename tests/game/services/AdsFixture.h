@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/AdsPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
@@ -26,6 +25,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/services/FarwaterDataManager.h"
 #include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -51,9 +51,11 @@ protected:
         engine_.Systems().Add<engine::AnalyticsService>(analytics_);
         engine::Scene& scene = engine_.Scenes().ActiveScene();
         engine_.GetLifecycle().BeginBatch();
-        content::BuildAdsPackageGroup(scene);
+        engine_.Instantiate(::test::TemplateFile(engine_, "templates/ui/AdsPackageGroup.json"));
         auto& registry = scene.CreateObject("SingletonManager").AddComponent<SingletonManager>();
-        registry.adTimerScript = &content::BuildAdTimer(scene);
+        registry.adTimerScript =
+            engine_.Instantiate(::test::TemplateFile(engine_, "templates/ui/AdTimer.json"))
+                .GetComponent<AdTimerScript>();
         engine_.GetLifecycle().EndBatch();
         ads_ = AdsHandler::Instance.Get();
         cards_ = ads_->adCards.Get();
