@@ -20,8 +20,8 @@ Result<void> ThemeSprites::Provide(Engine& engine, const Theme& theme, ValueRead
     const TypeRegistry& types = engine.Types();
     bool added = false;
     for (const auto& [name, entry] : theme.Sprites()) {
-        // An entry that draws one picture is done once that picture is there.
-        if (atlas.Find(name)) continue;
+        // An entry that draws one picture is done once that picture is there, a set once noted.
+        if (atlas.Find(name) || atlas.HasSet(name)) continue;
         const std::string record = fmt::format("sprite \"{}\"", name);
         const std::string& generatorName =
             entry.value.at("generator").get_ref<const std::string&>();
@@ -42,6 +42,7 @@ Result<void> ThemeSprites::Provide(Engine& engine, const Theme& theme, ValueRead
             return Result<void>::Fail(ErrorAt(entry.where, record + problem->where, problem->what));
         Result<std::vector<GeneratedSprite>> drawn = generator->sprite(args, name);
         if (!drawn) return Result<void>::Fail(ErrorAt(entry.where, record, drawn.Error()));
+        atlas.NoteSet(name);
         for (GeneratedSprite& picture : *drawn) {
             if (atlas.Find(picture.name)) continue;
             // The atlas logs a picture it refuses.

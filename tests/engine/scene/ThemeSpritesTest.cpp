@@ -66,10 +66,12 @@ TEST_F(ThemeSpritesTest, AThemesSpritesAreDrawnOnceAndNamedByTheFilesThatUseIt) 
     ASSERT_TRUE(chosen);
     EXPECT_TRUE(atlas->Find("pair_a") && atlas->Find("pair_b"));
     EXPECT_EQ(squares_, 1);
+    EXPECT_EQ(pairs_, 1);
 
-    // Read again, the square is there already; a set is drawn again, its pictures kept.
+    // Read again, the square is there already and the set is noted as drawn.
     ASSERT_TRUE(Load("Faces", "scenes/faces.json"));
     EXPECT_EQ(squares_, 1);
+    EXPECT_EQ(pairs_, 1);
     EXPECT_EQ(atlas->Find("chosen"), chosen);
 }
 
