@@ -1,6 +1,5 @@
 #include "content/ContentScenes.h"
 
-#include "content/GamePlayScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneReader.h"
 #include "game/minigames/TerrainEditor.h"
@@ -14,8 +13,10 @@ void RegisterContentScenes(engine::SceneManager& scenes) {
     scenes.RegisterSceneReader("Splash", engine::SceneReader::FileScene("scenes/Splash.json"));
     // "MainMenu": the coin total and the play, quit and privacy-policy buttons.
     scenes.RegisterSceneReader("MainMenu", engine::SceneReader::FileScene("scenes/MainMenu.json"));
-    // "GamePlay": the world, its managers and the mission list.
-    scenes.RegisterSceneReader("GamePlay", GamePlaySceneReader());
+    // "GamePlay": the world, its managers, the display with its panels and the mission list. The
+    // screens' theme draws the game's icons into the sprite atlas as the files are read; the
+    // houses' pictures join them as the job board is built.
+    scenes.RegisterSceneReader("GamePlay", engine::SceneReader::FileScene("scenes/GamePlay.json"));
     // The two terrain scenes that stand on their own: digging holes and pressing dents.
     scenes.RegisterSceneReader("DigDemo", engine::SceneReader::FileScene("scenes/DigDemo.json"));
     scenes.RegisterSceneReader("DentDemo", engine::SceneReader::FileScene("scenes/DentDemo.json"));

@@ -20,18 +20,14 @@
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
 #include "content/PlainFaces.h"
-#include "content/PlayerHud.h"
 #include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
 #include "content/TypeIcons.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/ContentFolder.h"
-#include "game/frame/GameManager.h"
 #include "game/items/ItemsManager.h"
-#include "game/ui/CanvasManager.h"
 
 namespace content {
 namespace {
@@ -45,18 +41,6 @@ void AddFiller(engine::TypeRegistry& types, std::string name, Filler fill) {
         [fill = std::move(fill)](const engine::GeneratorArgs&, engine::Engine&) {
             return engine::Result<Filler>(fill);
         });
-}
-
-void FillPlayerHud(engine::SceneObject& object) {
-    auto* canvas = object.GetComponent<game::CanvasManager>();
-    auto* manager = object.GetScene().FindObjectOfType<game::GameManager>(true);
-    if (!canvas || !manager) {
-        engine::Log::Error(
-            "The display needs a CanvasManager on '{}' and a GameManager in the scene",
-            object.Name());
-        return;
-    }
-    manager->fpsUIDrag = BuildPlayerHud(object.GetScene(), manager, *canvas);
 }
 
 using Sprites = engine::Result<std::vector<engine::GeneratedSprite>>;
@@ -137,8 +121,6 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
                     FillItemsManager(*items, path);
             });
         });
-    // The display and its panels, built into the canvas manager on its object.
-    AddFiller(types, "PlayerHud", FillPlayerHud);
     // Built by code until it is a file: the player.
     types.AddTemplate(PlayerTemplate());
     // The inspection camera's picture of the chosen item under its icon, where there is one.

@@ -20,9 +20,10 @@ namespace content {
 // Shown both on foot and driving: the coins, the bag gauge (a button that opens the bag), the
 // clock, the settings and menu buttons. Over everything: the hand-slot strip, the call panel,
 // the location pointer, the full-screen panels (bag, settings, location picker, pawn shop,
-// computer, lock, advert offer), the fade, the checkpoint panel and the pause menu. The file's
-// display is `canvasManager`, which the scene made already: it takes the file's fields. The
-// buttons that use the game manager find the scene's. Returns the look-drag region.
+// computer, lock, advert offer), the fade, the checkpoint panel and the pause menu. The gameplay
+// scene's file places the template itself; this builds it for a `canvasManager` made in code,
+// which takes the file's fields. The buttons that use the game manager find the scene's.
+// Returns the look-drag region.
 engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
                                             engine::Ref<game::GameManager> gameManager,
                                             game::CanvasManager& canvasManager);

@@ -191,6 +191,7 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
     types.Add<GameManager>("GameManager")
         .Field("mainCamObj", &GameManager::mainCamObj)
+        .Field("fpsUIDrag", &GameManager::fpsUIDrag)
         .Field("playerTemplate", &GameManager::playerTemplate)
         .Field("playerStartingTrans", &GameManager::playerStartingTrans)
         .Field("mainHouseObj", &GameManager::mainHouseObj)
