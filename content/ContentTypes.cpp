@@ -20,7 +20,6 @@
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
 #include "content/PlainFaces.h"
-#include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
 #include "content/TypeIcons.h"
 #include "engine/core/Scene.h"
@@ -121,8 +120,6 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
                     FillItemsManager(*items, path);
             });
         });
-    // Built by code until it is a file: the player.
-    types.AddTemplate(PlayerTemplate());
     // The inspection camera's picture of the chosen item under its icon, where there is one.
     types.AddObjectGenerator(
         "InspectionPicture",

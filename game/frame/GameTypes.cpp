@@ -55,7 +55,9 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
 #include "game/items/ItemDetailsCanvasHandler.h"
+#include "game/items/ItemPickAnimationHandler.h"
 #include "game/items/ItemsManager.h"
+#include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/RewardedCarInteraction.h"
@@ -71,8 +73,11 @@
 #include "game/npc/AIManager.h"
 #include "game/npc/AISpawner.h"
 #include "game/npc/NpcTypes.h"
+#include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/FPSUIDrag.h"
+#include "game/player/PlayerAttack.h"
+#include "game/player/PlayerScriptsContainer.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
 #include "game/services/AdsHandler.h"
@@ -107,6 +112,7 @@
 #include "game/world/HouseWindowPlayerStatusHandler.h"
 #include "game/world/InOutInteractable.h"
 #include "game/world/InteractableFields.h"
+#include "game/world/InteractableManager.h"
 #include "game/world/InteractionLayer.h"
 #include "game/world/WindowHandler.h"
 #include "game/world/WorldCardView.h"
@@ -248,6 +254,18 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     // The display's look-drag region; the player it turns is found when the player spawns.
     types.Add<FPSUIDrag>("FPSUIDrag");
     types.Add<FPSControllerNewInputs>("FPSControllerNewInputs")
+        .Field("lookSpeedX", &FPSControllerNewInputs::lookSpeedX)
+        .Field("lookSpeedY", &FPSControllerNewInputs::lookSpeedY)
+        .Field("footstepAudioSource", &FPSControllerNewInputs::footstepAudioSource)
+        .Field("leftClip", &FPSControllerNewInputs::leftClip, engine::ValueKind::Clip)
+        .Field("rightClip", &FPSControllerNewInputs::rightClip, engine::ValueKind::Clip)
+        .Field("anim", &FPSControllerNewInputs::anim)
+        .Field("virtualCam", &FPSControllerNewInputs::virtualCam)
+        .Field("tpsModel", &FPSControllerNewInputs::tpsModel)
+        .Field("fpsModel", &FPSControllerNewInputs::fpsModel)
+        .Field("pickedItemHolder", &FPSControllerNewInputs::pickedItemHolder)
+        .Field("fpsCameraChildPos", &FPSControllerNewInputs::fpsCameraChildPos)
+        .Field("cellPhone", &FPSControllerNewInputs::cellPhone)
         .Methods({{"HandleCrouch", &FPSControllerNewInputs::HandleCrouch},
                   {"HandleInteractionInput", &FPSControllerNewInputs::HandleInteractionInput},
                   {"PlayerStatus", &FPSControllerNewInputs::PlayerStatus},
@@ -256,6 +274,34 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
                   {"DropItemOnCar", &FPSControllerNewInputs::DropItemOnCar},
                   {"CrowbarAnimStatus", &FPSControllerNewInputs::CrowbarAnimStatus},
                   {"CallAnimStatus", &FPSControllerNewInputs::CallAnimStatus}});
+    types.Add<FPSAnimatorHandler>("FPSAnimatorHandler")
+        .Field("anim", &FPSAnimatorHandler::anim)
+        .Field("leftHandTarget", &FPSAnimatorHandler::leftHandTarget)
+        .Field("rightHandTarget", &FPSAnimatorHandler::rightHandTarget);
+    types.Add<PlayerAttack>("PlayerAttack")
+        .Field("anim", &PlayerAttack::anim)
+        .Field("boxSize", &PlayerAttack::boxSize);
+    types.Add<PlayerScriptsContainer>("PlayerScriptsContainer")
+        .Field("characterController", &PlayerScriptsContainer::characterController)
+        .Field("fpsController", &PlayerScriptsContainer::fpsController)
+        .Field("interactableManager", &PlayerScriptsContainer::interactableManager)
+        .Field("playerInventory", &PlayerScriptsContainer::playerInventory)
+        .Field("playerAttack", &PlayerScriptsContainer::playerAttack);
+    types.Add<InteractableManager>("InteractableManager")
+        .Field("rayPointObj", &InteractableManager::rayPointObj)
+        .Field("intrectionDistance", &InteractableManager::intrectionDistance)
+        .Field("isUseTrigger", &InteractableManager::isUseTrigger)
+        .Field("intrectionLayer", &InteractableManager::intrectionLayer,
+               engine::ValueKind::LayerMask);
+    types.Add<PlayerInventory>("PlayerInventory")
+        .Field("maxCapacity", &PlayerInventory::maxCapacity)
+        .Field("maxWeight", &PlayerInventory::maxWeight)
+        .Field("itemIniPos", &PlayerInventory::itemIniPos)
+        .Field("handTransform", &PlayerInventory::handTransform);
+    types.Add<ItemPickAnimationHandler>("ItemPickAnimationHandler")
+        .Field("anim", &ItemPickAnimationHandler::anim)
+        .Field("stateName", &ItemPickAnimationHandler::stateName)
+        .Field("layer", &ItemPickAnimationHandler::layer);
 }
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {

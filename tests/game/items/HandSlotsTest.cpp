@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "content/HandToolModel.h"
 #include "content/PlayerHud.h"
-#include "content/PlayerTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

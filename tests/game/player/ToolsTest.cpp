@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/PlayerTemplate.h"
+#include "content/HandToolModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"

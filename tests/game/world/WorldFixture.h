@@ -9,7 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioDevice.h"
@@ -20,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
@@ -66,7 +66,10 @@ protected:
         start.GetTransform().SetPosition({0.0f, kStandY, 0.0f});
         gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
         gameManager->mainCamObj = camera;
-        gameManager->playerTemplate = content::PlayerTemplate();
+        const engine::Result<engine::Template> player =
+            engine::SceneReader::TemplateFile(engine, "templates/player/Player.json");
+        ASSERT_TRUE(player) << player.Error();
+        gameManager->playerTemplate = *player;
         gameManager->playerStartingTrans = &start;
         gameManager->itemDetailsCanvasTemplate =
             ::test::TemplateFile(engine, "templates/ui/ItemDetailsCard.json");
