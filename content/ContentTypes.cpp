@@ -16,7 +16,6 @@
 #include "content/ItemIcons.h"
 #include "content/KeyboardOrTouch.h"
 #include "content/LocationIcons.h"
-#include "content/LockpickingPanel.h"
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
 #include "content/PlainFaces.h"
@@ -153,8 +152,6 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     AddFiller(types, "HousePictures", [](engine::SceneObject& board) {
         ProvideHousePictures(board.GetEngine(), board.GetScene());
     });
-    // The lock's animator on the lockpicking panel.
-    AddFiller(types, "LockAnimations", AddLockAnimations);
     RegisterSpriteGenerators(types);
 }
 

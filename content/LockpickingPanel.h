@@ -15,11 +15,7 @@ namespace content {
 // the steel pick that the pointer sweeps across the half circle above the lock's centre, a
 // hint, the big ROTATE hold button on the right (touch screens only) and the CANCEL button
 // top-right, which calls the scene's display. The panel plays the lock's sounds and has the
-// "Win" and "Deactivate" animations.
+// "Win" and "Deactivate" animations (anim/Lock.json).
 game::LPLockpicking& BuildLockpickingPanel(engine::Scene& scene, engine::SceneObject& hudCanvas);
-
-// Gives the panel `panel` its animator with the lock's animations and hands it to the panel's
-// LPLockpicking: the object generator "LockAnimations".
-void AddLockAnimations(engine::SceneObject& panel);
 
 }  // namespace content
