@@ -453,7 +453,8 @@ void RegisterNavigation(TypeRegistry& types) {
     types.Add<NavMeshSurface>("NavMeshSurface")
         .Field("settings", &NavMeshSurface::settings)
         .Field("sourceRoot", &NavMeshSurface::sourceRoot)
-        .Field("maxAgents", &NavMeshSurface::maxAgents);
+        .Field("maxAgents", &NavMeshSurface::maxAgents)
+        .Field("bakeFile", &NavMeshSurface::bakeFile);
     const auto area = [](auto& component, NavArea value) {
         component.area = static_cast<int>(value);
     };
