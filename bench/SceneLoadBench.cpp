@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/UiBuilder.h"
 #include "content/ContentScenes.h"
 #include "content/ContentTypes.h"
 #include "content/SoundCatalogue.h"
-#include "content/UiBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -29,7 +29,7 @@
 // the measure).
 namespace {
 
-using content::UiBuilder;
+using bench::UiBuilder;
 
 using Layout = UiBuilder::Layout;
 

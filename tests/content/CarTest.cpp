@@ -10,7 +10,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/CarControlPanel.h"
-#include "content/UiBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -38,6 +37,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/world/InteractionLayer.h"
 #include "tests/content/AllTypes.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/engine/vehicle/CarFixture.h"
 
 namespace content {
@@ -266,10 +266,9 @@ protected:
     }
 
     engine::SceneObject& Panel() {
-        UiBuilder ui(engine.Scenes().ActiveScene());
-        engine::SceneObject& hud = ui.MakeCanvas("HUD", 0);
+        engine::SceneObject& hud = ::test::MakeCanvas(engine.Scenes().ActiveScene(), "HUD");
         // The on-foot stick goes by the same name.
-        ui.Element("joystick", hud, UiBuilder::Layout::Fill());
+        ::test::FillingElement(hud, "joystick");
         engine::SceneObject& panel =
             BuildCarControlPanel(engine.Scenes().ActiveScene(), hud.GetTransform());
         controls = panel.GetComponent<game::CarMobileControls>();
