@@ -7,6 +7,7 @@
 #include "content/BuildingBlocks.h"
 #include "content/CarMeshes.h"
 #include "content/CityMeshes.h"
+#include "content/DayLightingPreset.h"
 #include "content/FurnitureMeshes.h"
 #include "content/GridTexture.h"
 #include "content/HouseGenerators.h"
@@ -153,6 +154,8 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
         ProvideHousePictures(board.GetEngine(), board.GetScene());
     });
     RegisterSpriteGenerators(types);
+    // The clock's day of light, sky and fog colours.
+    AddFiller(types, "DayLightingPreset", FillDayLightingPreset);
 }
 
 }  // namespace content

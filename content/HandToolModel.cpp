@@ -4,8 +4,10 @@
 #include <string>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/ItemModels.h"
+#include "content/LightFitting.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -20,7 +22,7 @@
 namespace content {
 namespace {
 
-const glm::vec4 kBeam(1.0f, 0.95f, 0.75f, 0.22f);
+const glm::vec4 kBeam(1.0f, 0.95f, 0.75f, 0.06f);
 // How tools sit in the fist: degrees their length is raised above the forearm (and a bar turned
 // out to the right, clear of the middle of the view), and where along it the fist holds them (a
 // share of the length from the back end).
@@ -31,6 +33,9 @@ constexpr float kGripAlong = 0.25f;
 // The flashlight's beam: a pale cone from the lens.
 constexpr float kBeamLength = 6.0f;
 constexpr float kBeamRadius = 1.2f;
+// Its light: a narrow, bright cone that reaches across a room and a lawn.
+const LightFitting kTorch{
+    engine::LightType::Spot, {1.0f, 0.97f, 0.9f, 1.0f}, 3.5f, 20.0f, 42.0f, 24.0f};
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
                            const glm::vec3& localPosition) {
@@ -70,19 +75,25 @@ void AddCrowbarTool(engine::SceneObject& model) {
 }
 
 void AddFlashLightTool(engine::SceneObject& model) {
-    // A see-through glowing cone along the torch's axis (+x), out of the lens.
-    engine::SceneObject& beam =
-        Child(model, "lightObj", {0.095f + kBeamLength * 0.5f, 0.025f, 0.0f});
-    beam.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f))));
+    // The light sits at the lens and shines along the torch's axis (+x) until the tool turns it
+    // to where the player looks.
+    engine::SceneObject& light = Child(model, "lightObj", {0.095f, 0.025f, 0.0f});
+    const glm::quat alongTorch(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f)));
+    light.GetTransform().SetLocalRotation(alongTorch);
+    AddLight(light, kTorch);
+    // A see-through glowing cone out of the lens along the light.
+    engine::SceneObject& cone = Child(light, "beam", {0.0f, 0.0f, kBeamLength * 0.5f});
+    cone.GetTransform().SetLocalRotation(glm::conjugate(alongTorch) *
+                                         glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f))));
     auto material = std::make_shared<engine::Material>(kBeam);
     material->emission = glm::vec3(kBeam) * 0.6f;
     material->unlit = true;
-    beam.AddComponent<engine::MeshRenderer>(
+    cone.AddComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(engine::Primitives::Cone(kBeamRadius, kBeamLength, 16)),
         material);
     // Dark wherever the model shows outside the hand: on the floor, in a preview, in the boot.
-    beam.SetActive(false);
-    model.AddComponent<game::ToolFlashLight>().lightObj = &beam;
+    light.SetActive(false);
+    model.AddComponent<game::ToolFlashLight>().lightObj = &light;
 }
 
 }  // namespace

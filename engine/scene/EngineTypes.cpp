@@ -168,9 +168,16 @@ void RegisterRender(TypeRegistry& types) {
     types.Add<MeshRenderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh, ValueKind::Mesh)
         .Field("material", &MeshRenderer::material, ValueKind::Material);
+    types.AddEnum<LightType>("LightType", {{"Directional", LightType::Directional},
+                                           {"Point", LightType::Point},
+                                           {"Spot", LightType::Spot}});
     types.Add<Light>("Light")
+        .Field("type", &Light::type)
         .Field("color", &Light::color, kColour)
-        .Field("intensity", &Light::intensity);
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("innerSpotAngle", &Light::innerSpotAngle);
     types.Add<Outline>("Outline")
         .Field("color", &Outline::color, kColour)
         .Field("width", &Outline::width);

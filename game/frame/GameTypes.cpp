@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenStick.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarController.h"
 #include "engine/vehicle/HoldButton.h"
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
@@ -95,6 +98,10 @@
 #include "game/services/RewardedInterstitial.h"
 #include "game/services/SecondaryAdUnit.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "game/time/LightingManager.h"
+#include "game/time/NightLight.h"
+#include "game/time/SleepPanelHandler.h"
+#include "game/time/SleepTriggerHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/CityLocationChangerHandler.h"
 #include "game/ui/LocationChangerInteractable.h"
@@ -189,7 +196,8 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("vehicleCam", &SingletonManager::vehicleCam)
         .Field("mainVehicle", &SingletonManager::mainVehicle)
         .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
-        .Field("mainCamBrain", &SingletonManager::mainCamBrain);
+        .Field("mainCamBrain", &SingletonManager::mainCamBrain)
+        .Field("lightingManager", &SingletonManager::lightingManager);
     types.Add<StorageManager>("StorageManager")
         .Field("newGameTools", &StorageManager::newGameTools)
         .Field("newGameHandItems", &StorageManager::newGameHandItems);
@@ -776,6 +784,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
         .Field("locationChangerPanelHandler", &CanvasManager::locationChangerPanelHandler)
         .Field("settingPnlHandler", &CanvasManager::settingPnlHandler)
         .Field("lpLockpicking", &CanvasManager::lpLockpicking)
+        .Field("sleepPanelHandler", &CanvasManager::sleepPanelHandler)
         .Field("handInventoryImg", &CanvasManager::handInventoryImg)
         .Field("handInventoryPressSP", &CanvasManager::handInventoryPressSP, kSprite)
         .Field("handInventoryUnPressSP", &CanvasManager::handInventoryUnPressSP, kSprite)
@@ -815,7 +824,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
              {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
              {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
              {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
-             {"OpenSettingPnl", &CanvasManager::OpenSettingPnl}});
+             {"OpenSettingPnl", &CanvasManager::OpenSettingPnl},
+             {"OpenSleepPnl", &CanvasManager::OpenSleepPnl},
+             {"CloseSleepPnl", &CanvasManager::CloseSleepPnl}});
     types.Add<LocationChangerPanelHandler>("LocationChangerPanelHandler")
         .Field("destinationBtnImg01", &LocationChangerPanelHandler::destinationBtnImg01)
         .Field("destinationBtnImg02", &LocationChangerPanelHandler::destinationBtnImg02)
@@ -854,6 +865,48 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"QuitGame", &PauseMenuHandler::QuitGame}});
 }
 
+void RegisterTimeTypes(engine::TypeRegistry& types) {
+    // The preset comes from a generator; everything else a scene may set.
+    types.Add<LightingManager>("LightingManager")
+        .Field("IsRun", &LightingManager::IsRun)
+        .Field("IsSpeedRun", &LightingManager::IsSpeedRun)
+        .Field("DirectionalLight", &LightingManager::DirectionalLight)
+        .Field("skyboxMaterial", &LightingManager::skyboxMaterial, engine::ValueKind::Material)
+        .Field("LightIntensity", &LightingManager::LightIntensity)
+        .Field("SpeedOfTime", &LightingManager::SpeedOfTime)
+        .Field("TimeOfDay", &LightingManager::TimeOfDay)
+        .Field("speedRunMultiplier", &LightingManager::speedRunMultiplier)
+        .Field("canvasManager", &LightingManager::canvasManager)
+        .Event("OnDayStart", &LightingManager::OnDayStart)
+        .Event("OnNightStart", &LightingManager::OnNightStart)
+        .Methods(
+            {{"SetTimeValue", &LightingManager::SetTimeValue},
+             {"SaveTimeValueOnServer", &LightingManager::SaveTimeValueOnServer},
+             {"CheckAndTriggerInitialTimeEvent", &LightingManager::CheckAndTriggerInitialTimeEvent},
+             {"PlayDayBG", &LightingManager::PlayDayBG},
+             {"PlayNightBG", &LightingManager::PlayNightBG}});
+    types.Add<SleepPanelHandler>("SleepPanelHandler")
+        .Field("currentTimeTxt", &SleepPanelHandler::currentTimeTxt)
+        .Field("changerTimerTxt", &SleepPanelHandler::changerTimerTxt)
+        .Field("sleepBtnTxt", &SleepPanelHandler::sleepBtnTxt)
+        .Field("dayNightFillImg", &SleepPanelHandler::dayNightFillImg)
+        .Field("cameraObj", &SleepPanelHandler::cameraObj)
+        .Methods({{"OpenSleepPnl", &SleepPanelHandler::OpenSleepPnl},
+                  {"ChangeTimerBtn", &SleepPanelHandler::ChangeTimerBtn},
+                  {"FastForwardingStatus", &SleepPanelHandler::FastForwardingStatus},
+                  {"CloseSleepPnl", &SleepPanelHandler::CloseSleepPnl}});
+    types.Add<SleepTriggerHandler>("SleepTriggerHandler")
+        .Field("intrectionDistance", &SleepTriggerHandler::intrectionDistance)
+        .Field("isUseTrigger", &SleepTriggerHandler::isUseTrigger)
+        .Field("isHover", &SleepTriggerHandler::isHover)
+        .Field("outline", &SleepTriggerHandler::outline);
+    types.Add<NightLight>("NightLight")
+        .Field("nightObjs", &NightLight::nightObjs)
+        .Field("glowMaterials", &NightLight::glowMaterials, engine::ValueKind::Material)
+        .Field("glow", &NightLight::glow)
+        .Field("whileEngineRuns", &NightLight::whileEngineRuns);
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -871,6 +924,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
+    RegisterTimeTypes(types);
 }
 
 }  // namespace game

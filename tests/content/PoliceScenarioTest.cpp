@@ -180,7 +180,14 @@ TEST(PoliceScenario, AResidentSeesTheBurglarThePoliceArriveAndTheCheckpointReloa
     EXPECT_FALSE(HasButton(reloaded, "loadCheckpointBtn"));
     EXPECT_TRUE(States(reloaded, "House").empty()) << "a fresh City: no house entered yet";
     EXPECT_LT(reloaded.at("frame").get<int>(), checkpoint.at("frame").get<int>() + 600);
-    EXPECT_EQ(reloaded.at("save"), checkpoint.at("save")) << "the arrest itself costs no save";
+    // The reload keeps the time of day; the arrest itself costs nothing else of the save.
+    json reloadedSave = reloaded.at("save");
+    json checkpointSave = checkpoint.at("save");
+    EXPECT_GE(reloadedSave.at("TimeOfDay").get<float>(),
+              checkpoint.at("clock").at("time").get<float>());
+    reloadedSave.erase("TimeOfDay");
+    checkpointSave.erase("TimeOfDay");
+    EXPECT_EQ(reloadedSave, checkpointSave);
 }
 
 // Seen through the cottage's kitchen wall by the resident on the sofa, the player turns back to
