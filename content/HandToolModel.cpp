@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -74,6 +75,18 @@ void AddCrowbarTool(engine::SceneObject& model) {
     model.AddComponent<game::ToolCrowbar>().colliderTrans = &tip;
 }
 
+// The cone with the tip at +y (the lens) fully coloured and the base at -y clear.
+std::shared_ptr<engine::Mesh> BeamMesh() {
+    auto mesh =
+        std::make_shared<engine::Mesh>(engine::Primitives::Cone(kBeamRadius, kBeamLength, 16));
+    std::vector<glm::vec4> colors;
+    colors.reserve(mesh->VertexCount());
+    for (const glm::vec3& vertex : mesh->Vertices())
+        colors.emplace_back(1.0f, 1.0f, 1.0f, vertex.y / kBeamLength + 0.5f);
+    mesh->SetColors(std::move(colors));
+    return mesh;
+}
+
 void AddFlashLightTool(engine::SceneObject& model) {
     // The light sits at the lens and shines along the torch's axis (+x) until the tool turns it
     // to where the player looks.
@@ -81,16 +94,17 @@ void AddFlashLightTool(engine::SceneObject& model) {
     const glm::quat alongTorch(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f)));
     light.GetTransform().SetLocalRotation(alongTorch);
     AddLight(light, kTorch);
-    // A see-through glowing cone out of the lens along the light.
+    // A see-through glowing cone out of the lens along the light, thinning out towards its far
+    // end and wherever the view runs along its surface: from behind the torch, which is where the
+    // holder always sees it, it is a faint haze round the light and not a disc over the view.
     engine::SceneObject& cone = Child(light, "beam", {0.0f, 0.0f, kBeamLength * 0.5f});
     cone.GetTransform().SetLocalRotation(glm::conjugate(alongTorch) *
                                          glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, 90.0f))));
     auto material = std::make_shared<engine::Material>(kBeam);
     material->emission = glm::vec3(kBeam) * 0.6f;
     material->unlit = true;
-    cone.AddComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::Primitives::Cone(kBeamRadius, kBeamLength, 16)),
-        material);
+    material->grazingFade = 1.0f;
+    cone.AddComponent<engine::MeshRenderer>(BeamMesh(), material);
     // Dark wherever the model shows outside the hand: on the floor, in a preview, in the boot.
     light.SetActive(false);
     model.AddComponent<game::ToolFlashLight>().lightObj = &light;

@@ -58,15 +58,14 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uUnlit;
+uniform float uGrazingFade;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
-#if FOG_MODE != 0 || LOCAL_LIGHTS
 uniform vec3 uCameraPosition;
-#endif
 #if FOG_MODE != 0
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
@@ -136,6 +135,10 @@ void main() {
 #else
     vec4 albedo = uColor * vColor;
 #endif
+    if (uGrazingFade > 0.0) {
+        float facing = abs(dot(normalize(vNormal), normalize(uCameraPosition - vWorld)));
+        albedo.a *= mix(1.0, facing, uGrazingFade);
+    }
     vec3 color = albedo.rgb;
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
@@ -218,8 +221,7 @@ ShaderProgram* LitShaders::Bind(bool textured) {
         program.Set("uLightColor", view_.lightColor);
         program.Set("uAmbient", view_.ambient);
         if (textured) program.Set("uTexture", 0);
-        if (view_.fogMode != 0 || view_.localLights)
-            program.Set("uCameraPosition", view_.cameraPosition);
+        program.Set("uCameraPosition", view_.cameraPosition);
         if (view_.fogMode != 0) {
             program.Set("uFogColor", view_.fogColor);
             program.Set("uFogParams", view_.fogParams);

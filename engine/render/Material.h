@@ -24,6 +24,10 @@ public:
     glm::vec3 emission{0.0f};
     // Ignores the light and the ambient colour (signs, screens, the sky).
     bool unlit = false;
+    // 0 to 1: how far the surface fades where the view runs along it. At 1 a surface seen edge-on
+    // vanishes and one seen face-on keeps its colour, so a see-through shell (a torch's beam)
+    // reads as glowing air and not as a sheet across the view.
+    float grazingFade = 0.0f;
 
     // Colours by property name: "_Color" is `color`, "_EmissionColor" is `emission`; any other
     // name ("_Tint" on the sky) is kept alongside. Unknown names read as white.

@@ -470,6 +470,7 @@ void Renderer::DrawMeshes(const std::vector<DrawItem>& draws, bool merge) {
         program->Set("uColor", material.color);
         program->Set("uEmission", material.emission);
         program->Set("uUnlit", material.unlit ? 1 : 0);
+        program->Set("uGrazingFade", material.grazingFade);
         if (textured) {
             const GLuint name = cache_->Get(*material.texture, frame_);
             if (name != boundTexture) {

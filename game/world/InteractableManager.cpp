@@ -73,18 +73,27 @@ void InteractableManager::IntractingHandle() {
 
     InteractButton(false);
     if (focus) {
-        if (focus->IsHover()) {
-            focus->HideItemDetails();
-            focus->OnHovering(false);
-            hoverOnObject = false;
-        }
+        if (focus->IsHover()) EndHover(*focus);
         focus.Reset();
     }
+}
+
+void InteractableManager::EndHover(InteractableZo& focus) {
+    focus.HideItemDetails();
+    focus.OnHovering(false);
+    hoverOnObject = false;
 }
 
 void InteractableManager::ResetIntractable() {
     if (GameManager* manager = InteractableZo::Manager()) manager->intractable.Reset();
     hoverOnObject = false;
+}
+
+void InteractableManager::ReleaseFocus() {
+    GameManager* manager = InteractableZo::Manager();
+    if (manager && manager->intractable && manager->intractable->IsHover())
+        EndHover(*manager->intractable);
+    ResetIntractable();
 }
 
 void InteractableManager::OnTriggerEnter(engine::Collider& other) {

@@ -10,6 +10,10 @@
 
 namespace game {
 
+namespace ProwlmereZo {
+class InteractableZo;
+}
+
 // The player's aim: every frame (called by the controller) a ray from the head along the view
 // picks the interactable in focus, kept as the game manager's `intractable` so the use button
 // reaches it. An interactable that asks for it switches to trigger mode, where the focus comes
@@ -33,12 +37,19 @@ public:
     void IntractingHandle();
     // Forgets the focus without touching its card or the use button; callers hide the card.
     void ResetIntractable();
+    // Lets go of the focus as a screen takes the view: its outline and card go out with it, and
+    // the aim picks it up again once the player has the view back.
+    void ReleaseFocus();
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerLeave(engine::Collider& other) override;
 
 protected:
     void OnCreate() override;
+
+private:
+    // Switches off the hover feedback the focus was given: its card, then its outline.
+    void EndHover(ProwlmereZo::InteractableZo& focus);
 };
 
 }  // namespace game

@@ -226,6 +226,28 @@ TEST_F(RenderTest, TheFirstPersonLayerDrawsOverTheWorldWithItsOwnNearPlane) {
     EXPECT_GT(heldPixel(Draw()).r, 150);
 }
 
+// A see-through sheet with a grazing fade keeps its colour face-on and thins out to the sky behind
+// it as it turns edge-on to the view, where one without keeps its colour at any angle.
+TEST_F(RenderTest, AGrazingFadeThinsASeeThroughSurfaceWhereTheViewRunsAlongIt) {
+    MeshRenderer& sheet = AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, {3.0f, 3.0f, 0.01f});
+    sheet.material->unlit = true;
+    const auto over = [this] {
+        const int sky = Bytes(renderer->Settings().SkyColor()).r;
+        return Pixel(Draw(), kSize / 2, kSize / 2).r - sky;
+    };
+    const int faceOn = over();
+    ASSERT_GT(faceOn, 40);
+    sheet.material->grazingFade = 1.0f;
+    EXPECT_NEAR(over(), faceOn, 1);
+
+    sheet.GetTransform().SetEulerAngles({0.0f, 80.0f, 0.0f});
+    const int faded = over();
+    sheet.material->grazingFade = 0.0f;
+    const int plain = over();
+    EXPECT_NEAR(plain, faceOn, 1);
+    EXPECT_LT(faded, plain / 4);
+}
+
 TEST_F(RenderTest, FogCoversDistantSurfaces) {
     AddBox({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
     RenderSettings& settings = renderer->Settings();

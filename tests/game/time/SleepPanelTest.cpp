@@ -9,6 +9,7 @@
 
 #include "content/SleepPanel.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Outline.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,8 +27,9 @@ namespace game {
 namespace {
 
 // The driving world with the clock at a tenth of a game hour per second, the player on foot
-// facing a bed with the bedroom camera beside it, the game's sleep panel on a screen overlay
-// that takes touches through the interface's event system, and the camera blends' handler.
+// facing a bed (outlined while aimed at) with the bedroom camera beside it, the game's sleep panel
+// on a screen overlay that takes touches through the interface's event system, and the camera
+// blends' handler.
 class SleepPanelTest : public test::DrivingFixture {
 protected:
     static constexpr float kSpeedOfTime = 0.1f;
@@ -49,7 +51,9 @@ protected:
         const glm::vec3 feet = Position();
         bed_ = &Block(scene, "Bed", feet + glm::vec3(0.0f, -0.8f, 2.0f), {1.6f, 0.4f, 2.0f});
         bed_->SetLayer(InteractionLayer::Index());
-        bed_->AddComponent<SleepTriggerHandler>();
+        outline_ = &bed_->AddComponent<engine::Outline>();
+        outline_->SetEnabled(false);
+        bed_->AddComponent<SleepTriggerHandler>().outline = outline_;
         bedroom_ = &scene.CreateObject("bedroomCam");
         bedroom_->AddComponent<engine::VirtualCamera>().priority = 30;
         bedroom_->SetActive(false);
@@ -99,6 +103,7 @@ protected:
     engine::EventSystem events_{engine_};
     LightingManager* clock_ = nullptr;
     engine::SceneObject* bed_ = nullptr;
+    engine::Outline* outline_ = nullptr;
     engine::SceneObject* bedroom_ = nullptr;
     SleepPanelHandler* panel_ = nullptr;
 };
@@ -116,6 +121,23 @@ TEST_F(SleepPanelTest, UsingTheBedShowsTheBedroomWithTheClocksHourAsTheTarget) {
     EXPECT_EQ(Label(), "Sleep");
     EXPECT_EQ(panel_->currentTimeTxt->text, "07:20");
     EXPECT_NEAR(panel_->dayNightFillImg->FillAmount(), clock_->TimeOfDay / 24.0f, 1e-4f);
+}
+
+// The bedroom camera shows the bed without the aim's outline on it; back with the view and still
+// facing the bed, the player sees it outlined again.
+TEST_F(SleepPanelTest, TheBedsOutlineIsOutWhileThePanelIsOpen) {
+    Controller().LookTowards(bed_->GetTransform().Position());
+    Run(2);
+    ASSERT_TRUE(outline_->Enabled()) << "aimed at";
+    UseBed(12.0f);
+    ASSERT_TRUE(PanelShown());
+    for (int frame = 0; frame < 60; ++frame) {
+        Run(1);
+        ASSERT_FALSE(outline_->Enabled()) << "frame " << frame << " of the open panel";
+    }
+    TapOn("sleepCloseBtn");
+    Run(150);
+    EXPECT_TRUE(outline_->Enabled()) << "aimed at again";
 }
 
 TEST_F(SleepPanelTest, TheTargetStepsRoundTheClock) {
