@@ -238,7 +238,7 @@ void BM_ReadMissionFiles(benchmark::State& state) {
         benchmark::DoNotOptimize(missions);
     }
     state.counters["contentBytes"] =
-        Bytes({"missions/Missions.json", "cutscenes/FirstStepsEnd.json"});
+        Bytes({"missions/Missions.json", "cutscenes/CottageReveal.json", "cutscenes/SquareWithSal.json"});
 }
 
 BENCHMARK(BM_SplashFromFiles)->Unit(benchmark::kMicrosecond);

@@ -157,9 +157,7 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("mainVehicle", &SingletonManager::mainVehicle)
         .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
         .Field("mainCamBrain", &SingletonManager::mainCamBrain);
-    types.Add<StorageManager>("StorageManager")
-        .Field("newGameTools", &StorageManager::newGameTools)
-        .Field("newGameHandItems", &StorageManager::newGameHandItems);
+    types.Add<StorageManager>("StorageManager");
     types.Add<CameraBlendEventHandler>("CameraBlendEventHandler")
         .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
     types.Add<GameManager>("GameManager")
