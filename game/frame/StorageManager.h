@@ -71,11 +71,11 @@ protected:
     // of 0 or less is 19 h, and the player always starts in the City. The preference "Coins"
     // is brought in line with the saved total.
     void OnCreate() override;
-    // Restores the world from the record, in this order: the player's bag rebuilds itself from the saved list (stacks it
-    // cannot take stay in the record, with a warning), the items manager puts the dropped items
-    // back where they lay, the hand slots get their names back, the display shows the coins, and
-    // the game manager places the player at the saved location (always the City, at the wheel of
-    // the own car).
+    // Restores the world from the record, in this order: the player's bag rebuilds itself from the
+    // saved list (stacks it cannot take stay in the record, with a warning), the items manager puts
+    // the dropped items back where they lay, the hand slots get their names back, the display shows
+    // the coins, and the game manager places the player at the saved location (always the City, at
+    // the wheel of the own car).
     void OnFirstFrame() override;
 
 private:

@@ -53,10 +53,11 @@ bool HasButton(const json& shot, const std::string& name) {
 // on the checkpoint panel, whose load button starts the game again from the save.
 TEST(PoliceScenario, AResidentSeesTheBurglarThePoliceArriveAndTheCheckpointReloadsTheGame) {
     engine::test::TempFolder folder;
-    // The story has one mission: at 1 the game is in free play, where houses have residents.
-    std::filesystem::create_directories(folder.File("data"));
+    // Past the story the game is in free play, where houses have residents; the crowbar comes
+    // from a save.
+    engine::test::UseCrowbarSave(folder);
     ASSERT_TRUE(
-        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1})"));
+        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1000})"));
     const std::string script = R"({"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "start"}
 {"do": "click", "target": "CarExitBtn"}

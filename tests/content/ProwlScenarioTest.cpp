@@ -252,6 +252,7 @@ TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
 // window behind.
 TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimbIn) {
     engine::test::TempFolder folder;
+    engine::test::UseCrowbarSave(folder);
     const std::string breakInPath = folder.File("break-in.jsonl");
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
 {"do": "click", "target": "CarExitBtn"}
@@ -337,12 +338,12 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     ExpectPrinted(
         demo.printed,
         {"Lock pick: On hand slot 2", "At the front door: LockPicking lvl 1", "The lock gave",
-         "Camera in the bag, the bag now worth $240", "Cash from the dresser; coin total: 250"});
+         "Camera in the bag, the bag now worth $180", "Cash from the dresser; coin total: 250"});
 
     const std::map<std::string, json>& shots = demo.shots;
     ASSERT_EQ(shots.size(), 8u);
     const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
-    EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "a new game starts with its tools";
+    EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "the demo's starting save";
     EXPECT_EQ(shots.at("on the second slot").at("save").at("handInventoryItems"),
               json({"Crowbar", "SimpleLockPick", ""}));
     EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK")) << "the lock pick's own button";
@@ -363,7 +364,7 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     EXPECT_EQ(shots.at("cash taken").at("prefs").at("Coins"), 250);
 
     const json restart = StartedAgain(folder);
-    EXPECT_EQ(SavedBag(restart), looted) << "and the tools are not given twice";
+    EXPECT_EQ(SavedBag(restart), looted);
     EXPECT_EQ(restart.at("save").at("totalCoins"), 250);
     EXPECT_EQ(restart.at("prefs").at("Coins"), 250);
 }
@@ -378,16 +379,17 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     engine::test::TempFolder folder;
     const DemoRun demo = PlayDemo(folder, "");
     ASSERT_EQ(demo.status, 0);
-    ExpectPrinted(demo.printed, {"Out of the car", "Window broken: Window - Closed",
-                                 "Radio and teapot in the bag, the bag now worth $228",
-                                 "TV in the pickup, its bed holding 15KG",
-                                 "TV out of the bed, its bed holding 0KG",
-                                 "TV back in the bed, its bed holding 15KG", "Sold TV for $180",
-                                 "Sold Simple Lock Pick for $50", "Coin total: 408"});
+    ExpectPrinted(
+        demo.printed,
+        {"Out of the car", "Crowbar taken", "Window broken: Window - Closed",
+         "Radio and teapot in the bag, the bag now worth $118",
+         "TV in the pickup, its bed holding 15KG", "TV out of the bed, its bed holding 0KG",
+         "TV back in the bed, its bed holding 15KG", "Sold TV for $180", "Sold Crowbar for $60",
+         "Coin total: 298"});
     EXPECT_EQ(demo.printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
     const std::map<std::string, json>& shots = demo.shots;
-    ASSERT_EQ(shots.size(), 20u);
+    ASSERT_EQ(shots.size(), 21u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
     EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
@@ -395,8 +397,10 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_TRUE(Shows(shots.at("window broken"), "Window - Closed"));
     EXPECT_TRUE(Shows(shots.at("window open"), "Window - Opened"));
 
-    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
-    std::map<std::string, int> bag = kit;
+    EXPECT_TRUE(SavedBag(shots.at("out of the car")).empty()) << "a new game's bag is empty";
+    std::map<std::string, int> bag{{"Crowbar", 1}};
+    EXPECT_EQ(SavedBag(shots.at("crowbar taken")), bag) << "the story's first mission gives it";
+    EXPECT_EQ(shots.at("crowbar taken").at("prefs").at("CurrentMission"), 1);
     EXPECT_EQ(SavedBag(shots.at("inside")), bag);
     bag["Radio"] = 1;
     bag["TeaPot"] = 1;
@@ -417,15 +421,15 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     const json& sold = shots.at("everything sold");
     EXPECT_TRUE(SavedBag(sold).empty()) << "every unit left, the boot's too";
     EXPECT_TRUE(Shows(sold, "No Item Available"));
-    // 120 + 50 for the tools, 40 + 18 for the radio and the teapot, 180 for the television.
-    EXPECT_EQ(sold.at("save").at("totalCoins"), 408);
-    EXPECT_EQ(sold.at("prefs").at("Coins"), 408);
-    EXPECT_TRUE(Shows(shots.at("done"), "$408")) << "the HUD's counter";
+    // 60 for the crowbar, 40 + 18 for the radio and the teapot, 180 for the television.
+    EXPECT_EQ(sold.at("save").at("totalCoins"), 298);
+    EXPECT_EQ(sold.at("prefs").at("Coins"), 298);
+    EXPECT_TRUE(Shows(shots.at("done"), "$298")) << "the HUD's counter";
 
     const json restart = StartedAgain(folder);
-    EXPECT_TRUE(SavedBag(restart).empty()) << "no second set of tools for a saved game";
-    EXPECT_EQ(restart.at("save").at("totalCoins"), 408);
-    EXPECT_TRUE(Shows(restart, "$408"));
+    EXPECT_TRUE(SavedBag(restart).empty());
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 298);
+    EXPECT_TRUE(Shows(restart, "$298"));
 }
 
 // Whether `path` is among the snapshot's pressable buttons.
@@ -609,71 +613,31 @@ TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectan
     EXPECT_FALSE(Pressable(shots["closed"], banner)) << "gone with the panel";
 }
 
-// A new game's first mission as a player plays it from the menu: the screen fades in at the wheel,
-// the marker
-// across the street is reached on foot, the flashlight lying there is taken, the closing
-// cut-scene plays and the story is over: free play, then and at the next start.
-TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) {
+// The shipped tutorial demo from a fresh folder: the new game at the wheel with an empty bag,
+// Sal's call answered, Mick's crowbar taken off the pavement with its cut-scene, Mick's call,
+// the crowbar put on a hand slot from the bag, the cottage's window broken and climbed through.
+TEST(ProwlScenario, TheTutorialDemoPlaysTheStoryWithTheControls) {
     engine::test::TempFolder folder;
-    const std::string snapshotsPath = folder.File("snapshots.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
-{"do": "click", "target": "PlayBtnClick"}
-{"do": "wait", "seconds": 2.6}
-{"do": "snapshot", "label": "fading in"}
-{"do": "wait", "seconds": 3}
-{"do": "snapshot", "label": "at the wheel"}
-{"do": "click", "target": "CarExitBtn"}
-{"do": "wait", "seconds": 3}
-{"do": "look_at", "target": "AcrossTheStreet/Ring"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.5}
-{"do": "key", "key": "w", "down": false}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "across the street"}
-{"do": "look_at", "target": "FlashLightSpot"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 1.2}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "FlashLightSpot"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "closing cut-scene"}
-{"do": "wait", "seconds": 4}
-{"do": "snapshot", "label": "free play"}
-{"do": "quit"}
-)",
-                       snapshotsPath),
-              0);
-    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
-    ASSERT_EQ(shots.size(), 5u);
-    const auto mission = [](const std::string& task, int index) {
-        return json{{"current", 0}, {"task", task}, {"index", index}};
+    const DemoRun demo = PlayDemo(folder, "tutorial");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(demo.printed, {"At the wheel of the pickup in the City",
+                                 "Mission complete: Wake-up call; missions done: 1", "Climbed in"});
+    EXPECT_NE(demo.printed.find("Sal: Sal here."), std::string::npos) << demo.printed;
+    EXPECT_NE(demo.printed.find("Mick: Mick. The cream cottage"), std::string::npos);
+
+    const std::map<std::string, json>& shots = demo.shots;
+    const auto mission = [](int current, const std::string& task, int index) {
+        return json{{"current", current}, {"task", task}, {"index", index}};
     };
-    EXPECT_EQ(shots[0].at("mission"), mission("Fade in", 0));
-    EXPECT_EQ(shots[1].at("mission"), mission("Cross to the far sidewalk", 1));
-    EXPECT_EQ(shots[2].at("mission"), mission("Take the flashlight", 2));
-    EXPECT_EQ(shots[3].at("mission"), mission("Take the flashlight", 2))
-        << "the closing cut-scene is part of the task's turn";
-    EXPECT_EQ(shots[3].at("cutscene"), "FirstStepsEnd");
-    EXPECT_EQ(SavedBag(shots[3])["FlashLight"], 1);
-    EXPECT_TRUE(shots[4].at("mission").is_null()) << shots[4].at("mission");
-    EXPECT_TRUE(shots[4].at("cutscene").is_null());
-    EXPECT_EQ(shots[4].at("prefs").at("CurrentMission"), 1);
-
-    // The story's progress was reported as the first level begun and completed.
-    EXPECT_EQ(Progression(folder), (std::vector<std::string>{"Start 100", "Complete 100"}));
-
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "frames": 3}
-{"do": "snapshot", "label": "started again"}
-{"do": "quit"}
-)",
-                       snapshotsPath, "GamePlay"),
-              0);
-    const json again = ReadSnapshots(snapshotsPath).at(0);
-    EXPECT_TRUE(again.at("mission").is_null());
-    for (const json& line : again.at("log"))
-        EXPECT_EQ(line.at("text").get<std::string>().find("Mission Start"), std::string::npos);
+    EXPECT_EQ(shots.at("crowbar taken").at("cutscene"), "CottageReveal");
+    EXPECT_EQ(SavedBag(shots.at("crowbar taken")), (std::map<std::string, int>{{"Crowbar", 1}}));
+    EXPECT_EQ(shots.at("wake-up call done").at("mission"), mission(1, "Mick calls", 0));
+    EXPECT_EQ(shots.at("at the window").at("save").at("handInventoryItems"),
+              json({"Crowbar", "", ""}));
+    EXPECT_EQ(shots.at("window broken").at("mission"), mission(1, "Climb in", 6));
+    EXPECT_EQ(shots.at("inside").at("mission"), mission(1, "Take the cooking pot", 9));
+    EXPECT_EQ(Progression(folder),
+              (std::vector<std::string>{"Start 100", "Complete 100", "Start 101"}));
 }
 
 // The shipped jobs demo, a rent-a-thug job as a player does it with the controls alone from the
@@ -723,8 +687,9 @@ TEST(ProwlScenario, TheJobsDemoAcceptsAJobAtHomeTakesItsItemAndClaimsTheReward) 
     EXPECT_EQ(pref("claimed", "RentAThugMission"), 1);
     EXPECT_EQ(pref("claimed", "MissionStarted"), 0);
     EXPECT_FALSE(Shows(shots.at("next job"), "A radio for Uncle Sal"));
+    // The save starts in the story's second mission; the job counts on after the last one.
     EXPECT_EQ(Progression(folder),
-              (std::vector<std::string>{"Start 100", "Start 101", "Complete 101"}));
+              (std::vector<std::string>{"Start 101", "Start 106", "Complete 106"}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Synthesises the game's sounds into WAV files at build time:
 //   sound_generator --out FOLDER [--espeak PROGRAM] [--lines FILE]... NAME...
 // writes FOLDER/NAME.wav for each NAME. The build names the sounds it expects, so a name with
-// no recipe fails the build instead of leaving a sound missing. With --lines (once per file), every call
-// the content file FILE names is spoken too, into FOLDER/<its clip>.wav.
+// no recipe fails the build instead of leaving a sound missing. With --lines (once per file), every
+// call the content file FILE names is spoken too, into FOLDER/<its clip>.wav.
 
 #include <filesystem>
 #include <iostream>
