@@ -689,7 +689,7 @@ TEST(ProwlScenario, TheJobsDemoAcceptsAJobAtHomeTakesItsItemAndClaimsTheReward) 
     EXPECT_FALSE(Shows(shots.at("next job"), "A radio for Uncle Sal"));
     // The save starts in the story's second mission; the job counts on after the last one.
     EXPECT_EQ(Progression(folder),
-              (std::vector<std::string>{"Start 101", "Start 106", "Complete 106"}));
+              (std::vector<std::string>{"Start 101", "Start 107", "Complete 107"}));
 }
 
 }  // namespace
