@@ -613,31 +613,56 @@ TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectan
     EXPECT_FALSE(Pressable(shots["closed"], banner)) << "gone with the panel";
 }
 
-// The shipped tutorial demo from a fresh folder: the new game at the wheel with an empty bag,
-// Sal's call answered, Mick's crowbar taken off the pavement with its cut-scene, Mick's call,
-// the crowbar put on a hand slot from the bag, the cottage's window broken and climbed through.
-TEST(ProwlScenario, TheTutorialDemoPlaysTheStoryWithTheControls) {
+// The shipped tutorial demo from a fresh folder, the whole story with the controls alone: the new
+// game at the wheel with an empty bag, the crowbar off the pavement, the cottage's window, the pot
+// and the TV in the pickup's bed, the drive home, Eddie's counter, the map home and the tool
+// shop's lock pick, Mick's job and its claim, and Sal's shop; then free play, where the houses
+// have residents.
+TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     engine::test::TempFolder folder;
     const DemoRun demo = PlayDemo(folder, "tutorial");
     ASSERT_EQ(demo.status, 0);
-    ExpectPrinted(demo.printed, {"At the wheel of the pickup in the City",
-                                 "Mission complete: Wake-up call; missions done: 1", "Climbed in"});
-    EXPECT_NE(demo.printed.find("Sal: Sal here."), std::string::npos) << demo.printed;
-    EXPECT_NE(demo.printed.find("Mick: Mick. The cream cottage"), std::string::npos);
+    ExpectPrinted(demo.printed,
+                  {"Mission complete: Wake-up call; missions done: 1",
+                   "Mission complete: The cottage; missions done: 2",
+                   "Mission complete: Fence it; missions done: 3",
+                   "Mission complete: Tools of the trade; missions done: 4",
+                   "Mission complete: Mick's job; missions done: 5",
+                   "Mission complete: Payday; missions done: 6",
+                   "Mission complete: Square; missions done: 7", "Sold TV for $180",
+                   "At the tool shop: Simple Lock Pick", "Reward claimed; coin total: 295"});
+    EXPECT_NE(demo.printed.find("Sal: Sal here. You owe me two grand"), std::string::npos)
+        << demo.printed;
 
     const std::map<std::string, json>& shots = demo.shots;
     const auto mission = [](int current, const std::string& task, int index) {
         return json{{"current", current}, {"task", task}, {"index", index}};
     };
+    EXPECT_TRUE(SavedBag(shots.at("crowbar taken")) == (std::map<std::string, int>{{"Crowbar", 1}}))
+        << "a new game's bag is empty; the story gives the crowbar";
     EXPECT_EQ(shots.at("crowbar taken").at("cutscene"), "CottageReveal");
-    EXPECT_EQ(SavedBag(shots.at("crowbar taken")), (std::map<std::string, int>{{"Crowbar", 1}}));
     EXPECT_EQ(shots.at("wake-up call done").at("mission"), mission(1, "Mick calls", 0));
-    EXPECT_EQ(shots.at("at the window").at("save").at("handInventoryItems"),
-              json({"Crowbar", "", ""}));
     EXPECT_EQ(shots.at("window broken").at("mission"), mission(1, "Climb in", 6));
-    EXPECT_EQ(shots.at("inside").at("mission"), mission(1, "Take the cooking pot", 9));
-    EXPECT_EQ(Progression(folder),
-              (std::vector<std::string>{"Start 100", "Complete 100", "Start 101"}));
+    EXPECT_EQ(shots.at("TV in the bed").at("mission"), mission(2, "Home first", 0));
+    EXPECT_EQ(shots.at("home").at("mission"), mission(2, "Eddie's", 3)) << "driven home";
+    EXPECT_EQ(shots.at("bought").at("save").at("totalCoins"), 145) << "$195 of sales, $50 spent";
+    EXPECT_EQ(SavedBag(shots.at("bought"))["SimpleLockPick"], 1);
+    EXPECT_EQ(shots.at("square with sal").at("cutscene"), "SquareWithSal");
+    EXPECT_EQ(shots.at("square with sal").at("scene"), "GamePlay");
+
+    const json& free = shots.at("free play");
+    EXPECT_TRUE(free.at("mission").is_null()) << free.at("mission");
+    EXPECT_EQ(free.at("prefs").at("CurrentMission"), 7);
+    const std::vector<std::string> progression = Progression(folder);
+    for (int level = 100; level < 107; ++level) {
+        EXPECT_NE(
+            std::find(progression.begin(), progression.end(), "Complete " + std::to_string(level)),
+            progression.end())
+            << level;
+    }
+    // Started again, the game is in free play at once.
+    const json again = StartedAgain(folder);
+    EXPECT_TRUE(again.at("mission").is_null());
 }
 
 // The shipped jobs demo, a rent-a-thug job as a player does it with the controls alone from the
