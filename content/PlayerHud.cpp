@@ -17,9 +17,12 @@
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
@@ -30,11 +33,13 @@
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/PawnShopUIHandler.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/minigames/LPLockpicking.h"
 #include "game/player/FPSUIDrag.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
@@ -286,6 +291,26 @@ void BuildCheckpointPanel(UiBuilder& ui, engine::SceneObject& canvasRoot,
     panel.Owner().SetActive(false);
 }
 
+// The lessons' dark layer, the copy button's manager and the look-alike buttons they point at.
+void InstantiateTutorialOverlay(engine::Scene& scene, engine::SceneObject& canvas,
+                                const engine::Ref<engine::Component>& manager) {
+    engine::Engine& engine = scene.GetEngine();
+    const engine::Result<engine::Template> overlay =
+        engine::SceneReader::TemplateFile(engine, "templates/ui/Tutorial.json");
+    if (!overlay) {
+        engine::Log::Error("{}", overlay.Error());
+        return;
+    }
+    const engine::SceneObject& root = engine.Instantiate(*overlay, &canvas.GetTransform());
+    // The look-alike crouches as the real button does.
+    for (auto* dummy : root.GetComponentsInChildren<engine::Button>(true))
+        dummy->onClick.AddSceneListener(manager, "CrouchBtnAction");
+    // The display is made after the scene's references were set, so the registry learns of
+    // the overlay here.
+    if (auto* registry = scene.FindObjectOfType<game::SingletonManager>(true))
+        registry->tutorialManager = root.GetComponent<game::TutorialManager>();
+}
+
 }  // namespace
 
 void AddHudSprites(engine::SpriteAtlas& atlas) {
@@ -338,6 +363,9 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     burstObject.SetActive(false);
     canvasManager.coinsPartilce = &burst;
     canvasManager.coinsPartilceRect = burstObject.GetComponent<engine::RectTransform>();
+
+    // Over every panel, so a lesson can point at a button of any of them.
+    InstantiateTutorialOverlay(scene, canvas, engine::Ref<engine::Component>(gameManager));
 
     // Clear until a task fades it; it never takes a touch.
     engine::Image& fade = ui.Panel("fadeImg", canvas, Layout::Fill(), glm::vec4(0.0f));

@@ -1,5 +1,9 @@
 #include "engine/scene/PlanBuilder.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -19,16 +23,20 @@ void PlanBuilder::BuildScene(const ScenePlan& plan, Scene& scene) {
         roots.push_back(&object);
         Make(root, object);
     }
-    for (std::size_t i = 0; i < roots.size(); ++i) SetFields(plan.roots[i], *roots[i], roots);
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        SetFields(plan.roots[i], *roots[i], roots, LinkPass::Own);
     for (std::size_t i = 0; i < roots.size(); ++i) Generate(plan.roots[i], *roots[i]);
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        SetFields(plan.roots[i], *roots[i], roots, LinkPass::Scene);
     for (std::size_t i = 0; i < roots.size(); ++i) SetActive(plan.roots[i], *roots[i]);
 }
 
 void PlanBuilder::BuildInto(const ObjectPlan& plan, SceneObject& root) {
     const std::vector<SceneObject*> roots{&root};
     Make(plan, root);
-    SetFields(plan, root, roots);
+    SetFields(plan, root, roots, LinkPass::Own);
     Generate(plan, root);
+    SetFields(plan, root, roots, LinkPass::Scene);
     SetActive(plan, root);
 }
 
@@ -45,8 +53,29 @@ void PlanBuilder::Make(const ObjectPlan& plan, SceneObject& object) {
     }
 }
 
+bool PlanBuilder::HasSceneLink(const SceneValue& value) {
+    return std::visit(
+        [](const auto& data) {
+            using T = std::decay_t<decltype(data)>;
+            if constexpr (std::is_same_v<T, ObjectLink>) {
+                return !data.scenePath.empty();
+            } else if constexpr (std::is_same_v<T, ListenerValue>) {
+                return !data.target.scenePath.empty();
+            } else if constexpr (std::is_same_v<T, SceneList>) {
+                return std::any_of(data.begin(), data.end(), HasSceneLink);
+            } else if constexpr (std::is_same_v<T, RecordValue>) {
+                return std::any_of(
+                    data.fields.begin(), data.fields.end(),
+                    [](const RecordEntry& entry) { return HasSceneLink(entry.value); });
+            } else {
+                return false;
+            }
+        },
+        value.data);
+}
+
 void PlanBuilder::SetFields(const ObjectPlan& plan, SceneObject& object,
-                            const std::vector<SceneObject*>& roots) {
+                            const std::vector<SceneObject*>& roots, LinkPass pass) {
     const TypeRegistry& types = object.GetEngine().Types();
     const LinkScope scope{object, roots};
     for (std::size_t i = 0; i < plan.components.size(); ++i) {
@@ -59,14 +88,16 @@ void PlanBuilder::SetFields(const ObjectPlan& plan, SceneObject& object,
             void* part = (*t)->cast(target);
             for (const FieldInfo& field : (*t)->fields) {
                 for (const FieldSetting& setting : component.fields) {
-                    if (setting.field == &field) field.apply(part, setting.value, &scope);
+                    if (setting.field != &field) continue;
+                    if (HasSceneLink(setting.value) == (pass == LinkPass::Scene))
+                        field.apply(part, setting.value, &scope);
                 }
             }
         }
     }
     const std::vector<Transform*>& children = object.GetTransform().Children();
     for (std::size_t i = 0; i < plan.children.size(); ++i) {
-        SetFields(plan.children[i], children[i]->Owner(), roots);
+        SetFields(plan.children[i], children[i]->Owner(), roots, pass);
     }
 }
 

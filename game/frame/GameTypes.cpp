@@ -65,6 +65,8 @@
 #include "game/services/DisablAppOpenNative.h"
 #include "game/services/OnEventAd.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/CityLocationChangerHandler.h"
 #include "game/ui/LocationChangerInteractable.h"
@@ -156,7 +158,8 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("vehicleCam", &SingletonManager::vehicleCam)
         .Field("mainVehicle", &SingletonManager::mainVehicle)
         .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
-        .Field("mainCamBrain", &SingletonManager::mainCamBrain);
+        .Field("mainCamBrain", &SingletonManager::mainCamBrain)
+        .Field("tutorialManager", &SingletonManager::tutorialManager);
     types.Add<StorageManager>("StorageManager");
     types.Add<CameraBlendEventHandler>("CameraBlendEventHandler")
         .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
@@ -551,6 +554,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEconomyTypes(types);
     RegisterMinigameTypes(types);
     RegisterMissionTypes(types);
+    RegisterTutorialTypes(types);
     RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);

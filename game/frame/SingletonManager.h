@@ -20,6 +20,7 @@ class ItemsManager;
 class MissionManager;
 class PawnShopManager;
 class PlayerScriptsContainer;
+class TutorialManager;
 class VehicleComponentsContainer;
 
 // The gameplay scene's registry: every component there reaches the managers through it. Its
@@ -56,6 +57,8 @@ public:
     engine::Ref<CameraBlendEventHandler> cameraBlendEventHandler;
     // The main camera's brain; travel switches its default blend.
     engine::Ref<engine::CameraBrain> mainCamBrain;
+    // Points the lessons at the display's buttons.
+    engine::Ref<TutorialManager> tutorialManager;
 
 protected:
     void OnCreate() override;

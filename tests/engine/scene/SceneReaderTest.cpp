@@ -362,6 +362,30 @@ TEST_F(SceneReaderTest, ATemplateReachesObjectsOfTheSceneItIsPlacedIn) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"House\" has no component this field takes"));
 }
 
+// A file placed in a scene reaches what the scene's generators made, whichever comes first.
+TEST_F(SceneReaderTest, ASceneReferenceReachesWhatAGeneratorMade) {
+    engine_.Types().AddObjectGenerator("Display", {}, [](const GeneratorArgs&, Engine&) {
+        return Result<GeneratorInfo::ObjectFiller>([](SceneObject& object) {
+            object.GetScene().CreateObject("button", &object.GetTransform()).AddComponent<Text>();
+        });
+    });
+    Write("templates/Lesson.json", R"({"object": {"name": "Lesson", "components": [
+  {"Probe": {"target": {"scene": "Display/button"}, "label": {"scene": "Display/button"},
+             "entries": [{"targets": ["Lesson", {"scene": "Display/button"}]}]}}]}})");
+    Write("scenes/lessons.json", R"({"objects": [
+  {"template": "templates/Lesson.json"},
+  {"name": "Display", "generate": {"generator": "Display"}}]})");
+    LogCapture log;
+    ASSERT_TRUE(Load("Lessons", "scenes/lessons.json"));
+    const Probe& probe = *At("Lesson")->GetComponent<Probe>();
+    EXPECT_EQ(probe.target.Get(), At("Display/button"));
+    EXPECT_EQ(probe.label.Get(), At("Display/button")->GetComponent<Text>());
+    ASSERT_EQ(probe.entries.at(0).targets.size(), 2u);
+    EXPECT_EQ(probe.entries[0].targets[0].Get(), At("Lesson"));
+    EXPECT_EQ(probe.entries[0].targets[1].Get(), At("Display/button"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "the reference is empty"));
+}
+
 TEST_F(SceneReaderTest, ACutSceneIsWrittenAsMovesActivationsAndTimedCalls) {
     Write("scenes/cut.json", R"({"objects": [
   {"name": "Cut", "components": [
