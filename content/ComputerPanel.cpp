@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ComputerBlackBayPanelHandler.h"
 #include "game/economy/ComputerPanelHandler.h"
+#include "game/economy/ComputerPanelType.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
 #include "game/economy/ComputerThiefToolPanelHandler.h"
 #include "game/economy/RentAThugPnl.h"
@@ -189,7 +190,12 @@ game::ComputerPanelHandler& BuildComputerPanel(engine::Scene& scene,
             ui.Panel("computerPanelBtn" + std::to_string(i), strip.Owner(),
                      Layout::At({0.5f, 0.5f}, {x, 0.0f}, {kTabWidth, 110.0f}), kBlack);
         auto& button = face.Owner().AddComponent<engine::Button>();
-        button.onClick.AddSceneListener(target, "ClickOnPanelBtn", i);
+        // The job board's tab calls its own method without an argument, so a lesson's copy of
+        // the tab (which runs only such listeners) opens the board too.
+        if (i == static_cast<int>(game::ComputerPanelType::rentAThugPanel))
+            button.onClick.AddSceneListener(target, "RentAThugPnlEnableBtn");
+        else
+            button.onClick.AddSceneListener(target, "ClickOnPanelBtn", i);
         engine::Text& label = ui.Label("Caption", face.Owner(), Layout::Fill(), kTabLabels[i],
                                        kCaptionSize, engine::FontStyle::Bold);
         label.wrap = false;

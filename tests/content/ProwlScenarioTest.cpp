@@ -389,7 +389,7 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_EQ(demo.printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
     const std::map<std::string, json>& shots = demo.shots;
-    ASSERT_EQ(shots.size(), 21u);
+    ASSERT_EQ(shots.size(), 22u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
     EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
