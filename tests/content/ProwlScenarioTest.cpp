@@ -642,9 +642,20 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
         << "a new game's bag is empty; the story gives the crowbar";
     EXPECT_EQ(shots.at("crowbar taken").at("cutscene"), "CottageReveal");
     EXPECT_EQ(shots.at("wake-up call done").at("mission"), mission(1, "Mick calls", 0));
-    EXPECT_EQ(shots.at("window broken").at("mission"), mission(1, "Climb in", 6));
+    EXPECT_EQ(shots.at("window broken").at("mission"), mission(1, "Climb in", 10));
     EXPECT_EQ(shots.at("TV in the bed").at("mission"), mission(2, "Home first", 0));
     EXPECT_EQ(shots.at("home").at("mission"), mission(2, "Eddie's", 3)) << "driven home";
+    // A lesson shows its copy of the button it teaches over the dark layer, and the button
+    // itself is hidden under it.
+    for (const char* lesson : {"bag lesson", "use lesson"}) {
+        EXPECT_TRUE(
+            Pressable(shots.at(lesson), "HUD/tutorialManager/blackTransparentImage/TutorialButton"))
+            << lesson;
+    }
+    EXPECT_FALSE(Pressable(shots.at("bag lesson"), "HUD/playerCarActiveObjPnl/playerInventoryBtn"));
+    EXPECT_FALSE(Pressable(shots.at("use lesson"), "HUD/playerControlPnlCanvas/interactBtnImg"));
+    EXPECT_EQ(shots.at("crouching").at("mission"), mission(1, "Take the cooking pot", 14))
+        << "the crouch lesson's copy crouched the player";
     EXPECT_EQ(shots.at("bought").at("save").at("totalCoins"), 145) << "$195 of sales, $50 spent";
     EXPECT_EQ(SavedBag(shots.at("bought"))["SimpleLockPick"], 1);
     EXPECT_EQ(shots.at("square with sal").at("cutscene"), "SquareWithSal");
@@ -663,6 +674,48 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     // Started again, the game is in free play at once.
     const json again = StartedAgain(folder);
     EXPECT_TRUE(again.at("mission").is_null());
+}
+
+// While the cottage is being worked, the Millers' camera watches their yard next door: walking
+// into it fades to black and opens the checkpoint, whose LOAD starts the game again under the
+// loading bar with the mission back at its first task and the save as it was.
+TEST(ProwlScenario, TheMillersCameraEndsTheCottageAtTheCheckpointWhichStartsItAgain) {
+    engine::test::TempFolder folder;
+    engine::test::UseCrowbarSave(folder);
+    ASSERT_TRUE(
+        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1})"));
+    const std::string snapshotsPath = folder.File("fail.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
+{"do": "click", "target": "pickCallButton"}
+{"do": "wait", "seconds": 1}
+{"do": "click", "target": "TutorialButton"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "TutorialButton"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "look_at", "target": "MillersYard/Edge"}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 4}
+{"do": "look_at", "target": "MillersYard/Edge"}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "caught on camera"}
+{"do": "click", "target": "loadCheckpointBtn"}
+{"do": "wait", "seconds": 7}
+{"do": "snapshot", "label": "reloaded"}
+{"do": "quit"}
+)",
+                       snapshotsPath, "GamePlay"),
+              0);
+    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_TRUE(Pressable(shots[0], "HUD/loadCheckpointPnl/loadCheckpointBtn"))
+        << shots[0].at("buttons");
+    EXPECT_EQ(shots[1].at("mission"), (json{{"current", 1}, {"task", "Mick calls"}, {"index", 0}}));
+    EXPECT_EQ(shots[1].at("prefs").at("CurrentMission"), 1);
+    EXPECT_EQ(SavedBag(shots[1]), (std::map<std::string, int>{{"Crowbar", 1}}));
 }
 
 // The shipped jobs demo, a rent-a-thug job as a player does it with the controls alone from the

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/ItemsManager.h"
+#include "game/items/PlayerInventory.h"
+#include "game/items/ToolItemDataScriptable.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/tutorial/Task_BreakWindowBtnTutorial.h"
@@ -67,6 +71,19 @@ protected:
         EXPECT_LT(glm::length(offset), 0.01f) << button.Name();
         EXPECT_EQ(copy.Size(), real.Size()) << button.Name();
     }
+    // The crowbar in the bag and on the first hand slot, as the story's second mission has it: a
+    // new game's bag is empty.
+    static void GiveCrowbar() {
+        game::SingletonManager& registry = *game::SingletonManager::Instance;
+        const auto& tools = registry.itemsManager->allToolItemsData;
+        const auto crowbar = std::find_if(tools.begin(), tools.end(), [](const auto& tool) {
+            return tool && tool->houseItemType == game::HouseItemType::Crowbar;
+        });
+        ASSERT_NE(crowbar, tools.end());
+        game::PlayerInventory& bag = *registry.mainPlayer->playerInventory;
+        ASSERT_TRUE(bag.StoreItemOnStorage((*crowbar)->ToInventoryItem()));
+        ASSERT_TRUE(bag.AddHandItem("Crowbar"));
+    }
     [[nodiscard]] static game::FPSControllerNewInputs& Player() {
         return *game::SingletonManager::Instance->mainPlayer->fpsController;
     }
@@ -124,6 +141,7 @@ TEST_F(TutorialLessonsTest, TheCrouchLessonOfAPlayerAlreadyCrouchingEndsAtOnceWi
 }
 
 TEST_F(TutorialLessonsTest, TheWindowLessonWalksThroughTheHandSlotsToTheAttackButton) {
+    GiveCrowbar();
     auto& lesson = BreakWindowLesson();
     engine::SceneObject& hand = canvas_->handInventoryImg->Owner();
     engine::SceneObject& slot = lesson.slotBtn->Owner();
@@ -154,6 +172,7 @@ TEST_F(TutorialLessonsTest, TheWindowLessonWalksThroughTheHandSlotsToTheAttackBu
 }
 
 TEST_F(TutorialLessonsTest, TheWindowLessonWithTheAttackButtonShownGoesStraightToIt) {
+    GiveCrowbar();
     auto& lesson = BreakWindowLesson();
     engine::SceneObject& attack = *canvas_->selectedToolBtnObj;
     Tap(canvas_->handInventoryImg->Owner());
