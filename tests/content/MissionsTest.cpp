@@ -118,7 +118,8 @@ protected:
 };
 
 // The story's list as shipped: every reference found, the first mission begun at the wheel, and
-// every world and flow task type played somewhere in it, with one fail zone.
+// every task type but the button pulse and the sleep panel's played somewhere in it, with one
+// fail zone.
 TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTaskTypeUsed) {
     engine::LogCapture log;
     LoadGame(0);
@@ -143,27 +144,20 @@ TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTas
             }
         }
     }
-    for (const char* type : {"Task_AutoGoHome",
-                             "Task_AutoGoPawnShop",
-                             "Task_BreakObject",
-                             "Task_CallPickup",
-                             "Task_CanvasStatusChange",
-                             "Task_ControlPanelStatusChanger",
-                             "Task_CurrentToolUnEquip",
-                             "Task_CutsceneStatusChanger",
-                             "Task_Delay",
-                             "Task_ObjectsStatusChanger",
-                             "Task_ObjectStatusChanger",
-                             "Task_HouseDoorLockStatusChanger",
-                             "Task_HouseStatusAutoSet",
-                             "Task_LocationIconEnableForMissionItem",
-                             "Task_LocationIconStatus",
-                             "Task_OnToolEquipAction",
-                             "Task_PickupItem",
-                             "Task_PlayerPositionSet",
-                             "Task_ReachLocation",
-                             "Task_ScreenFade",
-                             "Task_TimeStatusChangeer"}) {
+    for (const char* type :
+         {"Task_AutoGoHome", "Task_AutoGoPawnShop", "Task_BreakObject", "Task_CallPickup",
+          "Task_CanvasStatusChange", "Task_ControlPanelStatusChanger", "Task_CurrentToolUnEquip",
+          "Task_CutsceneStatusChanger", "Task_Delay", "Task_ObjectsStatusChanger",
+          "Task_ObjectStatusChanger", "Task_HouseDoorLockStatusChanger", "Task_HouseStatusAutoSet",
+          "Task_ItemPickWithoutInstantiate", "Task_LocationIconEnableForMissionItem",
+          "Task_LocationIconStatus", "Task_OnToolEquipAction", "Task_PickupItem",
+          "Task_PlayerPositionSet", "Task_ReachLocation", "Task_ScreenFade",
+          "Task_TimeStatusChangeer",
+          // The button lessons.
+          "Task_ShowTutorialOnButton", "Task_WaitUntilButtonPressed", "Task_BreakWindowBtnTutorial",
+          "Task_CrouchBtnTutorialEnable", "Task_GotoPawnShopBtnTutorial",
+          "Task_GotoHomeOnPawnShopBtnTutorial", "Task_ShowTutorialOnPawnShopPnl",
+          "Task_ShowTutorialOnSelectMissionPnl"}) {
         EXPECT_TRUE(used.contains(type)) << type;
     }
     EXPECT_NE(

@@ -382,14 +382,14 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     ExpectPrinted(
         demo.printed,
         {"Out of the car", "Crowbar taken", "Window broken: Window - Closed",
-         "Radio and teapot in the bag, the bag now worth $118",
+         "Radio and teapot in the bag, the bag now worth $140",
          "TV in the pickup, its bed holding 15KG", "TV out of the bed, its bed holding 0KG",
-         "TV back in the bed, its bed holding 15KG", "Sold TV for $180", "Sold Crowbar for $60",
-         "Coin total: 298"});
+         "TV back in the bed, its bed holding 15KG", "Sold TV for $180", "Sold Lantern for $22",
+         "Sold Crowbar for $60", "Coin total: 320"});
     EXPECT_EQ(demo.printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
     const std::map<std::string, json>& shots = demo.shots;
-    ASSERT_EQ(shots.size(), 22u);
+    ASSERT_EQ(shots.size(), 23u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
     EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
@@ -399,7 +399,10 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
 
     EXPECT_TRUE(SavedBag(shots.at("out of the car")).empty()) << "a new game's bag is empty";
     std::map<std::string, int> bag{{"Crowbar", 1}};
-    EXPECT_EQ(SavedBag(shots.at("crowbar taken")), bag) << "the story's first mission gives it";
+    EXPECT_EQ(SavedBag(shots.at("crowbar in the bag")), bag)
+        << "the story's first mission gives it";
+    bag["Lantern"] = 1;
+    EXPECT_EQ(SavedBag(shots.at("crowbar taken")), bag) << "and the lantern lying by it";
     EXPECT_EQ(shots.at("crowbar taken").at("prefs").at("CurrentMission"), 1);
     EXPECT_EQ(SavedBag(shots.at("inside")), bag);
     bag["Radio"] = 1;
@@ -421,15 +424,16 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     const json& sold = shots.at("everything sold");
     EXPECT_TRUE(SavedBag(sold).empty()) << "every unit left, the boot's too";
     EXPECT_TRUE(Shows(sold, "No Item Available"));
-    // 60 for the crowbar, 40 + 18 for the radio and the teapot, 180 for the television.
-    EXPECT_EQ(sold.at("save").at("totalCoins"), 298);
-    EXPECT_EQ(sold.at("prefs").at("Coins"), 298);
-    EXPECT_TRUE(Shows(shots.at("done"), "$298")) << "the HUD's counter";
+    // 60 for the crowbar, 22 for the lantern, 40 + 18 for the radio and the teapot, 180 for the
+    // television.
+    EXPECT_EQ(sold.at("save").at("totalCoins"), 320);
+    EXPECT_EQ(sold.at("prefs").at("Coins"), 320);
+    EXPECT_TRUE(Shows(shots.at("done"), "$320")) << "the HUD's counter";
 
     const json restart = StartedAgain(folder);
     EXPECT_TRUE(SavedBag(restart).empty());
-    EXPECT_EQ(restart.at("save").at("totalCoins"), 298);
-    EXPECT_TRUE(Shows(restart, "$298"));
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 320);
+    EXPECT_TRUE(Shows(restart, "$320"));
 }
 
 // Whether `path` is among the snapshot's pressable buttons.
@@ -622,15 +626,16 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     engine::test::TempFolder folder;
     const DemoRun demo = PlayDemo(folder, "tutorial");
     ASSERT_EQ(demo.status, 0);
-    ExpectPrinted(demo.printed,
-                  {"Mission complete: Wake-up call; missions done: 1",
-                   "Mission complete: The cottage; missions done: 2",
-                   "Mission complete: Fence it; missions done: 3",
-                   "Mission complete: Tools of the trade; missions done: 4",
-                   "Mission complete: Mick's job; missions done: 5",
-                   "Mission complete: Payday; missions done: 6",
-                   "Mission complete: Square; missions done: 7", "Sold TV for $180",
-                   "At the tool shop: Simple Lock Pick", "Reward claimed; coin total: 295"});
+    ExpectPrinted(
+        demo.printed,
+        {"Mission complete: Wake-up call; missions done: 1",
+         "Mission complete: The cottage; missions done: 2",
+         "Mission complete: Fence it; missions done: 3",
+         "Mission complete: Tools of the trade; missions done: 4",
+         "Mission complete: Mick's job; missions done: 5",
+         "Mission complete: Payday; missions done: 6", "Mission complete: Square; missions done: 7",
+         "Sold Lantern for $22", "Sold TV for $180", "At the tool shop: Simple Lock Pick",
+         "Reward claimed; coin total: 302"});
     EXPECT_NE(demo.printed.find("Sal: Sal here. You owe me two grand"), std::string::npos)
         << demo.printed;
 
@@ -638,7 +643,8 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     const auto mission = [](int current, const std::string& task, int index) {
         return json{{"current", current}, {"task", task}, {"index", index}};
     };
-    EXPECT_TRUE(SavedBag(shots.at("crowbar taken")) == (std::map<std::string, int>{{"Crowbar", 1}}))
+    EXPECT_EQ(SavedBag(shots.at("crowbar in the bag")),
+              (std::map<std::string, int>{{"Crowbar", 1}}))
         << "a new game's bag is empty; the story gives the crowbar";
     EXPECT_EQ(shots.at("crowbar taken").at("cutscene"), "CottageReveal");
     EXPECT_EQ(shots.at("wake-up call done").at("mission"), mission(1, "Mick calls", 0));
@@ -656,7 +662,7 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     EXPECT_FALSE(Pressable(shots.at("use lesson"), "HUD/playerControlPnlCanvas/interactBtnImg"));
     EXPECT_EQ(shots.at("crouching").at("mission"), mission(1, "Take the cooking pot", 14))
         << "the crouch lesson's copy crouched the player";
-    EXPECT_EQ(shots.at("bought").at("save").at("totalCoins"), 145) << "$195 of sales, $50 spent";
+    EXPECT_EQ(shots.at("bought").at("save").at("totalCoins"), 152) << "$202 of sales, $50 spent";
     EXPECT_EQ(SavedBag(shots.at("bought"))["SimpleLockPick"], 1);
     EXPECT_EQ(shots.at("square with sal").at("cutscene"), "SquareWithSal");
     EXPECT_EQ(shots.at("square with sal").at("scene"), "GamePlay");
