@@ -6,10 +6,12 @@
 
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/ControllerReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/vehicle/HoldButton.h"
@@ -137,9 +139,16 @@ engine::SceneObject& BuildCarControlPanel(engine::Scene& scene, engine::Transfor
     if (!display) {
         engine::Log::Warning("The car panel's exit button has no CanvasManager to call");
     }
-    Clicks(ui.ButtonTo("CarExitBtn", panel,
-                       Layout::At({0.0f, 1.0f}, {150.0f, -75.0f}, {220.0f, 90.0f}), "EXIT", 32.0f,
-                       kBrakeFace, display, "SwitchToPlayer"));
+    engine::Button& exit = ui.ButtonTo("CarExitBtn", panel,
+                                       Layout::At({0.0f, 1.0f}, {150.0f, -75.0f}, {220.0f, 90.0f}),
+                                       "EXIT", 32.0f, kBrakeFace, display, "SwitchToPlayer");
+    Clicks(exit);
+    // The story's first lesson sets it pulsing until it is pressed.
+    if (const auto pulse = engine::ControllerReader::Read("anim/ButtonPulse.json")) {
+        exit.Owner().AddComponent<engine::Animator>(pulse.Value()).SetEnabled(false);
+    } else {
+        engine::Log::Error("{}", pulse.Error());
+    }
 
     // Hidden as in the touch mode the controls start in, so the first frame is not crowded.
     controls.gradualGasButton->Owner().SetActive(false);

@@ -118,8 +118,7 @@ protected:
 };
 
 // The story's list as shipped: every reference found, the first mission begun at the wheel, and
-// every task type but the button pulse and the sleep panel's played somewhere in it, with one
-// fail zone.
+// every task type but the sleep panel's played somewhere in it, with one fail zone.
 TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTaskTypeUsed) {
     engine::LogCapture log;
     LoadGame(0);
