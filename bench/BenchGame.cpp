@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/CarController.h"
@@ -139,6 +140,19 @@ void BenchGame::RestartDrive() {
 float BenchGame::DrivenSpeed() const {
     const engine::CarController* car = vehicles_.DrivenCar();
     return car ? car->Speed() : 0.0f;
+}
+
+void TimeDrawnFrames(benchmark::State& state, BenchGame& game) {
+    for (auto _ : state) {
+        game.Frame();
+        benchmark::DoNotOptimize(engine::Screenshot::ReadPixels(0, {1, 1}));
+    }
+    const engine::RenderStats& stats = game.GetRenderer()->Stats();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["lights"] = stats.localLights;
 }
 
 }  // namespace bench

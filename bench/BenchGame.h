@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioDevice.h"
@@ -82,5 +83,9 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     bool ready_ = true;
 };
+
+// Times the drawn game's frames, each waited for by a one-pixel read-back, and reports the
+// frames per second with the last frame's draw calls, triangles and lights.
+void TimeDrawnFrames(benchmark::State& state, BenchGame& game);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,7 @@
 #include "engine/nav/NavAreas.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBake.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/EngineTypes.h"
@@ -59,6 +61,24 @@ void BM_CityNavMeshBuild(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(city.source.TriangleCount());
 }
 BENCHMARK(BM_CityNavMeshBuild)->Unit(benchmark::kMillisecond);
+
+// What the game does at start-up instead of the build above: the City's bake, read from its
+// bytes and checked whole, loaded into a mesh; the source is collected either way (see below).
+void BM_CityNavMeshLoad(benchmark::State& state) {
+    City& city = TheCity();
+    const std::string bytes = city.mesh.Bake().Serialise();
+    for (auto _ : state) {
+        const engine::Result<engine::NavMeshBake> bake = engine::NavMeshBake::Parse(bytes);
+        engine::NavMesh mesh;
+        if (!bake || !mesh.Load(city.source, {}, *bake)) {
+            state.SkipWithError("the City's bake does not load");
+            break;
+        }
+        benchmark::DoNotOptimize(mesh.TileCount());
+    }
+    state.counters["bake_KB"] = static_cast<double>(bytes.size()) / 1024.0;
+}
+BENCHMARK(BM_CityNavMeshLoad)->Unit(benchmark::kMillisecond);
 
 void BM_CityNavMeshCollect(benchmark::State& state) {
     City& city = TheCity();

@@ -86,15 +86,7 @@ void BM_RenderCityView(benchmark::State& state) {
     } else if (view != CityView::Parked) {
         game.WalkIntoHouse1(view == CityView::Door ? 180.0f : 0.0f);
     }
-    for (auto _ : state) {
-        game.Frame();
-        benchmark::DoNotOptimize(engine::Screenshot::ReadPixels(0, {1, 1}));
-    }
-    const engine::RenderStats& stats = game.GetRenderer()->Stats();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    bench::TimeDrawnFrames(state, game);
 }
 BENCHMARK(BM_RenderCityView)
     ->ArgName("view")

@@ -241,11 +241,41 @@ void BM_ReadMissionFiles(benchmark::State& state) {
         Bytes({"missions/Missions.json", "cutscenes/CottageReveal.json", "cutscenes/SquareWithSal.json"});
 }
 
+// Reading and checking the gameplay scene's files (the City with its houses, furniture, cars and
+// people, Home, the Pawn Shop, the player, the missions), building nothing: the files' share of
+// BM_GamePlayStartUp. `worldBytes` is the size of every scene, template, palette and animator
+// file of the content folder.
+void BM_ReadGamePlayFiles(benchmark::State& state) {
+    Loader loader;
+    for (auto _ : state) {
+        engine::Result<engine::ScenePlan> plan =
+            engine::SceneReader(loader.engine_).ReadScene("scenes/GamePlay.json");
+        if (!plan) {
+            state.SkipWithError(plan.Error().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(plan);
+    }
+    std::uintmax_t bytes = 0;
+    int files = 0;
+    for (const char* folder : {"scenes", "templates", "palettes", "anim"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 engine::ContentFolder::Current().PathOf(folder))) {
+            if (entry.path().extension() != ".json") continue;
+            bytes += entry.file_size();
+            ++files;
+        }
+    }
+    state.counters["worldBytes"] = static_cast<double>(bytes);
+    state.counters["worldFiles"] = files;
+}
+
 BENCHMARK(BM_SplashFromFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SplashFromCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuFromFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuFromCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMainMenuFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMissionFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadGamePlayFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

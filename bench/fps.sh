@@ -3,10 +3,11 @@
 # software renderer here): driving down the main street, walking along the sidewalk, and standing
 # in House1's living room looking into the room. `--view door` also stands there but faces the
 # front door from close by, so the door's outline covers half the screen. Each view is timed
-# over FRAMES frames, RUNS times, in a fresh new game; the median and the range of the runs are
-# printed.
+# over FRAMES frames, RUNS times, in a fresh new game (at 19:00, with the street lamps lit), or
+# from a save at HOUR (12 for noon); the median and the range of the runs are printed.
 #
 #   bench/fps.sh [--binary PATH] [--runs N] [--frames N] [--view driving|on-foot|indoors|door]
+#                [--hour HOUR]
 #
 # PATH defaults to the release build's game (build/release/apps/prowl/prowl).
 set -euo pipefail
@@ -16,13 +17,16 @@ binary="$here/build/release/apps/prowl/prowl"
 runs=5
 frames=600
 views=(driving on-foot indoors)
+hour=
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --binary) binary="$2"; shift 2 ;;
         --runs) runs="$2"; shift 2 ;;
         --frames) frames="$2"; shift 2 ;;
         --view) views=("$2"); shift 2 ;;
-        *) echo "usage: $0 [--binary PATH] [--runs N] [--frames N] [--view NAME]" >&2; exit 2 ;;
+        --hour) hour="$2"; shift 2 ;;
+        *) echo "usage: $0 [--binary PATH] [--runs N] [--frames N] [--view NAME] [--hour HOUR]" >&2
+           exit 2 ;;
     esac
 done
 [[ -x "$binary" ]] || { echo "no game at $binary: build the release preset first" >&2; exit 2; }
@@ -66,6 +70,10 @@ for view in "${views[@]}"; do
     results=()
     for ((run = 1; run <= runs; run++)); do
         data="$work/data-$view-$run"
+        if [[ -n "$hour" ]]; then
+            mkdir -p "$data"
+            echo "{\"TimeOfDay\": $hour}" > "$data/StorageData.json"
+        fi
         snapshots="$work/$view-$run.jsonl"
         SDL_VIDEODRIVER=offscreen "$binary" --scene GamePlay --size 1280x720 --data-dir "$data" \
             --script "$script" --snapshots "$snapshots" > "$work/out.txt" 2>&1 ||

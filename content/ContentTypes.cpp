@@ -7,6 +7,7 @@
 #include "content/BuildingBlocks.h"
 #include "content/CarMeshes.h"
 #include "content/CityMeshes.h"
+#include "content/DayLightingPreset.h"
 #include "content/DetailCards.h"
 #include "content/FurnitureMeshes.h"
 #include "content/GridTexture.h"
@@ -15,7 +16,6 @@
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
 #include "content/PlayerHud.h"
-#include "content/PlayerTemplate.h"
 #include "content/SoundCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -120,8 +120,9 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
     AddFiller(types, "PlayerHud", FillPlayerHud);
     // The ad-break timer with its panel, given to the registry on its object.
     AddFiller(types, "AdTimer", FillAdTimer);
-    // Built by code until they are files: the player and the floating cards.
-    types.AddTemplate(PlayerTemplate());
+    // The clock's day of light, sky and fog colours.
+    AddFiller(types, "DayLightingPreset", FillDayLightingPreset);
+    // Built by code until they are files: the floating cards.
     types.AddTemplate(ItemDetailsCardTemplate());
     types.AddTemplate(HouseItemDetailsCardTemplate());
 }

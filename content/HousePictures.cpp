@@ -71,6 +71,8 @@ std::vector<Triangle> Triangles(const game::HouseHandler& house) {
         if (!renderer->mesh || !renderer->Enabled()) continue;
         const engine::Mesh& mesh = *renderer->mesh;
         const glm::mat4 toLocal = toHouse * renderer->GetTransform().LocalToWorldMatrix();
+        // A mirroring transform turns the corners' winding round, as the renderer knows.
+        const bool mirrored = glm::determinant(glm::mat3(toLocal)) < 0.0f;
         const vec4 tint = renderer->material ? renderer->material->color : vec4(1.0f);
         const auto& vertices = mesh.Vertices();
         const auto& colors = mesh.Colors();
@@ -85,8 +87,10 @@ std::vector<Triangle> Triangles(const game::HouseHandler& house) {
             }
             vec3 normal = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
             if (glm::dot(normal, normal) < 1e-12f) continue;
-            normal = glm::normalize(normal);
-            if (glm::dot(normal, forward) > 0.0f) normal = -normal;
+            // Fronts wind to their outside normal; what faces away from the view is hidden, as
+            // the game draws it, and is left out.
+            normal = glm::normalize(mirrored ? -normal : normal);
+            if (glm::dot(normal, forward) >= 0.0f) continue;
             const float light =
                 kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kToLight));
             triangles.push_back({ToView(corner[0]), ToView(corner[1]), ToView(corner[2]),
@@ -121,7 +125,9 @@ float Edge(const vec2& a, const vec2& b, const vec2& p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// Fills the triangle's pixels where it is nearer than what is drawn there.
+// Fills the triangle's pixels where it is nearer than what is drawn there. Each corner's weight
+// is linear along a row, so a row's pixels inside the triangle are one span, found from the
+// weights at its start; only those pixels are visited, the weights stepped from one to the next.
 void Raster(const Triangle& t, std::vector<vec3>& pixels, std::vector<float>& depth) {
     const vec2 a(t.a), b(t.b), c(t.c);
     const float area = Edge(a, b, c);
@@ -130,15 +136,42 @@ void Raster(const Triangle& t, std::vector<vec3>& pixels, std::vector<float>& de
     const int x1 = std::min(kWidth - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     const int y1 = std::min(kHeight - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    if (x0 > x1) return;
+    // How much the weights of a and b grow from one pixel to the next along a row.
+    const float stepA = (b.y - c.y) / area;
+    const float stepB = (c.y - a.y) / area;
+    const float stepC = -stepA - stepB;
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float wa = Edge(b, c, p) / area;
-            const float wb = Edge(c, a, p) / area;
+        const vec2 start(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+        const float startA = Edge(b, c, start) / area;
+        const float startB = Edge(c, a, start) / area;
+        const float startC = 1.0f - startA - startB;
+        // The span where every weight is at least zero, widened by a pixel against rounding;
+        // each pixel is still tested.
+        float from = 0.0f;
+        float to = static_cast<float>(x1 - x0);
+        for (const auto& [weight, step] :
+             {std::pair{startA, stepA}, std::pair{startB, stepB}, std::pair{startC, stepC}}) {
+            if (step > 0.0f) {
+                from = std::max(from, -weight / step - 1.0f);
+            } else if (step < 0.0f) {
+                to = std::min(to, -weight / step + 1.0f);
+            } else if (weight < 0.0f) {
+                to = -1.0f;
+            }
+        }
+        if (from > to) continue;
+        const int first = x0 + static_cast<int>(from);
+        const int last = std::min(x1, x0 + static_cast<int>(to));
+        const vec2 p(static_cast<float>(first) + 0.5f, start.y);
+        float wa = Edge(b, c, p) / area;
+        float wb = Edge(c, a, p) / area;
+        const std::size_t row = static_cast<std::size_t>(y) * kWidth;
+        for (int x = first; x <= last; ++x, wa += stepA, wb += stepB) {
             const float wc = 1.0f - wa - wb;
             if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
             const float z = wa * t.a.z + wb * t.b.z + wc * t.c.z;
-            const std::size_t at = static_cast<std::size_t>(y) * kWidth + x;
+            const std::size_t at = row + static_cast<std::size_t>(x);
             if (z >= depth[at]) continue;
             depth[at] = z;
             pixels[at] = t.color;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "content/HandToolModel.h"
 #include "content/ItemIcons.h"
 #include "content/ItemModels.h"
-#include "content/PlayerTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
 #include "game/items/ItemsManager.h"

@@ -120,6 +120,19 @@ void BuildPerson(engine::SceneObject& root, const Person& p,
          Limb(armLength, armThickness, p.top, p.skin, 0.09f, 0.0f), painted);
 }
 
+// The player's forearm: a sleeve from the origin forward along +z, turned `inward` degrees about
+// the vertical towards the middle of the view, the bare hand at its end.
+std::shared_ptr<engine::Mesh> Forearm(float inward, const vec4& sleeve, const vec4& skin) {
+    const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(inward), vec3(0, 1, 0));
+    auto arm = std::make_shared<engine::Mesh>();
+    arm->Append(engine::Primitives::Capsule(0.045f, 0.42f, 12, 6, sleeve),
+                glm::rotate(glm::translate(turned, vec3(0.0f, 0.0f, 0.19f)), glm::radians(90.0f),
+                            vec3(1.0f, 0.0f, 0.0f)));
+    arm->Append(engine::Primitives::Sphere(0.05f, 12, 6, skin),
+                glm::translate(turned, vec3(0.0f, 0.0f, 0.42f)));
+    return arm;
+}
+
 }  // namespace
 
 void RegisterPeopleGenerators(engine::TypeRegistry& types) {
@@ -161,6 +174,14 @@ void RegisterPeopleGenerators(engine::TypeRegistry& types) {
                 if (auto* animator = person.GetComponentInChildren<engine::Animator>(true))
                     animator->SetBool("Sit", sitting);
             });
+        });
+    types.AddMeshGenerator(
+        "Forearm",
+        {MakeParam("inward", 0.0f), MakeParam("sleeve", white, kColour),
+         MakeParam("skin", white, kColour)},
+        [](const engine::GeneratorArgs& args) -> engine::Result<std::shared_ptr<engine::Mesh>> {
+            return Forearm(args.Get<float>("inward"), args.Get<vec4>("sleeve"),
+                           args.Get<vec4>("skin"));
         });
 }
 

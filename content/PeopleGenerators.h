@@ -15,6 +15,10 @@ namespace content {
 //
 // "Person": one of those people (the template file `model`) put into the object, standing or,
 // when `sitting`, seated (a driver at the wheel).
+//
+// "Forearm" (a mesh): the player's forearm seen in the first-person view, a sleeve forward along
+// +z from the elbow at the origin, turned `inward` degrees towards the middle of the view, with
+// the bare hand at its end; coloured `sleeve` and `skin`.
 void RegisterPeopleGenerators(engine::TypeRegistry& types);
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "content/PawnShopPanel.h"
 #include "content/RewardOfferPanel.h"
 #include "content/SettingsPanel.h"
+#include "content/SleepPanel.h"
 #include "content/UiBuilder.h"
 #include "content/UiPalette.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/ui/Button.h"
@@ -40,6 +42,7 @@
 #include "game/player/FPSUIDrag.h"
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/time/SleepPanelHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
@@ -352,6 +355,13 @@ engine::Ref<game::FPSUIDrag> BuildPlayerHud(engine::Scene& scene,
     canvasManager.pawnShopUIHandler = &BuildPawnShopPanel(scene, canvas);
     canvasManager.computerPanelHandler = &BuildComputerPanel(scene, canvas);
     canvasManager.lpLockpicking = &BuildLockpickingPanel(scene, canvas);
+    canvasManager.sleepPanelHandler = &BuildSleepPanel(scene, canvas, canvasManager);
+    // The panel looks at the bed through the home's bedroom camera.
+    if (const engine::Transform* bedroom =
+            gameManager && gameManager->mainHouseObj
+                ? gameManager->mainHouseObj->GetTransform().Find("bedroomCam")
+                : nullptr)
+        canvasManager.sleepPanelHandler->cameraObj = &bedroom->Owner();
     canvasManager.unlockCharacterPanel = &BuildUnlockCharacterPanel(scene, canvas);
 
     // The coins of a sale fly from the middle of the screen into the counter.

@@ -23,6 +23,7 @@
 #include "game/missions/MissionAutomation.h"
 #include "game/npc/NpcAutomation.h"
 #include "game/player/PlayerAutomation.h"
+#include "game/time/TimeAutomation.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         game::RegisterPlayerAutomation(engine, steps, snapshots);
         game::RegisterTerrainAutomation(engine, snapshots);
         game::RegisterMissionAutomation(engine, snapshots);
+        game::RegisterTimeAutomation(snapshots);
         game::RegisterNpcAutomation(engine, snapshots);
     };
     const auto registerTypes = [](engine::TypeRegistry& types) {

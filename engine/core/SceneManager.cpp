@@ -20,11 +20,13 @@ SceneManager::~SceneManager() {
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
     readers_.erase(name);
+    checked_.erase(name);
     builders_[std::move(name)] = std::move(builder);
 }
 
 void SceneManager::RegisterSceneReader(std::string name, Reader reader) {
     builders_.erase(name);
+    checked_.erase(name);
     readers_[std::move(name)] = std::move(reader);
 }
 
@@ -47,6 +49,11 @@ std::vector<std::string> SceneManager::SceneNames() const {
 SceneManager::Builder SceneManager::Prepare(std::string_view name) {
     if (const auto builder = builders_.find(name); builder != builders_.end())
         return builder->second;
+    if (const auto checked = checked_.find(name); checked != checked_.end()) {
+        Builder builder = std::move(checked->second);
+        checked_.clear();
+        return builder;
+    }
     if (const auto reader = readers_.find(name); reader != readers_.end()) {
         Result<Builder> read = reader->second(engine_);
         if (read) return std::move(*read);
@@ -75,9 +82,14 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
 }
 
 Result<void> SceneManager::CheckContent() {
+    checked_.clear();
     for (const auto& [name, reader] : readers_) {
         Result<Builder> read = reader(engine_);
-        if (!read) return Result<void>::Fail(read.Error());
+        if (!read) {
+            checked_.clear();
+            return Result<void>::Fail(read.Error());
+        }
+        checked_.emplace(name, std::move(*read));
     }
     for (const ContentCheck& check : checks_) {
         Result<void> checked = check();
@@ -108,6 +120,7 @@ void SceneManager::ProcessPendingLoad() {
 }
 
 void SceneManager::Load(const std::string& name, const Builder& builder) {
+    checked_.clear();
     active_->DestroyAll();
     active_ = std::make_unique<Scene>(engine_, name);
     Lifecycle& lifecycle = engine_.GetLifecycle();

@@ -46,6 +46,7 @@ public:
 
     // Reads the files of every scene registered with a reader, and the content checks; the
     // first problem, or success. Hosts call it at start-up so a broken file stops the run there.
+    // What it read serves the next load, so the start scene is not read twice.
     [[nodiscard]] Result<void> CheckContent();
     // Reads the active scene's files again and loads it afresh at the end of this frame; when
     // they cannot be used (or the scene is not read from files) returns why, and the running
@@ -65,8 +66,8 @@ public:
     void UnloadAll();
 
 private:
-    // The builder of a registered scene: its own, or what its reader made of the files now
-    // (logged and empty when they cannot be used).
+    // The builder of a registered scene: its own, or what its reader made of the files (now, or
+    // at the check just before; logged and empty when they cannot be used).
     [[nodiscard]] Builder Prepare(std::string_view name);
     void Load(const std::string& name, const Builder& builder);
 
@@ -74,6 +75,8 @@ private:
     std::map<std::string, Builder, std::less<>> builders_;
     std::map<std::string, Reader, std::less<>> readers_;
     std::vector<ContentCheck> checks_;
+    // What CheckContent read, until the next load.
+    std::map<std::string, Builder, std::less<>> checked_;
     Builder pendingBuilder_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -4,8 +4,11 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -78,21 +81,54 @@ protected:
     }
 };
 
+struct FreeMesh {
+    void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+};
+struct FreeQuery {
+    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+};
+using DetourMesh = std::unique_ptr<dtNavMesh, FreeMesh>;
+using DetourQuery = std::unique_ptr<dtNavMeshQuery, FreeQuery>;
+
+// Detour writes into a tile once it holds it: the links to its neighbours, and the ends of its
+// off-mesh connections moved onto the polygons they join. A copy of the tile gets them back as
+// the tile's builder left them, so what is baked does not hang on the tiles around it.
+void AsBuilt(const dtMeshTile& tile, std::vector<std::uint8_t>& data) {
+    const auto at = [&](const void* part) {
+        return data.data() + (static_cast<const unsigned char*>(part) - tile.data);
+    };
+    const dtMeshHeader& header = *tile.header;
+    for (int p = 0; p < header.polyCount; ++p) {
+        const unsigned int unlinked = 0;
+        std::memcpy(at(&tile.polys[p].firstLink), &unlinked, sizeof(unlinked));
+    }
+    std::memset(at(tile.links), 0, sizeof(dtLink) * static_cast<std::size_t>(header.maxLinkCount));
+    for (int c = 0; c < header.offMeshConCount; ++c) {
+        const dtOffMeshConnection& connection = tile.offMeshCons[c];
+        const dtPoly& poly = tile.polys[connection.poly];
+        std::memcpy(at(&tile.verts[poly.verts[0] * 3]), &connection.pos[0], sizeof(float) * 3);
+        std::memcpy(at(&tile.verts[poly.verts[1] * 3]), &connection.pos[3], sizeof(float) * 3);
+    }
+}
+
 }  // namespace
 
 struct NavMesh::Impl {
-    struct FreeMesh {
-        void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
-    };
-    struct FreeQuery {
-        void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
-    };
-    std::unique_ptr<dtNavMesh, FreeMesh> mesh;
-    std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
+    DetourMesh mesh;
+    DetourQuery query;
     // Per triangle of the source, its footprint on the ground plan, for picking a tile's share.
     std::vector<glm::vec4> triangleBounds;  // min x, min z, max x, max z
     std::vector<int> triangles;             // the source's indices as Recast takes them
     std::vector<float> vertices;
+};
+
+struct NavMesh::Grid {
+    DetourMesh mesh;
+    DetourQuery query;
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    int tilesX = 0;
+    int tilesZ = 0;
 };
 
 NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
@@ -108,52 +144,126 @@ dtNavMeshQuery* NavMesh::Query() const {
     return impl_->query.get();
 }
 
-Result<void> NavMesh::Build(NavMeshSource source, const NavMeshBuildSettings& settings) {
+Result<NavMesh::Grid> NavMesh::GridOf(const NavMeshSource& source,
+                                      const NavMeshBuildSettings& settings) {
+    using Failed = Result<Grid>;
     if (source.TriangleCount() == 0) {
-        return Result<void>::Fail("The navigation mesh has no geometry to build from");
+        return Failed::Fail("The navigation mesh has no geometry to build from");
     }
-    glm::vec3 min(FLT_MAX);
-    glm::vec3 max(-FLT_MAX);
+    Grid grid;
+    grid.min = glm::vec3(FLT_MAX);
+    grid.max = glm::vec3(-FLT_MAX);
     for (const glm::vec3& vertex : source.vertices) {
-        min = glm::min(min, vertex);
-        max = glm::max(max, vertex);
+        grid.min = glm::min(grid.min, vertex);
+        grid.max = glm::max(grid.max, vertex);
     }
     const float tileWorld = static_cast<float>(settings.tileSize) * settings.cellSize;
-    const int tilesX = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / tileWorld)));
-    const int tilesZ = std::max(1, static_cast<int>(std::ceil((max.z - min.z) / tileWorld)));
-    const int tileBits = Log2(NextPow2(static_cast<unsigned int>(tilesX * tilesZ)));
+    grid.tilesX = std::max(1, static_cast<int>(std::ceil((grid.max.x - grid.min.x) / tileWorld)));
+    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((grid.max.z - grid.min.z) / tileWorld)));
+    const int tileBits = Log2(NextPow2(static_cast<unsigned int>(grid.tilesX * grid.tilesZ)));
     if (tileBits > 14) {
-        return Result<void>::Fail(fmt::format(
-            "The navigation mesh needs {} x {} tiles; make its tiles larger", tilesX, tilesZ));
+        return Failed::Fail(
+            fmt::format("The navigation mesh needs {} x {} tiles; make its tiles larger",
+                        grid.tilesX, grid.tilesZ));
     }
     dtNavMeshParams params{};
-    params.orig[0] = min.x;
-    params.orig[1] = min.y;
-    params.orig[2] = min.z;
+    params.orig[0] = grid.min.x;
+    params.orig[1] = grid.min.y;
+    params.orig[2] = grid.min.z;
     params.tileWidth = tileWorld;
     params.tileHeight = tileWorld;
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << (22 - tileBits);
-    std::unique_ptr<dtNavMesh, Impl::FreeMesh> mesh(dtAllocNavMesh());
-    std::unique_ptr<dtNavMeshQuery, Impl::FreeQuery> query(dtAllocNavMeshQuery());
-    if (!mesh || !query || dtStatusFailed(mesh->init(&params)) ||
-        dtStatusFailed(query->init(mesh.get(), kQueryNodes))) {
-        return Result<void>::Fail("The navigation mesh could not be set up");
+    grid.mesh.reset(dtAllocNavMesh());
+    grid.query.reset(dtAllocNavMeshQuery());
+    if (!grid.mesh || !grid.query || dtStatusFailed(grid.mesh->init(&params)) ||
+        dtStatusFailed(grid.query->init(grid.mesh.get(), kQueryNodes))) {
+        return Failed::Fail("The navigation mesh could not be set up");
     }
-    impl_->mesh = std::move(mesh);
-    impl_->query = std::move(query);
+    return grid;
+}
+
+void NavMesh::Adopt(Grid grid, const NavMeshBuildSettings& settings) {
+    impl_->mesh = std::move(grid.mesh);
+    impl_->query = std::move(grid.query);
     settings_ = settings;
-    boundsMin_ = min;
-    boundsMax_ = max;
-    tilesX_ = tilesX;
-    tilesZ_ = tilesZ;
-    RebuildTiles(std::move(source), min, max);
+    boundsMin_ = grid.min;
+    boundsMax_ = grid.max;
+    tilesX_ = grid.tilesX;
+    tilesZ_ = grid.tilesZ;
+}
+
+Result<void> NavMesh::Build(NavMeshSource source, const NavMeshBuildSettings& settings) {
+    Result<Grid> grid = GridOf(source, settings);
+    if (!grid) return Result<void>::Fail(grid.Error());
+    const std::uint64_t key = NavMeshBake::KeyOf(source, settings);
+    Adopt(std::move(*grid), settings);
+    SetSource(std::move(source), key);
+    for (int z = 0; z < tilesZ_; ++z) {
+        for (int x = 0; x < tilesX_; ++x) RebuildTile(x, z);
+    }
     return {};
 }
 
-void NavMesh::RebuildTiles(NavMeshSource source, const glm::vec3& min, const glm::vec3& max) {
-    if (!IsBuilt()) return;
+Result<void> NavMesh::Load(const NavMeshSource& source, const NavMeshBuildSettings& settings,
+                           const NavMeshBake& bake) {
+    using Failed = Result<void>;
+    const std::uint64_t key = NavMeshBake::KeyOf(source, settings);
+    if (bake.key != key) return Failed::Fail("was made from other geometry or settings");
+    Result<Grid> grid = GridOf(source, settings);
+    if (!grid) return Failed::Fail(grid.Error());
+    const int maxPolys = grid->mesh->getParams()->maxPolys;
+    for (const NavMeshBake::Tile& tile : bake.tiles) {
+        const std::string which = fmt::format("its tile ({}, {})", tile.x, tile.z);
+        if (std::string problem = NavMeshBake::TileProblem(tile.data); !problem.empty()) {
+            return Failed::Fail(which + " " + problem);
+        }
+        dtMeshHeader header;
+        std::memcpy(&header, tile.data.data(), sizeof(header));
+        if (tile.x < 0 || tile.z < 0 || tile.x >= grid->tilesX || tile.z >= grid->tilesZ ||
+            header.x != tile.x || header.y != tile.z) {
+            return Failed::Fail(which + " lies outside the mesh or says it lies elsewhere");
+        }
+        if (header.polyCount > maxPolys) {
+            return Failed::Fail(which + " has more polygons than a tile of this mesh may");
+        }
+        const int size = static_cast<int>(tile.data.size());
+        auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        if (!data) return Failed::Fail(which + " finds no memory");
+        std::memcpy(data, tile.data.data(), tile.data.size());
+        if (dtStatusFailed(grid->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return Failed::Fail(which + " does not load");
+        }
+    }
+    Adopt(std::move(*grid), settings);
+    SetSource(source, key);
+    return {};
+}
+
+NavMeshBake NavMesh::Bake() const {
+    NavMeshBake bake;
+    const dtNavMesh* mesh = Detour();
+    if (!mesh) return bake;
+    bake.key = sourceKey_;
+    // In the order Build adds them, so a loaded mesh numbers its tiles and polygons the same.
+    for (int z = 0; z < tilesZ_; ++z) {
+        for (int x = 0; x < tilesX_; ++x) {
+            const dtMeshTile* tile = mesh->getTileAt(x, z, 0);
+            if (!tile || !tile->header) continue;
+            NavMeshBake::Tile& baked = bake.tiles.emplace_back();
+            baked.x = x;
+            baked.z = z;
+            baked.data.assign(tile->data, tile->data + tile->dataSize);
+            AsBuilt(*tile, baked.data);
+        }
+    }
+    return bake;
+}
+
+void NavMesh::SetSource(NavMeshSource source, std::uint64_t key) {
     source_ = std::move(source);
+    sourceKey_ = key;
     // Marked largest first, so the smaller volumes inside them win.
     std::stable_sort(source_.volumes.begin(), source_.volumes.end(),
                      [](const NavAreaVolume& a, const NavAreaVolume& b) {
@@ -175,6 +285,12 @@ void NavMesh::RebuildTiles(NavMeshSource source, const glm::vec3& min, const glm
         impl_->triangleBounds.emplace_back(std::min({a.x, b.x, c.x}), std::min({a.z, b.z, c.z}),
                                            std::max({a.x, b.x, c.x}), std::max({a.z, b.z, c.z}));
     }
+}
+
+void NavMesh::RebuildTiles(NavMeshSource source, const glm::vec3& min, const glm::vec3& max) {
+    if (!IsBuilt()) return;
+    const std::uint64_t key = NavMeshBake::KeyOf(source, settings_);
+    SetSource(std::move(source), key);
     const float tileWorld = static_cast<float>(settings_.tileSize) * settings_.cellSize;
     const auto tileOf = [&](float value, float origin, int count) {
         return std::clamp(static_cast<int>(std::floor((value - origin) / tileWorld)), 0, count - 1);

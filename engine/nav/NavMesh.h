@@ -10,6 +10,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/nav/NavAreas.h"
+#include "engine/nav/NavMeshBake.h"
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
@@ -34,6 +35,14 @@ public:
     // Builds every tile over the source's bounds. Fails (and keeps the previous mesh) when the
     // source has no triangles or is too large for one mesh.
     [[nodiscard]] Result<void> Build(NavMeshSource source, const NavMeshBuildSettings& settings);
+    // The same mesh as Build gives, from the tiles of a bake made of this very source and
+    // settings instead of building them. Fails (and keeps the previous mesh) when the bake was
+    // made from anything else, or a tile of it does not fit the mesh or does not load.
+    [[nodiscard]] Result<void> Load(const NavMeshSource& source,
+                                    const NavMeshBuildSettings& settings, const NavMeshBake& bake);
+    // The built tiles, keyed by the source and settings they were built from. Empty before the
+    // first build.
+    [[nodiscard]] NavMeshBake Bake() const;
     // Replaces the source and builds only the tiles that overlap the box, for geometry that
     // changed inside it (a door, a dug hole). The mesh's bounds stay those of the first build.
     void RebuildTiles(NavMeshSource source, const glm::vec3& min, const glm::vec3& max);
@@ -70,8 +79,18 @@ public:
 
 private:
     struct Impl;
+    struct Grid;
+    // The tile grid over the source's bounds, on a Detour mesh with no tiles yet.
+    [[nodiscard]] static Result<Grid> GridOf(const NavMeshSource& source,
+                                             const NavMeshBuildSettings& settings);
+    // Makes `grid` the mesh's, on a Detour mesh with no tiles yet.
+    void Adopt(Grid grid, const NavMeshBuildSettings& settings);
+    // Keeps the source, in the shape the tile builds read it, with its key.
+    void SetSource(NavMeshSource source, std::uint64_t key);
+
     std::unique_ptr<Impl> impl_;
     NavMeshSource source_;
+    std::uint64_t sourceKey_ = 0;
     NavMeshBuildSettings settings_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};

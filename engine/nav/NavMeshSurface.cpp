@@ -1,12 +1,17 @@
 #include "engine/nav/NavMeshSurface.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshBake.h"
+#include "engine/nav/NavMeshBakeSettings.h"
 #include "engine/nav/NavModifierVolume.h"
 #include "engine/nav/OffMeshLink.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +19,8 @@
 #include "engine/physics/CharacterCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -120,15 +127,36 @@ void NavMeshSurface::OnDestroy() {
     registered_ = false;
 }
 
+Result<void> NavMeshSurface::LoadBake(const NavMeshSource& source) {
+    using Failed = Result<void>;
+    const std::optional<std::string> path = ContentFolder::Current().Resolve(bakeFile);
+    if (!path) return Failed::Fail(ErrorAt(bakeFile, "", "is not a file of the content folder"));
+    if (!Files::Exists(*path)) return Failed::Fail(ErrorAt(*path, "", "is missing"));
+    const Result<NavMeshBake> bake = NavMeshBake::ReadFile(*path);
+    if (!bake) return Failed::Fail(bake.Error());
+    if (const Result<void> loaded = mesh_.Load(source, settings, *bake); !loaded) {
+        return Failed::Fail(ErrorAt(*path, "", loaded.Error()));
+    }
+    Log::Info("Navigation mesh of {} tiles loaded from {}", mesh_.TileCount(), bakeFile);
+    return {};
+}
+
+bool NavMeshSurface::MakeMesh(NavMeshSource source) {
+    const auto* bakes = GetEngine().Systems().Get<NavMeshBakeSettings>();
+    if (!bakeFile.empty() && (!bakes || bakes->readBakes)) {
+        const Result<void> loaded = LoadBake(source);
+        if (loaded) return true;
+        Log::Warning("{}; the navigation mesh is built from the scene instead", loaded.Error());
+    }
+    const Result<void> built = mesh_.Build(std::move(source), settings);
+    if (!built) Log::Error("{}", built.Error());
+    return built.Ok();
+}
+
 void NavMeshSurface::Build() {
     for (NavAgent* agent : agents_) agent->slot_ = -1;
     crowd_.reset();
-    const SceneObject* root = sourceRoot.Get();
-    const Result<void> built = mesh_.Build(CollectSource(GetScene(), root), settings);
-    if (!built) {
-        Log::Error("{}", built.Error());
-        return;
-    }
+    if (!MakeMesh(CollectSource(GetScene(), sourceRoot.Get()))) return;
     crowd_ = std::make_unique<NavCrowd>(mesh_, maxAgents, settings.agentRadius * 4.0f);
     for (NavAgent* agent : GetScene().FindObjectsOfType<NavAgent>()) {
         if (agent->IsActiveAndEnabled()) agent->Join();
@@ -141,6 +169,11 @@ void NavMeshSurface::RebuildTilesIn(const glm::vec3& min, const glm::vec3& max) 
         return;
     }
     mesh_.RebuildTiles(CollectSource(GetScene(), sourceRoot.Get()), min, max);
+}
+
+Result<void> NavMeshSurface::WriteBake(const std::string& path) const {
+    if (!mesh_.IsBuilt()) return Result<void>::Fail("The navigation mesh is not built");
+    return mesh_.Bake().WriteFile(path);
 }
 
 void NavMeshSurface::Register(NavAgent& agent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Result.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuildSettings.h"
@@ -19,7 +21,10 @@ class NavAgent;
 // The scene's navigation: builds the navigation mesh from the static colliders under
 // `sourceRoot` (solid colliders without a rigid body, outside any agent's hierarchy, on active
 // objects), the NavModifierVolumes and the OffMeshLinks there, when it is created; and steers
-// the scene's NavAgents on it. It registers as the engine's NavMeshSurface system while it lives
+// the scene's NavAgents on it. With a `bakeFile`, the mesh's tiles come from that bake when it
+// was made from exactly what the mesh would be built from now; any other bake (missing,
+// unreadable, damaged, made from other geometry) is left unused with a warning and the mesh is
+// built as without one. It registers as the engine's NavMeshSurface system while it lives
 // (one per engine at a time; a second one logs a warning and stays unused).
 //
 // Agents move in the Physics phase of each frame, after the physics step, by the scaled frame
@@ -31,6 +36,8 @@ public:
     Ref<SceneObject> sourceRoot;
     // Fixed when the mesh is built; agents past it are refused with a warning.
     int maxAgents = 256;
+    // The bake in the content folder ("navmesh/City.navmesh"); empty: always built.
+    std::string bakeFile;
 
     [[nodiscard]] static NavMeshSurface* Find(Engine& engine);
 
@@ -44,6 +51,8 @@ public:
     void Build();
     // Collects the sources again and builds only the tiles overlapping the box.
     void RebuildTilesIn(const glm::vec3& min, const glm::vec3& max);
+    // The mesh as a bake, for bakeFile, at `path`.
+    [[nodiscard]] Result<void> WriteBake(const std::string& path) const;
 
     // What a mesh over `root`'s hierarchy (null: the whole scene) is built from.
     [[nodiscard]] static NavMeshSource CollectSource(const Scene& scene, const SceneObject* root);
@@ -57,6 +66,9 @@ private:
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
     void Step();
+    // The mesh from the bake, else built; false, logged, when neither gives one.
+    bool MakeMesh(NavMeshSource source);
+    [[nodiscard]] Result<void> LoadBake(const NavMeshSource& source);
 
     NavMesh mesh_;
     std::unique_ptr<NavCrowd> crowd_;

@@ -87,6 +87,7 @@ void DevOverlay::Frame(Engine& engine, const glm::ivec2& size, float realDelta,
     ImGui::Text("draw calls %d (ui %d)", stats.drawCalls, stats.uiDrawCalls);
     ImGui::Text("triangles %d", stats.triangles);
     ImGui::Text("meshes drawn %d, culled %d", stats.renderersDrawn, stats.renderersCulled);
+    ImGui::Text("lights %d, shadow casters %d", stats.localLights, stats.shadowCasters);
     for (const Panel& panel : panels_) {
         if (ImGui::CollapsingHeader(panel.title.c_str())) panel.draw();
     }

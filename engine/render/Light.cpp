@@ -8,7 +8,7 @@ Light::~Light() {
 
 Light* Light::Main(Engine& engine) {
     for (Light* light : ComponentRoster<Light>::All()) {
-        if (&light->GetEngine() == &engine) return light;
+        if (&light->GetEngine() == &engine && light->type == LightType::Directional) return light;
     }
     return nullptr;
 }

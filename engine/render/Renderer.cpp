@@ -21,12 +21,14 @@
 #include "engine/render/GpuCache.h"
 #include "engine/render/InstanceBatcher.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightTextures.h"
 #include "engine/render/LitShaders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/SunShadow.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/ViewCulling.h"
 #include "engine/ui/Canvas.h"
@@ -114,6 +116,8 @@ Renderer::Renderer(Engine& engine)
       flat_(std::make_unique<ShaderProgram>()),
       batcher_(std::make_unique<InstanceBatcher>()),
       closedMeshes_(std::make_unique<ClosedMeshes>()),
+      lightTextures_(std::make_unique<LightTextures>()),
+      sunShadow_(std::make_unique<SunShadow>()),
       ui_(std::make_unique<UiRenderer>()),
       overlay_(std::make_unique<DevOverlay>()),
       offscreen_(std::make_unique<RenderTarget>()) {
@@ -142,6 +146,10 @@ bool Renderer::InitGraphics() {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
+    // Without them only the sun lights the world.
+    lightTexturesReady_ = lightTextures_->Init();
+    // Without it the sun casts no shadow.
+    sunShadowReady_ = sunShadow_->Init();
     // The overlay is a convenience: the game draws without it.
     overlay_->Init();
     ready_ = true;
@@ -239,11 +247,14 @@ void Renderer::Render(unsigned int framebuffer, const glm::ivec2& size) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
 
+    frameLights_ =
+        lightTexturesReady_ ? LightClusters::Gather(engine_) : std::vector<ClusterLight>();
     std::vector<Camera*> cameras = Camera::AllCameras(engine_);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const std::vector<Canvas*> worldCanvases =
         cameras.empty() ? std::vector<Canvas*>() : UiRenderer::WorldCanvases(engine_);
+    RenderSunShadow(cameras, size);
     // Cameras drawing into textures go first, so the interface shows this frame's pictures.
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture) continue;
@@ -271,8 +282,7 @@ void Renderer::Render(unsigned int framebuffer, const glm::ivec2& size) {
     glUseProgram(0);
 }
 
-void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
-                          const std::vector<Canvas*>& worldCanvases) {
+Renderer::PixelRect Renderer::ViewportOf(const Camera& camera, const glm::ivec2& size) {
     const glm::vec2 full{size};
     const glm::ivec2 origin{glm::round(glm::vec2(camera.viewport.x, camera.viewport.y) * full)};
     const glm::ivec2 end{glm::round(
@@ -280,7 +290,66 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
         full)};
     const glm::ivec2 low = glm::clamp(origin, glm::ivec2(0), size);
     const glm::ivec2 high = glm::clamp(end, glm::ivec2(0), size);
-    const glm::ivec2 extent = high - low;
+    return {low, high - low};
+}
+
+void Renderer::RenderSunShadow(const std::vector<Camera*>& cameras, const glm::ivec2& size) {
+    shadowCamera_ = nullptr;
+    const Light* sun = Light::Main(engine_);
+    if (!sunShadowReady_ || !sun) return;
+    // A sun below the horizon, or put out, casts nothing.
+    const glm::vec3 shine = glm::vec3(sun->color) * sun->intensity;
+    if (shine.r + shine.g + shine.b <= 1e-3f) return;
+    const auto screen = std::find_if(cameras.begin(), cameras.end(),
+                                     [](const Camera* camera) { return !camera->targetTexture; });
+    if (screen == cameras.end()) return;
+    const Camera& camera = **screen;
+    const PixelRect rect = ViewportOf(camera, size);
+    if (rect.extent.x <= 0 || rect.extent.y <= 0) return;
+    const SunShadow::Fitting fitting = SunShadow::Fit(
+        camera, static_cast<float>(rect.extent.x) / static_cast<float>(rect.extent.y),
+        sun->Direction());
+    shadowMatrix_ = fitting.viewProjection;
+    shadowTexel_ = fitting.texel;
+    ViewCulling::Collect(engine_, camera, shadowMatrix_, shadowCasters_);
+
+    sunShadow_->Begin();
+    sunShadow_->DepthShader().Set("uViewProjection", shadowMatrix_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces cast, pushed back a little: thin walls and leaves shadow too, and a lit face
+    // does not shade itself.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    const std::vector<DrawItem>& casters = shadowCasters_.opaque;
+    if (!casters.empty()) {
+        batcher_->Build(casters, true);
+        const std::vector<float>& instances = batcher_->Instances();
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
+                     instances.data(), GL_STREAM_DRAW);
+        for (const InstanceBatcher::Batch& batch : batcher_->Batches()) {
+            const GpuCache::MeshBuffers* buffers = cache_->Get(*batch.mesh, frame_);
+            if (!buffers) continue;
+            glBindVertexArray(buffers->vertexArray);
+            BindInstances(instanceBuffer_, batch.first);
+            glDrawElementsInstanced(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    batch.count);
+            UnbindInstances();
+            ++stats_.drawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stats_.shadowCasters = static_cast<int>(casters.size());
+    shadowCamera_ = &camera;
+}
+
+void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
+                          const std::vector<Canvas*>& worldCanvases) {
+    const PixelRect rect = ViewportOf(camera, size);
+    const glm::ivec2 low = rect.low;
+    const glm::ivec2 extent = rect.extent;
     if (extent.x <= 0 || extent.y <= 0) return;
     glViewport(low.x, low.y, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);
@@ -297,7 +366,8 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     glClear(clear);
 
     const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
-    const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix(aspect);
+    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
     ViewCulling::Collect(engine_, camera, viewProjection, view_);
     stats_.renderersCulled += view_.culled;
 
@@ -311,6 +381,13 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     shading.fogMode = FogModeValue(settings_);
     shading.fogColor = glm::vec3(settings_.fogColor);
     shading.fogParams = glm::vec3(settings_.fogStart, settings_.fogEnd, settings_.fogDensity);
+    ClusterLights(camera, projection, low, extent, shading);
+    if (&camera == shadowCamera_) {
+        sunShadow_->Bind();
+        shading.sunShadow = true;
+        shading.sunShadowMatrix = shadowMatrix_;
+        shading.sunShadowTexel = shadowTexel_;
+    }
     lit_->SetView(shading);
 
     glEnable(GL_DEPTH_TEST);
@@ -334,6 +411,22 @@ void Renderer::DrawCamera(const Camera& camera, const glm::ivec2& size,
     ui_->DrawWorldCanvases(engine_, worldCanvases, camera, viewProjection,
                            static_cast<float>(extent.y), *cache_, frame_);
     DrawFirstPerson(camera, aspect, shading);
+}
+
+void Renderer::ClusterLights(const Camera& camera, const glm::mat4& projection,
+                             const glm::ivec2& low, const glm::ivec2& extent,
+                             LitShaders::View& shading) {
+    shading.localLights = false;
+    if (frameLights_.empty()) return;
+    clusters_.Build(frameLights_, camera.ViewMatrix(), projection, camera.nearClip, camera.farClip);
+    if (clusters_.Lights().empty()) return;
+    lightTextures_->Upload(clusters_);
+    stats_.localLights += static_cast<int>(clusters_.Lights().size());
+    shading.localLights = true;
+    shading.lightData = clusters_.Packed();
+    shading.cameraForward = camera.GetTransform().Forward();
+    shading.clusterViewport = glm::vec4(low, extent);
+    shading.clusterDepth = glm::vec2(clusters_.Near(), clusters_.SliceScale());
 }
 
 void Renderer::DrawFirstPerson(const Camera& camera, float aspect, LitShaders::View shading) {

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/LightClusters.h"
 #include "engine/render/LitShaders.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ViewCulling.h"
@@ -21,6 +22,8 @@ class Canvas;
 class ClosedMeshes;
 class DevOverlay;
 class GpuCache;
+class LightTextures;
+class SunShadow;
 class InstanceBatcher;
 class LitShaders;
 class RenderTarget;
@@ -37,11 +40,16 @@ struct RenderStats {
     int renderersDrawn = 0;
     int renderersCulled = 0;  // outside every camera's view
     int batches = 0;          // instanced world draws, each of renderers sharing mesh and material
+    int localLights = 0;      // point and spot lights reaching into the cameras' views
+    int shadowCasters = 0;    // renderers drawn into the sun's shadow picture
 };
 
 // The forward renderer. In each frame's present phase it draws every enabled camera by depth:
 // clear (sky colour, solid colour or depth only), opaque meshes lit by the sun, the ambient
-// colour and fog, then see-through meshes back to front, outlines and world-space canvases, and
+// colour, the point and spot lights that reach them (sorted into the view's clusters, so a pixel
+// pays only for the few lights near it: LightClusters), the sun's shadow over the first tens of
+// metres of the screen camera's view (SunShadow) and fog, then see-through meshes back to
+// front, outlines and world-space canvases, and
 // last the solid parts of the "FirstPerson" layer (arms, held tools) over all of it with the
 // depth cleared and the camera's own first-person near plane (its see-through parts, such as a
 // torch's beam, are drawn with the world's, so walls stop them). The world pass culls by the
@@ -103,6 +111,19 @@ private:
     void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection,
                       const glm::ivec2& viewport);
     void FinishCaptures(unsigned int framebuffer, const glm::ivec2& size);
+    // The part of the framebuffer `camera` draws into, in pixels: its corner and its size.
+    struct PixelRect {
+        glm::ivec2 low{0};
+        glm::ivec2 extent{0};
+    };
+    [[nodiscard]] static PixelRect ViewportOf(const Camera& camera, const glm::ivec2& size);
+    // Draws the sun's shadow picture for the first camera that draws onto the screen, when the
+    // sun shines; that camera's shading then uses it.
+    void RenderSunShadow(const std::vector<Camera*>& cameras, const glm::ivec2& size);
+    // Sorts the frame's point and spot lights into the camera's clusters and uploads them; the
+    // shading then lights with them when any reaches the view.
+    void ClusterLights(const Camera& camera, const glm::mat4& projection, const glm::ivec2& low,
+                       const glm::ivec2& extent, LitShaders::View& shading);
 
     Engine& engine_;
     RenderSettings settings_;
@@ -118,6 +139,18 @@ private:
     std::unique_ptr<InstanceBatcher> batcher_;
     std::unique_ptr<ClosedMeshes> closedMeshes_;
     unsigned int instanceBuffer_ = 0;
+    // The frame's point and spot lights, and the clusters of the camera being drawn.
+    std::vector<ClusterLight> frameLights_;
+    LightClusters clusters_;
+    std::unique_ptr<LightTextures> lightTextures_;
+    bool lightTexturesReady_ = false;
+    // The sun's shadow of this frame, for `shadowCamera_` only (none: no shadow this frame).
+    std::unique_ptr<SunShadow> sunShadow_;
+    bool sunShadowReady_ = false;
+    const Camera* shadowCamera_ = nullptr;
+    glm::mat4 shadowMatrix_{1.0f};
+    float shadowTexel_ = 0.0f;
+    ViewCulling::View shadowCasters_;
     ViewCulling::View view_;  // the camera being drawn
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<DevOverlay> overlay_;

@@ -103,4 +103,9 @@ void ShaderProgram::SetVec2Array(const char* uniform, const glm::vec2* values, s
     glUniform2fv(Location(uniform), static_cast<GLsizei>(count), glm::value_ptr(values[0]));
 }
 
+void ShaderProgram::SetVec4Array(const char* uniform, const glm::vec4* values, std::size_t count) {
+    if (count == 0) return;
+    glUniform4fv(Location(uniform), static_cast<GLsizei>(count), glm::value_ptr(values[0]));
+}
+
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     void Set(const char* uniform, const std::array<glm::vec2, N>& values) {
         SetVec2Array(uniform, values.data(), N);
     }
+    // A uniform array of vec4, the first `count` elements.
+    void SetVec4Array(const char* uniform, const glm::vec4* values, std::size_t count);
 
 private:
     int Location(const char* uniform);

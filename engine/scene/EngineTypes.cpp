@@ -166,9 +166,16 @@ void RegisterRender(TypeRegistry& types) {
     types.Add<MeshRenderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh, ValueKind::Mesh)
         .Field("material", &MeshRenderer::material, ValueKind::Material);
+    types.AddEnum<LightType>("LightType", {{"Directional", LightType::Directional},
+                                           {"Point", LightType::Point},
+                                           {"Spot", LightType::Spot}});
     types.Add<Light>("Light")
+        .Field("type", &Light::type)
         .Field("color", &Light::color, kColour)
-        .Field("intensity", &Light::intensity);
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("innerSpotAngle", &Light::innerSpotAngle);
     types.Add<Outline>("Outline")
         .Field("color", &Outline::color, kColour)
         .Field("width", &Outline::width);
@@ -451,7 +458,8 @@ void RegisterNavigation(TypeRegistry& types) {
     types.Add<NavMeshSurface>("NavMeshSurface")
         .Field("settings", &NavMeshSurface::settings)
         .Field("sourceRoot", &NavMeshSurface::sourceRoot)
-        .Field("maxAgents", &NavMeshSurface::maxAgents);
+        .Field("maxAgents", &NavMeshSurface::maxAgents)
+        .Field("bakeFile", &NavMeshSurface::bakeFile);
     const auto area = [](auto& component, NavArea value) {
         component.area = static_cast<int>(value);
     };

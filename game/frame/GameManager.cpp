@@ -27,6 +27,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/services/BillboardAdsHandler.h"
 #include "game/services/FarwaterDataManager.h"
+#include "game/time/LightingManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/InteractableZo.h"
@@ -183,6 +184,7 @@ void GameManager::GotoPlayerHouse() {
     PlaceCar(carHousePos);
     PlacePlayer(playerHousePos);
     playerDestination = PlayerDestination::Home;
+    LightingManager::RaiseCurrentTimeEvent();
 }
 
 void GameManager::GotoPawnShop() {
@@ -191,6 +193,7 @@ void GameManager::GotoPawnShop() {
     PlaceCar(carPawnShopPos);
     PlacePlayer(playerPawnShopPos);
     playerDestination = PlayerDestination::PawnShop;
+    LightingManager::RaiseCurrentTimeEvent();
 }
 
 void GameManager::GotoCity() {
@@ -202,7 +205,7 @@ void GameManager::GotoCity() {
 void GameManager::GotoPlayerHouseOnPnlAction() {
     Journey({
                 [](GameManager& m) {
-                    m.SetDefaultBlend(true);
+                    SetDefaultBlend(true);
                     m.LeaveFor(PlayerDestination::Home);
                 },
                 [](GameManager& m) {
@@ -213,7 +216,8 @@ void GameManager::GotoPlayerHouseOnPnlAction() {
                     m.PlaceCar(m.carHousePos);
                     m.PlacePlayer(m.playerHousePos);
                     m.playerDestination = PlayerDestination::Home;
-                    m.SetDefaultBlend(false);
+                    SetDefaultBlend(false);
+                    LightingManager::RaiseCurrentTimeEvent();
                     m.ResetRewardedVehicles();
                 },
             },
@@ -226,7 +230,7 @@ void GameManager::GotoPlayerHouseOnPnlAction() {
 void GameManager::GotoPawnShopOnPnlAction() {
     Journey({
                 [](GameManager& m) {
-                    m.SetDefaultBlend(true);
+                    SetDefaultBlend(true);
                     m.LeaveFor(PlayerDestination::PawnShop);
                 },
                 [](GameManager& m) {
@@ -237,7 +241,8 @@ void GameManager::GotoPawnShopOnPnlAction() {
                     m.PlaceCar(m.carPawnShopPos);
                     m.PlacePlayer(m.playerPawnShopPos);
                     m.playerDestination = PlayerDestination::PawnShop;
-                    m.SetDefaultBlend(false);
+                    SetDefaultBlend(false);
+                    LightingManager::RaiseCurrentTimeEvent();
                     m.ResetRewardedVehicles();
                 },
             },
@@ -250,12 +255,12 @@ void GameManager::GotoPawnShopOnPnlAction() {
 void GameManager::GotoCityOnPnlAction() {
     Journey({
                 [](GameManager& m) {
-                    m.SetDefaultBlend(true);
+                    SetDefaultBlend(true);
                     m.LeaveFor(PlayerDestination::City);
                 },
                 [](GameManager& m) { Show(m.fullCityObj, true); },
                 [](GameManager& m) { m.ArriveInCity(); },
-                [](GameManager& m) { m.SetDefaultBlend(false); },
+                [](GameManager&) { SetDefaultBlend(false); },
             },
             [](GameManager& m) { m.GotoCity(); });
 }
@@ -328,6 +333,9 @@ void GameManager::ArriveInCity() {
     PlaceCar(carCityPos);
     playerDestination = PlayerDestination::City;
     if (AISpawner* spawner = Spawner()) spawner->AllAIActivation();
+    // Once the City is the location, so the music picked is the City's and not that of the
+    // place just left.
+    LightingManager::RaiseCurrentTimeEvent();
     if (engine::SceneObject* items = WorldItems()) items->SetActive(true);
     StartRoutine(RestartCar());
 }

@@ -114,6 +114,9 @@ public:
     // text it had.
     void PawnShopManDialougeStautus(const std::string& txt);
 
+    // The main camera's brain goes over to the next view at once (true) or eases into it.
+    static void SetDefaultBlend(bool cut);
+
     // The first-frame rule for the in-world advertising on a device with this much memory.
     void ApplyAdPlacements(int systemMemoryMB);
 
@@ -136,7 +139,6 @@ private:
     void LeaveCity();
     // The City's part of an arrival: at the wheel, the car parked, the world items shown.
     void ArriveInCity();
-    void SetDefaultBlend(bool cut);
     // Runs the steps under the loading bar, or calls `immediate` when there is none. The steps
     // do nothing once this manager is gone.
     void Journey(std::vector<std::function<void(GameManager&)>> steps,

@@ -7,9 +7,12 @@
 #include "engine/anim/TimelineDirector.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
+#include "engine/vehicle/CarController.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
 #include "game/economy/ComputerInteractionHandler.h"
@@ -43,7 +46,9 @@
 #include "game/items/InventoryItemLayer.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
+#include "game/items/ItemPickAnimationHandler.h"
 #include "game/items/ItemsManager.h"
+#include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryItemUIHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/RewardedCarInteraction.h"
@@ -58,7 +63,10 @@
 #include "game/npc/AIManager.h"
 #include "game/npc/AISpawner.h"
 #include "game/npc/NpcTypes.h"
+#include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
+#include "game/player/PlayerAttack.h"
+#include "game/player/PlayerScriptsContainer.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
 #include "game/services/BillboardAdsHandler.h"
@@ -67,6 +75,10 @@
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/time/LightingManager.h"
+#include "game/time/NightLight.h"
+#include "game/time/SleepPanelHandler.h"
+#include "game/time/SleepTriggerHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/CityLocationChangerHandler.h"
 #include "game/ui/LocationChangerInteractable.h"
@@ -83,6 +95,7 @@
 #include "game/world/HouseWindowPlayerStatusHandler.h"
 #include "game/world/InOutInteractable.h"
 #include "game/world/InteractableFields.h"
+#include "game/world/InteractableManager.h"
 #include "game/world/InteractionLayer.h"
 #include "game/world/WindowHandler.h"
 #include "game/world/WorldCardView.h"
@@ -159,6 +172,7 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("mainVehicle", &SingletonManager::mainVehicle)
         .Field("cameraBlendEventHandler", &SingletonManager::cameraBlendEventHandler)
         .Field("mainCamBrain", &SingletonManager::mainCamBrain)
+        .Field("lightingManager", &SingletonManager::lightingManager)
         .Field("tutorialManager", &SingletonManager::tutorialManager);
     types.Add<StorageManager>("StorageManager");
     types.Add<CameraBlendEventHandler>("CameraBlendEventHandler")
@@ -219,6 +233,18 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Add<FPSControllerNewInputs>("FPSControllerNewInputs")
+        .Field("lookSpeedX", &FPSControllerNewInputs::lookSpeedX)
+        .Field("lookSpeedY", &FPSControllerNewInputs::lookSpeedY)
+        .Field("footstepAudioSource", &FPSControllerNewInputs::footstepAudioSource)
+        .Field("leftClip", &FPSControllerNewInputs::leftClip, engine::ValueKind::Clip)
+        .Field("rightClip", &FPSControllerNewInputs::rightClip, engine::ValueKind::Clip)
+        .Field("anim", &FPSControllerNewInputs::anim)
+        .Field("virtualCam", &FPSControllerNewInputs::virtualCam)
+        .Field("tpsModel", &FPSControllerNewInputs::tpsModel)
+        .Field("fpsModel", &FPSControllerNewInputs::fpsModel)
+        .Field("pickedItemHolder", &FPSControllerNewInputs::pickedItemHolder)
+        .Field("fpsCameraChildPos", &FPSControllerNewInputs::fpsCameraChildPos)
+        .Field("cellPhone", &FPSControllerNewInputs::cellPhone)
         .Methods({{"HandleCrouch", &FPSControllerNewInputs::HandleCrouch},
                   {"HandleInteractionInput", &FPSControllerNewInputs::HandleInteractionInput},
                   {"PlayerStatus", &FPSControllerNewInputs::PlayerStatus},
@@ -227,6 +253,34 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
                   {"DropItemOnCar", &FPSControllerNewInputs::DropItemOnCar},
                   {"CrowbarAnimStatus", &FPSControllerNewInputs::CrowbarAnimStatus},
                   {"CallAnimStatus", &FPSControllerNewInputs::CallAnimStatus}});
+    types.Add<FPSAnimatorHandler>("FPSAnimatorHandler")
+        .Field("anim", &FPSAnimatorHandler::anim)
+        .Field("leftHandTarget", &FPSAnimatorHandler::leftHandTarget)
+        .Field("rightHandTarget", &FPSAnimatorHandler::rightHandTarget);
+    types.Add<PlayerAttack>("PlayerAttack")
+        .Field("anim", &PlayerAttack::anim)
+        .Field("boxSize", &PlayerAttack::boxSize);
+    types.Add<PlayerScriptsContainer>("PlayerScriptsContainer")
+        .Field("characterController", &PlayerScriptsContainer::characterController)
+        .Field("fpsController", &PlayerScriptsContainer::fpsController)
+        .Field("interactableManager", &PlayerScriptsContainer::interactableManager)
+        .Field("playerInventory", &PlayerScriptsContainer::playerInventory)
+        .Field("playerAttack", &PlayerScriptsContainer::playerAttack);
+    types.Add<InteractableManager>("InteractableManager")
+        .Field("rayPointObj", &InteractableManager::rayPointObj)
+        .Field("intrectionDistance", &InteractableManager::intrectionDistance)
+        .Field("isUseTrigger", &InteractableManager::isUseTrigger)
+        .Field("intrectionLayer", &InteractableManager::intrectionLayer,
+               engine::ValueKind::LayerMask);
+    types.Add<PlayerInventory>("PlayerInventory")
+        .Field("maxCapacity", &PlayerInventory::maxCapacity)
+        .Field("maxWeight", &PlayerInventory::maxWeight)
+        .Field("itemIniPos", &PlayerInventory::itemIniPos)
+        .Field("handTransform", &PlayerInventory::handTransform);
+    types.Add<ItemPickAnimationHandler>("ItemPickAnimationHandler")
+        .Field("anim", &ItemPickAnimationHandler::anim)
+        .Field("stateName", &ItemPickAnimationHandler::stateName)
+        .Field("layer", &ItemPickAnimationHandler::layer);
 }
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
@@ -511,7 +565,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
              {"UnlockSuccessfulLvl1Door", &CanvasManager::UnlockSuccessfulLvl1Door},
              {"OpenLocationChangerPnl", &CanvasManager::OpenLocationChangerPnl},
              {"CloseLocationChangerPnl", &CanvasManager::CloseLocationChangerPnl},
-             {"OpenSettingPnl", &CanvasManager::OpenSettingPnl}});
+             {"OpenSettingPnl", &CanvasManager::OpenSettingPnl},
+             {"OpenSleepPnl", &CanvasManager::OpenSleepPnl},
+             {"CloseSleepPnl", &CanvasManager::CloseSleepPnl}});
     types.Add<LocationChangerPanelHandler>("LocationChangerPanelHandler")
         .Methods({{"EnableLocationPnl", &LocationChangerPanelHandler::EnableLocationPnl},
                   {"GotoHome", &LocationChangerPanelHandler::GotoHome},
@@ -540,6 +596,48 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
                   {"QuitGame", &PauseMenuHandler::QuitGame}});
 }
 
+void RegisterTimeTypes(engine::TypeRegistry& types) {
+    // The preset comes from a generator; everything else a scene may set.
+    types.Add<LightingManager>("LightingManager")
+        .Field("IsRun", &LightingManager::IsRun)
+        .Field("IsSpeedRun", &LightingManager::IsSpeedRun)
+        .Field("DirectionalLight", &LightingManager::DirectionalLight)
+        .Field("skyboxMaterial", &LightingManager::skyboxMaterial, engine::ValueKind::Material)
+        .Field("LightIntensity", &LightingManager::LightIntensity)
+        .Field("SpeedOfTime", &LightingManager::SpeedOfTime)
+        .Field("TimeOfDay", &LightingManager::TimeOfDay)
+        .Field("speedRunMultiplier", &LightingManager::speedRunMultiplier)
+        .Field("canvasManager", &LightingManager::canvasManager)
+        .Event("OnDayStart", &LightingManager::OnDayStart)
+        .Event("OnNightStart", &LightingManager::OnNightStart)
+        .Methods(
+            {{"SetTimeValue", &LightingManager::SetTimeValue},
+             {"SaveTimeValueOnServer", &LightingManager::SaveTimeValueOnServer},
+             {"CheckAndTriggerInitialTimeEvent", &LightingManager::CheckAndTriggerInitialTimeEvent},
+             {"PlayDayBG", &LightingManager::PlayDayBG},
+             {"PlayNightBG", &LightingManager::PlayNightBG}});
+    types.Add<SleepPanelHandler>("SleepPanelHandler")
+        .Field("currentTimeTxt", &SleepPanelHandler::currentTimeTxt)
+        .Field("changerTimerTxt", &SleepPanelHandler::changerTimerTxt)
+        .Field("sleepBtnTxt", &SleepPanelHandler::sleepBtnTxt)
+        .Field("dayNightFillImg", &SleepPanelHandler::dayNightFillImg)
+        .Field("cameraObj", &SleepPanelHandler::cameraObj)
+        .Methods({{"OpenSleepPnl", &SleepPanelHandler::OpenSleepPnl},
+                  {"ChangeTimerBtn", &SleepPanelHandler::ChangeTimerBtn},
+                  {"FastForwardingStatus", &SleepPanelHandler::FastForwardingStatus},
+                  {"CloseSleepPnl", &SleepPanelHandler::CloseSleepPnl}});
+    types.Add<SleepTriggerHandler>("SleepTriggerHandler")
+        .Field("intrectionDistance", &SleepTriggerHandler::intrectionDistance)
+        .Field("isUseTrigger", &SleepTriggerHandler::isUseTrigger)
+        .Field("isHover", &SleepTriggerHandler::isHover)
+        .Field("outline", &SleepTriggerHandler::outline);
+    types.Add<NightLight>("NightLight")
+        .Field("nightObjs", &NightLight::nightObjs)
+        .Field("glowMaterials", &NightLight::glowMaterials, engine::ValueKind::Material)
+        .Field("glow", &NightLight::glow)
+        .Field("whileEngineRuns", &NightLight::whileEngineRuns);
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -558,6 +656,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterNpcTypes(types);
     RegisterServiceTypes(types);
     RegisterUiTypes(types);
+    RegisterTimeTypes(types);
 }
 
 }  // namespace game

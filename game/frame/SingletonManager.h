@@ -17,6 +17,7 @@ class GameManager;
 class HouseManager;
 class InventoryManager;
 class ItemsManager;
+class LightingManager;
 class MissionManager;
 class PawnShopManager;
 class PlayerScriptsContainer;
@@ -44,6 +45,8 @@ public:
     engine::Ref<AIManager> aiManager;
     // The characters of the City.
     engine::Ref<AISpawner> aiSpawner;
+    // The day-night clock.
+    engine::Ref<LightingManager> lightingManager;
     // Paces the scene's adverts.
     engine::Ref<AdTimerScript> adTimerScript;
     // The spawned player's components, set by the game manager.

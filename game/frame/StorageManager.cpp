@@ -14,6 +14,7 @@
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/time/LightingManager.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -75,6 +76,9 @@ void StorageManager::OnFirstFrame() {
     }
     if (registry && registry->gameManager) {
         registry->gameManager->SetPlayerStartingPosition(storageDetails.playerDestination);
+    }
+    if (registry && registry->lightingManager) {
+        registry->lightingManager->SetTimeValue(storageDetails.TimeOfDay);
     }
 }
 

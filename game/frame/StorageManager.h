@@ -74,8 +74,8 @@ protected:
     // Restores the world from the record, in this order: the player's bag rebuilds itself from the
     // saved list (stacks it cannot take stay in the record, with a warning), the items manager puts
     // the dropped items back where they lay, the hand slots get their names back, the display shows
-    // the coins, and the game manager places the player at the saved location (always the City, at
-    // the wheel of the own car).
+    // the coins, the game manager places the player at the saved location (always the City, at
+    // the wheel of the own car), and the clock is set to the saved time.
     void OnFirstFrame() override;
 
 private:

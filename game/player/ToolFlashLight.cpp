@@ -1,5 +1,7 @@
 #include "game/player/ToolFlashLight.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/frame/PlayerLookup.h"
 #include "game/player/FPSControllerNewInputs.h"
 
@@ -25,6 +27,15 @@ void ToolFlashLight::OnUnEquip() {
 void ToolFlashLight::Execute() {
     isLightOn = !isLightOn;
     ShowLight(isLightOn);
+}
+
+void ToolFlashLight::OnLateFrame() {
+    if (!lightObj || !lightObj->ActiveInHierarchy()) return;
+    const FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (!controller || !controller->virtualCam) return;
+    const engine::Transform& view = controller->virtualCam->GetTransform();
+    engine::Transform& light = lightObj->GetTransform();
+    light.LookAt(light.Position() + view.Forward(), view.Up());
 }
 
 void ToolFlashLight::ShowLight(bool shown) {

@@ -8,7 +8,8 @@
 namespace game {
 
 // The flashlight in the hand: lit whenever it is taken into the hand, switched by the use
-// button, dark while put away.
+// button, dark while put away. While lit its light shines where the player looks, whatever the
+// hand's pose.
 class ToolFlashLight : public engine::Component, public IToolAction {
 public:
     // The light's object; shown while lit.
@@ -18,6 +19,9 @@ public:
     void OnEquip() override;
     void OnUnEquip() override;
     void Execute() override;
+
+protected:
+    void OnLateFrame() override;
 
 private:
     void ShowLight(bool shown);

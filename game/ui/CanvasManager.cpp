@@ -46,6 +46,8 @@
 #include "game/services/AdRequests.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "game/time/LightingManager.h"
+#include "game/time/SleepPanelHandler.h"
 #include "game/ui/LocationChangerPanelHandler.h"
 #include "game/ui/SettingPanelHandler.h"
 #include "game/world/DoorHandler.h"
@@ -110,6 +112,8 @@ int CurrentMission(engine::Engine& engine) {
 void CanvasManager::LoadSceneUnderBar(engine::Engine& engine, std::string scene) {
     engine::Engine* running = &engine;
     LoadingController::StagedStep step = [running, scene = std::move(scene)] {
+        // The clock's time is kept only as the scene is left this way.
+        if (LightingManager* clock = LightingManager::Current()) clock->SaveTimeValueOnServer();
         running->Scenes().LoadScene(scene);
         StopEffect(SoundId::PoliceSciren);
     };
@@ -284,6 +288,7 @@ void CanvasManager::SwitchToPlayer() {
         }
     }
     ForgetFocus();
+    LightingManager::RaiseCurrentTimeEvent();
     if (rewarded) registry->rewardedSelectedVehicle = nullptr;
 }
 
@@ -597,6 +602,11 @@ void CanvasManager::HoldPlayer(bool held) {
     if (!held) controller->movementInput = glm::vec2(0.0f);
 }
 
+void CanvasManager::ShowArms(bool shown) {
+    const FPSControllerNewInputs* controller = PlayerLookup::Controller();
+    if (controller && controller->fpsModel) controller->fpsModel->SetActive(shown);
+}
+
 void CanvasManager::OpenLocationChangerPnl() {
     if (!locationChangerPanelHandler) {
         engine::Log::Warning("No location picker to open");
@@ -612,6 +622,33 @@ void CanvasManager::CloseLocationChangerPnl() {
 
 void CanvasManager::OpenSettingPnl() {
     SettingPanelHandler::Open(settingPnlHandler.Get());
+}
+
+void CanvasManager::OpenSleepPnl() {
+    if (!sleepPanelHandler) {
+        engine::Log::Warning("No sleep panel to open");
+        return;
+    }
+    PlayerControllStatus(false);
+    HoldPlayer(true);
+    ShowArms(false);
+    sleepPanelHandler->Owner().SetActive(true);
+    sleepPanelHandler->OpenSleepPnl();
+}
+
+void CanvasManager::CloseSleepPnl() {
+    if (sleepPanelHandler) {
+        sleepPanelHandler->CloseSleepPnl();
+        sleepPanelHandler->Owner().SetActive(false);
+    }
+    HoldPlayer(false);
+    ShowArms(true);
+    // A copy, so an action that replaces itself still runs to its end.
+    if (const std::function<void()> action = onSleepPnlCloseAction) action();
+}
+
+void CanvasManager::AssignOnSleepPnlCloseAction(std::function<void()> action) {
+    onSleepPnlCloseAction = std::move(action);
 }
 
 CanvasManager* CanvasManager::Current() {

@@ -42,6 +42,7 @@ class PawnShopUIHandler;
 class PlayerInventoryModelHandler;
 class PlayerInventoryUIHandler;
 class SettingPanelHandler;
+class SleepPanelHandler;
 class UnlockCharacterPanel;
 class VehicleComponentsContainer;
 
@@ -125,6 +126,9 @@ public:
     engine::Ref<InHandInventoryHandlerNew> inHandInventoryHandler;
     engine::Ref<LocationChangerPanelHandler> locationChangerPanelHandler;
     engine::Ref<SettingPanelHandler> settingPnlHandler;
+    engine::Ref<SleepPanelHandler> sleepPanelHandler;
+    // Run every time the sleep panel closes, and kept; set by a mission task.
+    std::function<void()> onSleepPnlCloseAction;
     // The lockpicking mini-game on its panel, shown while a level-one door is being unlocked.
     engine::Ref<LPLockpicking> lpLockpicking;
 
@@ -194,8 +198,9 @@ public:
     void OpenCheckPointPnlAfterArrested();
     // Back to the main menu under the loading bar.
     void GotoMainMenu();
-    // Leaves the gameplay scene for `scene` under the loading bar, halfway through it, stopping
-    // the siren; at once when the scene was started without the bar.
+    // Leaves the gameplay scene for `scene` under the loading bar, halfway through it, keeping
+    // the clock's time in the saved game and stopping the siren; at once when the scene was
+    // started without the bar.
     static void LoadSceneUnderBar(engine::Engine& engine, std::string scene);
 
     // The bag screen.
@@ -237,6 +242,11 @@ public:
     void OpenLocationChangerPnl();
     void CloseLocationChangerPnl();
     void OpenSettingPnl();
+    // The bed's sleep panel: the on-foot controls hide (and the player stands still) while it
+    // is open; they come back with the view once it has closed.
+    void OpenSleepPnl();
+    void CloseSleepPnl();
+    void AssignOnSleepPnlCloseAction(std::function<void()> action);
 
     // The gameplay display through the registry, or null.
     [[nodiscard]] static CanvasManager* Current();
@@ -257,6 +267,9 @@ private:
     void EndLockpicking();
     // Holds the player still (true) or lets them walk again.
     void HoldPlayer(bool held);
+    // The first-person arms; hidden while the player is in bed, where the bedroom camera would
+    // see them hang in the air.
+    void ShowArms(bool shown);
     engine::Routine HideCallPnlAfter(float seconds);
     engine::Routine TrackLocationIcon(engine::Ref<engine::SceneObject> target);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/audio/SoundCollection.h"
+#include "game/time/LightingManager.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,8 @@ void HouseInteriorTriggerHandler::OnTriggerEnter(engine::Collider& other) {
 void HouseInteriorTriggerHandler::OnTriggerLeave(engine::Collider& other) {
     if (!other.Owner().CompareTag(kPlayerTag) || !currentHouse) return;
     currentHouse->DeActivateHouse();
+    // Out of the house the suspense gives way to the music of the time of day.
+    LightingManager::RaiseCurrentTimeEvent();
 }
 
 }  // namespace game

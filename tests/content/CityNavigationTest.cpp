@@ -2,8 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAreas.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "game/frame/SingletonManager.h"
 #include "game/npc/AISpawner.h"
@@ -56,6 +58,31 @@ TEST_F(CityNavigationTest, SidewalksJoinAcrossTheStreetsOnlyOverTheCrossings) {
         EXPECT_FALSE(std::abs(corner.z) < 3.5f && std::abs(corner.x + 40.0f) < 10.0f)
             << "over the road at " << corner.x << ", " << corner.z;
     }
+}
+
+// The game starts on the bake the build made of the City, and that bake is, byte for byte, the
+// mesh the scene itself builds.
+TEST_F(CityNavigationTest, TheCityLoadsTheBakeOfTheMeshItsSceneBuilds) {
+    engine::LogCapture log;
+    engine_.Scenes().LoadSceneNow("GamePlay");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "loaded from navmesh/City.navmesh"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "navigation mesh is built"));
+    const engine::NavMeshSurface* surface = engine::NavMeshSurface::Find(engine_);
+    ASSERT_NE(surface, nullptr);
+
+    engine::NavMesh built;
+    ASSERT_TRUE(built.Build(engine::NavMeshSurface::CollectSource(engine_.Scenes().ActiveScene(),
+                                                                  surface->sourceRoot.Get()),
+                            surface->settings));
+    EXPECT_EQ(surface->Mesh().PolygonCount(), built.PolygonCount());
+    EXPECT_TRUE(surface->Mesh().Bake().Serialise() == built.Bake().Serialise());
+    engine::NavMeshPath fromBake;
+    engine::NavMeshPath fromBuild;
+    const glm::vec3 from{-64.5f, 0.2f, 5.5f};
+    const glm::vec3 to{40.0f, 0.2f, -5.5f};
+    ASSERT_TRUE(surface->Mesh().CalculatePath(from, to, kWalkMask, fromBake));
+    ASSERT_TRUE(built.CalculatePath(from, to, kWalkMask, fromBuild));
+    EXPECT_EQ(fromBake.corners, fromBuild.corners);
 }
 
 }  // namespace

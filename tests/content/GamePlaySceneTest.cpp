@@ -15,6 +15,7 @@
 #include "game/frame/StorageManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemsManager.h"
+#include "game/time/LightingManager.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseManager.h"
 #include "tests/content/ContentFixture.h"
@@ -53,6 +54,7 @@ TEST_F(GamePlaySceneTest, TheRegistryIsCreatedFirstAndNamesTheSceneManagers) {
     EXPECT_EQ(registry.itemsManager.Get(), engine_.FindObjectOfType<game::ItemsManager>());
     EXPECT_EQ(registry.houseManager.Get(), engine_.FindObjectOfType<game::HouseManager>());
     EXPECT_EQ(registry.inventoryManager.Get(), engine_.FindObjectOfType<game::InventoryManager>());
+    EXPECT_EQ(registry.lightingManager.Get(), engine_.FindObjectOfType<game::LightingManager>());
 }
 
 TEST_F(GamePlaySceneTest, AReloadedGameTakesOverTheRegistryAndKeepsItsIcons) {

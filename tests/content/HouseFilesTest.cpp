@@ -11,7 +11,6 @@
 #include <glm/glm.hpp>
 
 #include "content/ContentTypes.h"
-#include "content/GroundLevels.h"
 #include "content/ItemCatalogue.h"
 #include "engine/anim/Animator.h"
 #include "engine/automation/ObjectPath.h"
@@ -582,11 +581,10 @@ TEST_F(HouseFilesTest, EveryWindowOpensAndCanBeClimbedThrough) {
             bool clear = true;
             for (int frame = 0; frame < 70; ++frame) {
                 Frames(1);
-                const vec3 eye = player->GetTransform().Position() + vec3(0, kPlayerEyeHeight, 0);
                 world.SyncTransforms();
-                for (const auto& hit :
-                     world.OverlapSphere(eye, 0.3f, ~game::InteractionLayer::Mask(),
-                                         engine::TriggerQuery::Ignore)) {
+                for (const auto& hit : world.OverlapSphere(eye->GetTransform().Position(), 0.3f,
+                                                           ~game::InteractionLayer::Mask(),
+                                                           engine::TriggerQuery::Ignore)) {
                     if (hit && hit.Get() != player) clear = false;
                 }
             }

@@ -70,6 +70,32 @@ TEST_F(HousePicturesTest, TheHouseIsDrawnFromWhatShowsOfItsModel) {
     EXPECT_GT(corner.b, 180);
 }
 
+// As in the game's own view, a face shows only from its front: one turned away from the view
+// hides nothing behind it.
+TEST_F(HousePicturesTest, AFaceTurnedAwayFromTheViewIsLeftOut) {
+    for (const bool facing : {false, true}) {
+        SCOPED_TRACE(facing ? "facing the view" : "turned away");
+        engine::SceneObject& root = scene_.CreateObject("House1");
+        auto& house = root.AddComponent<game::HouseHandler>();
+        Part(root, {0.0f, 1.0f, 0.0f}, {6.0f, 2.0f, 4.0f}, {0.9f, 0.1f, 0.1f, 1.0f});
+        // A sheet in front of the house, towards the street the view looks from; its corners
+        // wind to the front along +z, away from the view.
+        engine::Mesh sheet;
+        sheet.SetVertices({{-4.0f, -1.0f, -3.0f}, {4.0f, -1.0f, -3.0f}, {0.0f, 4.0f, -3.0f}});
+        sheet.SetTriangles(facing ? std::vector<std::uint32_t>{0, 2, 1}
+                                  : std::vector<std::uint32_t>{0, 1, 2});
+        scene_.CreateObject("sheet", &root.GetTransform())
+            .AddComponent<engine::MeshRenderer>(
+                std::make_shared<engine::Mesh>(std::move(sheet)),
+                std::make_shared<engine::Material>(glm::vec4(0.1f, 0.1f, 0.9f, 1.0f)));
+        const Picture picture = DrawHousePicture(house);
+        const glm::ivec3 middle = PixelAt(picture, kHousePictureWidth / 2, kHousePictureHeight / 2);
+        EXPECT_EQ(middle.b > middle.r, facing);
+        engine_.Destroy(root);
+        engine_.RunFrame(0.0f);
+    }
+}
+
 // Every house design makes a picture of its own.
 TEST_F(HousePicturesTest, EachHouseFileMakesItsOwnPicture) {
     engine::RegisterEngineTypes(engine_.Types());

@@ -778,3 +778,77 @@ TEST(ProwlScenario, TheJobsDemoAcceptsAJobAtHomeTakesItsItemAndClaimsTheReward) 
 
 }  // namespace
 }  // namespace content::test
+
+namespace content::test {
+namespace {
+
+// At 22:40 in free play, from the City home through the map, into the bedroom, and the bed: the
+// sleep panel takes 22:00 as the target, eight steps up bring it round midnight to 6:00, and
+// "Sleep" runs the night away until 06:00, when the clock goes back to its own pace.
+TEST(ProwlScenario, AtHomeTheBedSleepsTheNightAwayUntilSixInTheMorning) {
+    engine::test::TempFolder folder;
+    std::filesystem::create_directories(folder.File("data"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"),
+                                           json({{"TimeOfDay", 22.0f + 40.0f / 60.0f}}).dump()));
+    // In free play, after the story's mission: its clock runs.
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/prefs.json"),
+                                           json({{"CurrentMission", 1}}).dump()));
+    std::string script = R"({"do": "wait", "seconds": 1.5}
+{"do": "snapshot", "label": "in the city"}
+{"do": "click", "target": "CarExitBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "teleport", "position": [-24.0, 1.2, 2.0], "yaw": 90}
+{"do": "key", "key": "w", "down": true}
+{"do": "wait", "seconds": 1.5}
+{"do": "key", "key": "w", "down": false}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "destinationBtn01"}
+{"do": "wait", "seconds": 1}
+{"do": "teleport", "position": [494.9, 1.2, 3.4], "yaw": 0}
+{"do": "look_at", "target": "Bed"}
+{"do": "wait", "seconds": 0.3}
+{"do": "key", "key": "f"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "panel"}
+)";
+    for (int step = 0; step < 8; ++step)
+        script += R"({"do": "click", "target": "sleepHourUpBtn"}
+)";
+    script += R"({"do": "snapshot", "label": "target"}
+{"do": "click", "target": "sleepBtn"}
+{"do": "wait", "seconds": 0.5}
+{"do": "snapshot", "label": "asleep"}
+{"do": "wait", "seconds": 16}
+{"do": "snapshot", "label": "awake"}
+{"do": "click", "target": "sleepCloseBtn"}
+{"do": "wait", "seconds": 3}
+{"do": "snapshot", "label": "up"}
+{"do": "quit"}
+)";
+    const std::string path = folder.File("sleep.jsonl");
+    ASSERT_EQ(RunProwl(folder, script, path, "GamePlay"), 0);
+    std::map<std::string, json> shots;
+    for (const json& shot : ReadSnapshots(path)) shots[shot.at("label")] = shot;
+    ASSERT_EQ(shots.size(), 6u);
+    const auto clock = [&](const char* label) { return shots.at(label).at("clock"); };
+
+    // A game minute and a half after the saved 22:40.
+    EXPECT_TRUE(Shows(shots.at("in the city"), "22:41")) << shots.at("in the city").at("ui");
+    EXPECT_EQ(clock("in the city").at("text"), "22:41");
+    EXPECT_TRUE(clock("in the city").at("isRun").get<bool>());
+    EXPECT_TRUE(Shows(shots.at("panel"), "22:00")) << shots.at("panel").at("ui");
+    EXPECT_TRUE(Shows(shots.at("panel"), "Sleep"));
+    EXPECT_TRUE(Shows(shots.at("target"), "6:00"));
+    EXPECT_TRUE(clock("asleep").at("isSpeedRun").get<bool>());
+    EXPECT_TRUE(Shows(shots.at("asleep"), "Stop"));
+
+    const float woke = clock("awake").at("time").get<float>();
+    EXPECT_GE(woke, 6.0f);
+    EXPECT_LT(woke, 6.1f) << "the clock went on at its own pace from 06:00";
+    EXPECT_FALSE(clock("awake").at("isSpeedRun").get<bool>());
+    EXPECT_TRUE(Shows(shots.at("awake"), "Sleep"));
+    EXPECT_FALSE(Shows(shots.at("up"), "WAKE ME AT")) << "the panel has closed";
+}
+
+}  // namespace
+}  // namespace content::test

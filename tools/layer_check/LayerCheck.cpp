@@ -97,6 +97,9 @@ std::optional<Place> PlaceOf(std::string_view path) {
         return Place{Kind::Test, 0, "an engine test", ""};
     if (StartsWith(path, "tests/game/") || StartsWith(path, "tests/content/"))
         return Place{Kind::Test, 2, "a game test", ""};
+    // The navigation baker loads the game's scenes at build time, as the app does.
+    if (StartsWith(path, "tools/nav_baker/"))
+        return Place{Kind::Code, 3, "the navigation baker", ""};
     if (StartsWith(path, "tests/tools/") || StartsWith(path, "tools/"))
         return Place{Kind::Tool, 0, "a tool", ""};
     if (StartsWith(path, "bench/")) return Place{Kind::Test, 3, "a benchmark", ""};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -63,6 +66,28 @@ TEST_F(SceneManagerTest, LoadedListenersSeeTheNewScene) {
     engine.Scenes().AddLoadedListener([&](Scene& scene) { seen = scene.Name(); });
     engine.Scenes().LoadSceneNow("Two");
     EXPECT_EQ(seen, "Two");
+}
+
+// The start scene is built from what the check read; every later load reads its files again.
+TEST_F(SceneManagerTest, TheLoadAfterTheContentCheckUsesWhatTheCheckRead) {
+    std::map<std::string, int> reads;
+    for (const char* name : {"Read", "AlsoRead"}) {
+        engine.Scenes().RegisterSceneReader(name, [&reads, name](Engine&) {
+            const int read = ++reads[name];
+            return Result<SceneManager::Builder>(SceneManager::Builder(
+                [read](Scene& scene) { scene.CreateObject("read " + std::to_string(read)); }));
+        });
+    }
+    ASSERT_TRUE(engine.Scenes().CheckContent());
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"Read", 1}, {"AlsoRead", 1}}));
+
+    ASSERT_TRUE(engine.Scenes().LoadSceneNow("Read"));
+    EXPECT_NE(engine.Find("read 1"), nullptr);
+    ASSERT_TRUE(engine.Scenes().LoadSceneNow("AlsoRead"));
+    EXPECT_NE(engine.Find("read 2"), nullptr);
+    ASSERT_TRUE(engine.Scenes().LoadSceneNow("Read"));
+    EXPECT_NE(engine.Find("read 2"), nullptr);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"Read", 2}, {"AlsoRead", 2}}));
 }
 
 TEST_F(SceneManagerTest, ShuttingDownDestroysEverythingWithNotices) {

@@ -244,6 +244,67 @@ TEST_F(RenderTest, FogCoversDistantSurfaces) {
     EXPECT_LT(Pixel(Draw(), kSize / 2, kSize / 2).g, 40);
 }
 
+TEST_F(RenderTest, PointAndSpotLightsLightWhatTheyReachAndNothingElse) {
+    // A white wall facing the camera, 5 m away; no sun and no ambient light.
+    engine.Find("Sun")->GetComponent<Light>()->intensity = 0.0f;
+    renderer->Settings().ambientLight = glm::vec4(0.0f);
+    AddBox({0.0f, 0.0f, 0.5f}, glm::vec4(1.0f), {8.0f, 8.0f, 1.0f});
+    const auto lamp = [this](const glm::vec3& at, LightType type,
+                             const glm::vec4& color) -> Light& {
+        SceneObject& object = engine.Scenes().ActiveScene().CreateObject("Lamp");
+        object.GetTransform().SetPosition(at);
+        Light& light = object.AddComponent<Light>();
+        light.type = type;
+        light.color = color;
+        return light;
+    };
+    // A green bulb a metre in front of the wall's left side, reaching 2 m.
+    lamp({-1.8f, 0.0f, -1.0f}, LightType::Point, {0.0f, 1.0f, 0.0f, 1.0f}).range = 2.0f;
+    // A red spot 4 m out, straight at the wall's right side, in a 16 degree cone.
+    Light& spot = lamp({1.8f, 0.0f, -4.0f}, LightType::Spot, {1.0f, 0.0f, 0.0f, 1.0f});
+    spot.range = 8.0f;
+    spot.spotAngle = 16.0f;
+    spot.innerSpotAngle = 8.0f;
+
+    const Screenshot::Picture picture = Draw();
+    EXPECT_EQ(renderer->Stats().localLights, 2);
+    const glm::u8vec3 bulb = Pixel(picture, 12, 32);
+    EXPECT_GT(bulb.g, 100);
+    EXPECT_LT(bulb.r, 10);
+    const glm::u8vec3 pool = Pixel(picture, 52, 32);
+    EXPECT_GT(pool.r, 100);
+    EXPECT_LT(pool.g, 10);
+    EXPECT_EQ(Pixel(picture, 32, 32), glm::u8vec3(0)) << "beyond the bulb's reach";
+    EXPECT_EQ(Pixel(picture, 52, 19), glm::u8vec3(0)) << "outside the spot's cone";
+
+    spot.SetEnabled(false);
+    EXPECT_LT(Pixel(Draw(), 52, 32).r, 10);
+}
+
+TEST_F(RenderTest, TheSunCastsAShadowWhileItShines) {
+    // A white wall facing the camera, a small box 2 m in front of it, and the sun shining past
+    // the camera's left shoulder, so the box's shadow falls on the wall right of the box.
+    Light& sun = *engine.Find("Sun")->GetComponent<Light>();
+    sun.GetTransform().SetEulerAngles({0.0f, 20.0f, 0.0f});
+    renderer->Settings().ambientLight = glm::vec4(0.2f);
+    AddBox({0.0f, 0.0f, 0.5f}, glm::vec4(1.0f), {8.0f, 8.0f, 1.0f});
+    AddBox({0.0f, 0.0f, -2.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec3(0.6f));
+    const auto onWall = [this](const Screenshot::Picture& picture, float x) {
+        const glm::vec3 pixel = camera->WorldToScreenPoint({x, 0.0f, 0.0f});
+        return Pixel(picture, static_cast<int>(pixel.x), kSize / 2);
+    };
+    const Screenshot::Picture sunny = Draw();
+    EXPECT_GT(renderer->Stats().shadowCasters, 0);
+    EXPECT_LT(onWall(sunny, 0.9f).r, 100) << "in the box's shadow";
+    EXPECT_GT(onWall(sunny, 1.8f).r, 200) << "in the sun";
+    EXPECT_GT(onWall(sunny, -1.2f).r, 200) << "the other side of the box";
+
+    sun.intensity = 0.0f;
+    const Screenshot::Picture dark = Draw();
+    EXPECT_EQ(renderer->Stats().shadowCasters, 0) << "nothing to cast without a sun";
+    EXPECT_EQ(onWall(dark, 0.9f), onWall(dark, 1.8f));
+}
+
 TEST_F(RenderTest, OutlineRimsTheSilhouetteWhileEnabled) {
     MeshRenderer& box = AddBox({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     Outline& outline = box.Owner().AddComponent<Outline>(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));

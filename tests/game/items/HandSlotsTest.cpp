@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/HandSlotsPanel.h"
-#include "content/PlayerTemplate.h"
+#include "content/HandToolModel.h"
 #include "content/UiBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

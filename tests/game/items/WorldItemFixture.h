@@ -14,7 +14,6 @@
 #include "content/ContentTypes.h"
 #include "content/DetailCards.h"
 #include "content/ItemModels.h"
-#include "content/PlayerTemplate.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -138,7 +137,10 @@ protected:
         start.GetTransform().SetPosition({0.0f, 1.1f, 0.0f});
         gameManager_ = &scene.CreateObject("gameManager").AddComponent<GameManager>();
         gameManager_->mainCamObj = &camera;
-        gameManager_->playerTemplate = content::PlayerTemplate();
+        const engine::Result<engine::Template> player =
+            engine::SceneReader::TemplateFile(engine_, "templates/player/Player.json");
+        ASSERT_TRUE(player) << player.Error();
+        gameManager_->playerTemplate = *player;
         gameManager_->playerStartingTrans = &start;
         gameManager_->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
         gameManager_->itemsTypeSP = {"LootIcon", "ToolIcon", "KeyIcon"};

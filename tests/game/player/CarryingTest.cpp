@@ -7,11 +7,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ControllerReader.h"
 #include "game/items/ItemPickAnimationHandler.h"
 #include "game/world/InteractableManager.h"
 #include "tests/game/items/WorldItemFixture.h"
@@ -242,7 +242,9 @@ protected:
     ItemPickAnimationHandlerTest() {
         engine_.GetLifecycle().BeginBatch();
         engine::SceneObject& hands = engine_.Scenes().ActiveScene().CreateObject("Hands");
-        animator_ = &hands.AddComponent<engine::Animator>(content::HandsAnimatorController());
+        const auto controller = engine::ControllerReader::Read("anim/Hands.json");
+        EXPECT_TRUE(controller) << controller.Error();
+        animator_ = &hands.AddComponent<engine::Animator>(controller ? *controller : nullptr);
         hands.AddComponent<ItemPickAnimationHandler>().anim = animator_;
         engine_.GetLifecycle().EndBatch();
     }

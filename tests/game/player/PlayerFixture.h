@@ -8,17 +8,21 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
-#include "content/PlayerTemplate.h"
+#include "content/ContentTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Keyboard.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
@@ -33,6 +37,9 @@ protected:
     static constexpr float kDelta = 1.0f / 60.0f;
 
     PlayerFixture() {
+        engine::RegisterEngineTypes(engine_.Types());
+        game::RegisterGameTypes(engine_.Types());
+        content::RegisterContentTypes(engine_.Types());
         keyboard_.Attach(engine_);
         engine_.Scenes().RegisterScene("PlayerTest",
                                        [this](engine::Scene& scene) { Build(scene); });
@@ -99,7 +106,10 @@ private:
         startPoint.GetTransform().SetPosition(start_);
         auto& manager = scene.CreateObject("gameManager").AddComponent<GameManager>();
         manager.mainCamObj = &camera;
-        manager.playerTemplate = content::PlayerTemplate();
+        const engine::Result<engine::Template> player =
+            engine::SceneReader::TemplateFile(engine_, "templates/player/Player.json");
+        ASSERT_TRUE(player) << player.Error();
+        manager.playerTemplate = *player;
         manager.playerStartingTrans = &startPoint;
         registry.gameManager = &manager;
     }

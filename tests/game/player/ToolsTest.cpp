@@ -5,10 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "content/PlayerTemplate.h"
+#include "content/HandToolModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/frame/InventoryItem.h"
 #include "game/items/ItemsManager.h"
@@ -197,6 +198,22 @@ TEST_F(ToolsTest, TheFlashLightIsLitOnEveryEquipAndTogglesWithTheToolButton) {
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, torch);
     EXPECT_TRUE(again->isLightOn && again->lightObj->ActiveSelf());
+}
+
+TEST_F(ToolsTest, TheFlashLightShinesWhereThePlayerLooks) {
+    Bag().ShowItemInHand("FlashLight");
+    auto* torch = dynamic_cast<ToolFlashLight*>(display->currentToolAction.Get());
+    ASSERT_NE(torch, nullptr);
+    const engine::Light* light = torch->lightObj->GetComponent<engine::Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->type, engine::LightType::Spot);
+    const glm::vec3 targets[] = {{3.0f, 0.5f, 6.0f}, {-4.0f, 2.5f, 2.0f}};
+    for (const glm::vec3& target : targets) {
+        Controller().LookTowards(Player().GetTransform().Position() + target);
+        Frames(2);
+        const glm::vec3 view = Controller().virtualCam->GetTransform().Forward();
+        EXPECT_GT(glm::dot(light->Direction(), view), 0.999f);
+    }
 }
 
 TEST_F(ToolsTest, AHeldToolSitsInTheFistAndIsDrawnWithTheArms) {

@@ -11,7 +11,6 @@
 
 #include "content/ContentTypes.h"
 #include "content/DetailCards.h"
-#include "content/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioDevice.h"
@@ -23,6 +22,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/EngineTypes.h"
+#include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
@@ -70,7 +70,10 @@ protected:
         start.GetTransform().SetPosition({0.0f, kStandY, 0.0f});
         gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
         gameManager->mainCamObj = camera;
-        gameManager->playerTemplate = content::PlayerTemplate();
+        const engine::Result<engine::Template> player =
+            engine::SceneReader::TemplateFile(engine, "templates/player/Player.json");
+        ASSERT_TRUE(player) << player.Error();
+        gameManager->playerTemplate = *player;
         gameManager->playerStartingTrans = &start;
         gameManager->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
         gameManager->houseItemDetailsCanvasTemplate = content::HouseItemDetailsCardTemplate();
