@@ -118,7 +118,7 @@ protected:
 };
 
 // The story's list as shipped: every reference found, the first mission begun at the wheel, and
-// every task type but the sleep panel's played somewhere in it, with one fail zone.
+// every task type of both catalogues played somewhere in it, with one fail zone.
 TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTaskTypeUsed) {
     engine::LogCapture log;
     LoadGame(0);
@@ -151,7 +151,7 @@ TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTas
           "Task_ItemPickWithoutInstantiate", "Task_LocationIconEnableForMissionItem",
           "Task_LocationIconStatus", "Task_OnToolEquipAction", "Task_PickupItem",
           "Task_PlayerPositionSet", "Task_ReachLocation", "Task_ScreenFade",
-          "Task_TimeStatusChangeer",
+          "Task_SleepPnlCloseAction", "Task_TimeStatusChangeer",
           // The button lessons.
           "Task_ShowTutorialOnButton", "Task_WaitUntilButtonPressed", "Task_BreakWindowBtnTutorial",
           "Task_CrouchBtnTutorialEnable", "Task_GotoPawnShopBtnTutorial",

@@ -106,8 +106,8 @@ std::map<std::string, std::vector<json>> PlayInFreePlay(engine::test::TempFolder
                                                         const std::string& script) {
     std::map<std::string, std::vector<json>> shots;
     engine::test::UseCrowbarSave(folder);
-    EXPECT_TRUE(engine::Files::WriteAtomic(folder.File("data/prefs.json"),
-                                           R"({"CurrentMission": 1000})"));
+    EXPECT_TRUE(
+        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1000})"));
     const std::string scriptPath = folder.File("play.jsonl");
     const std::string snapshotsPath = folder.File("snapshots.jsonl");
     EXPECT_TRUE(engine::Files::WriteAtomic(scriptPath, script));
