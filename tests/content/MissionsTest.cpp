@@ -128,7 +128,7 @@ TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTas
     const game::MissionManager& manager = *Registry().missionManager;
     ASSERT_GE(manager.missions.size(), 6u);
     EXPECT_TRUE(manager.missions[0].missionParentObj->ActiveSelf());
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Starting Task: At the kerb"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Starting Task: Fade in"));
 
     std::set<std::string> used;
     for (const game::Mission& mission : manager.missions) {
@@ -354,7 +354,7 @@ TEST_P(FailZone, OpensTheCheckpointPanelWhoseButtonReloadsTheGameAndRestartsTheM
     log.Clear();
     RunFrame();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Mission Start: 0"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Starting Task: At the kerb"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Starting Task: Fade in"));
     EXPECT_EQ(Registry().missionManager->missionHandler->CurrentTaskIndex(), 0);
     EXPECT_EQ(prefs_.GetInt("CurrentMission", -1), 0);
 }

@@ -618,10 +618,10 @@ TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectan
 }
 
 // The shipped tutorial demo from a fresh folder, the whole story with the controls alone: the new
-// game at the wheel with an empty bag, the crowbar off the pavement, the cottage's window, the pot
-// and the TV in the pickup's bed, the drive home, Eddie's counter, the map home and the tool
-// shop's lock pick, Mick's job and its claim, and Sal's shop; then free play, where the houses
-// have residents.
+// game at the wheel with an empty bag, the crowbar and the lantern off the pavement, the cottage's
+// window, the pot and the TV in the pickup's bed, the drive home, Eddie's counter, the map home and
+// the tool shop's lock pick, Mick's job and its claim, a sleep, and Sal's shop; then free play,
+// where the houses have residents.
 TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     engine::test::TempFolder folder;
     const DemoRun demo = PlayDemo(folder, "tutorial");
@@ -635,7 +635,7 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
          "Mission complete: Mick's job; missions done: 5",
          "Mission complete: Payday; missions done: 6", "Mission complete: Square; missions done: 7",
          "Sold Lantern for $22", "Sold TV for $180", "At the tool shop: Simple Lock Pick",
-         "Reward claimed; coin total: 302"});
+         "Reward claimed; coin total: 302", "Sleeping till 22:00"});
     EXPECT_NE(demo.printed.find("Sal: Sal here. You owe me two grand"), std::string::npos)
         << demo.printed;
 
@@ -667,6 +667,8 @@ TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     EXPECT_EQ(shots.at("square with sal").at("cutscene"), "SquareWithSal");
     EXPECT_EQ(shots.at("square with sal").at("scene"), "GamePlay");
 
+    EXPECT_EQ(shots.at("slept").at("mission"), mission(5, "Sleep", 4))
+        << "the lesson waits for the sleep panel to close";
     const json& free = shots.at("free play");
     EXPECT_TRUE(free.at("mission").is_null()) << free.at("mission");
     EXPECT_EQ(free.at("prefs").at("CurrentMission"), 7);
@@ -790,9 +792,9 @@ TEST(ProwlScenario, AtHomeTheBedSleepsTheNightAwayUntilSixInTheMorning) {
     std::filesystem::create_directories(folder.File("data"));
     ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"),
                                            json({{"TimeOfDay", 22.0f + 40.0f / 60.0f}}).dump()));
-    // In free play, after the story's mission: its clock runs.
+    // In free play, past the story: the clock runs.
     ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/prefs.json"),
-                                           json({{"CurrentMission", 1}}).dump()));
+                                           json({{"CurrentMission", 1000}}).dump()));
     std::string script = R"({"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "in the city"}
 {"do": "click", "target": "CarExitBtn"}
