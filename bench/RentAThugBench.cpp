@@ -5,7 +5,6 @@
 
 #include "bench/BenchGame.h"
 #include "content/HousePictures.h"
-#include "content/RentAThugPanel.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneReader.h"
 #include "game/world/HouseHandler.h"
@@ -16,13 +15,13 @@ using bench::BenchGame;
 using bench::FreshFolder;
 
 // Reading and checking the job board's file (the board, its row template, the jobs with their
-// twelve spoken clips), building nothing: what each load of the gameplay scene spends on it,
-// twice (the scene's files are checked first, then the board is built).
+// twelve spoken clips), building nothing: what each read of the gameplay scene's files spends on
+// it (the display's computer places the board).
 void BM_ReadRentAThugJobs(benchmark::State& state) {
     BenchGame game(FreshFolder("jobs-read"));
     for (auto _ : state) {
         engine::Result<engine::Template> board =
-            engine::SceneReader::TemplateFile(game.GetEngine(), content::kRentAThugJobsFile);
+            engine::SceneReader::TemplateFile(game.GetEngine(), "missions/RentAThugJobs.json");
         benchmark::DoNotOptimize(board);
     }
 }

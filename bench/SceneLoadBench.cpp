@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/UiBuilder.h"
 #include "content/ContentScenes.h"
 #include "content/ContentTypes.h"
 #include "content/SoundCatalogue.h"
-#include "content/UiBuilder.h"
-#include "content/UiPalette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -30,12 +29,12 @@
 // the measure).
 namespace {
 
-using content::kAccentColor;
-using content::kDimTextColor;
-using content::UiBuilder;
+using bench::UiBuilder;
 
 using Layout = UiBuilder::Layout;
 
+const glm::vec4 kAccentColor{0.95f, 0.7f, 0.2f, 1.0f};
+const glm::vec4 kDimTextColor{0.75f, 0.77f, 0.8f, 1.0f};
 const glm::vec4 kScreenColor{0.05f, 0.06f, 0.08f, 1.0f};
 const glm::vec4 kShadeColor{0.0f, 0.0f, 0.0f, 0.7f};
 const glm::vec4 kWindowColor{0.15f, 0.16f, 0.2f, 1.0f};

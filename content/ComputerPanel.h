@@ -15,8 +15,9 @@ namespace content {
 // under them the tool shop "computerThiefToolPanelHandler" (the scrolling list of tools with
 // their prices on the left; the chosen tool's preview, name, price, status line, coin counter
 // and BUY NOW button on the right), the rent-a-thug board "rentAThugPnl", the shared
-// "comingSoonPnl" and the black-bay panel "computerBlackBayPanelHandler", all hidden. The preview
-// shows the inspection camera's picture when the scene's display has one, with the tool's icon in a
+// "comingSoonPnl" and the black-bay panel "computerBlackBayPanelHandler", all hidden
+// (templates/ui/Computer.json, its rows templates/ui/ComputerToolRow.json). The preview shows
+// the inspection camera's picture when the scene's display has one, with the tool's icon in a
 // corner; otherwise the icon large.
 game::ComputerPanelHandler& BuildComputerPanel(engine::Scene& scene,
                                                engine::SceneObject& hudCanvas);

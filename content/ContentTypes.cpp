@@ -2,32 +2,32 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "content/AdsPackage.h"
 #include "content/BuildingBlocks.h"
 #include "content/CarMeshes.h"
 #include "content/CityMeshes.h"
 #include "content/DayLightingPreset.h"
-#include "content/DetailCards.h"
 #include "content/FurnitureMeshes.h"
 #include "content/GridTexture.h"
 #include "content/HouseGenerators.h"
+#include "content/HousePictures.h"
+#include "content/InspectionPicture.h"
 #include "content/ItemCatalogue.h"
+#include "content/ItemIcons.h"
+#include "content/KeyboardOrTouch.h"
+#include "content/LocationIcons.h"
 #include "content/PawnShopMeshes.h"
 #include "content/PeopleGenerators.h"
-#include "content/PlayerHud.h"
+#include "content/PlainFaces.h"
 #include "content/SoundCatalogue.h"
-#include "engine/core/Log.h"
+#include "content/TypeIcons.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/ContentFolder.h"
-#include "game/frame/GameManager.h"
-#include "game/frame/SingletonManager.h"
 #include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
-#include "game/services/AdTimerScript.h"
-#include "game/ui/CanvasManager.h"
 
 namespace content {
 namespace {
@@ -43,22 +43,50 @@ void AddFiller(engine::TypeRegistry& types, std::string name, Filler fill) {
         });
 }
 
-void FillPlayerHud(engine::SceneObject& object) {
-    auto* canvas = object.GetComponent<game::CanvasManager>();
-    auto* manager = object.GetScene().FindObjectOfType<game::GameManager>(true);
-    if (!canvas || !manager) {
-        engine::Log::Error(
-            "The display needs a CanvasManager on '{}' and a GameManager in the scene",
-            object.Name());
-        return;
-    }
-    manager->fpsUIDrag = BuildPlayerHud(object.GetScene(), manager, *canvas);
+using Sprites = engine::Result<std::vector<engine::GeneratedSprite>>;
+constexpr auto kColour = engine::ValueKind::Colour;
+
+// A square picture `side` pixels a side, for a generator that checks its size.
+Sprites OneSprite(const std::string& name, int side, std::vector<std::uint8_t> rgba) {
+    if (side < 1) return Sprites::Fail("side must be 1 or more");
+    return Sprites({{name, side, side, std::move(rgba)}});
 }
 
-void FillAdTimer(engine::SceneObject& object) {
-    game::AdTimerScript& timer = BuildAdTimer(object.GetScene());
-    if (auto* registry = object.GetComponent<game::SingletonManager>())
-        registry->adTimerScript = &timer;
+void RegisterSpriteGenerators(engine::TypeRegistry& types) {
+    const glm::vec4 white(1.0f);
+    // One colour, drawn untinted: the faces of buttons, rows and slots, chosen and not.
+    types.AddSpriteGenerator(
+        "PlainFace", {engine::MakeParam("color", white, kColour), engine::MakeParam("side", 64)},
+        [](const engine::GeneratorArgs& args, const std::string& name) {
+            const int side = args.Get<int>("side");
+            return OneSprite(name, side, DrawPlainFace(args.Get<glm::vec4>("color"), side));
+        });
+    types.AddSpriteGenerator("RoundedFace",
+                             {engine::MakeParam("color", white, kColour),
+                              engine::MakeParam("side", 64), engine::MakeParam("corner", 14.0f)},
+                             [](const engine::GeneratorArgs& args, const std::string& name) {
+                                 const int side = args.Get<int>("side");
+                                 return OneSprite(name, side,
+                                                  DrawRoundedFace(args.Get<glm::vec4>("color"),
+                                                                  side, args.Get<float>("corner")));
+                             });
+    // White with a soft edge, for the images that tint it.
+    types.AddSpriteGenerator("Disc", {engine::MakeParam("side", 128)},
+                             [](const engine::GeneratorArgs& args, const std::string& name) {
+                                 const int side = args.Get<int>("side");
+                                 return OneSprite(name, side, DrawDisc(side));
+                             });
+    // Sets under names of their own, which the game's code looks up.
+    types.AddSpriteGenerator("ItemIcons", {}, [](const engine::GeneratorArgs&, const std::string&) {
+        return Sprites(DrawItemIcons());
+    });
+    types.AddSpriteGenerator("TypeIcons", {}, [](const engine::GeneratorArgs&, const std::string&) {
+        return Sprites(DrawTypeIcons());
+    });
+    types.AddSpriteGenerator("LocationIcons", {},
+                             [](const engine::GeneratorArgs&, const std::string&) {
+                                 return Sprites(DrawLocationIcons());
+                             });
 }
 
 }  // namespace
@@ -114,17 +142,42 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
                     item->SetValues(object.Name(), false, record);
             });
         });
-    // The advertising, remote-settings and analytics managers with the advert cards.
-    AddFiller(types, "AdsPackageGroup", FillAdsPackageGroup);
-    // The display and its panels, built into the canvas manager on its object.
-    AddFiller(types, "PlayerHud", FillPlayerHud);
-    // The ad-break timer with its panel, given to the registry on its object.
-    AddFiller(types, "AdTimer", FillAdTimer);
+    // The inspection camera's picture of the chosen item under its icon, where there is one.
+    types.AddObjectGenerator(
+        "InspectionPicture",
+        {engine::MakeParam("picture", std::string("itemPicture")),
+         engine::MakeParam("icon", std::string("itemIconImg")),
+         engine::MakeParam("cornerAnchor", glm::vec2(0.0f, 1.0f)),
+         engine::MakeParam("cornerPosition", glm::vec2(80.0f, -80.0f)),
+         engine::MakeParam("cornerSize", glm::vec2(120.0f))},
+        [](const engine::GeneratorArgs& args, engine::Engine&) {
+            return engine::Result<Filler>(
+                [picture = args.Get<std::string>("picture"), icon = args.Get<std::string>("icon"),
+                 anchor = args.Get<glm::vec2>("cornerAnchor"),
+                 position = args.Get<glm::vec2>("cornerPosition"),
+                 size = args.Get<glm::vec2>("cornerSize")](engine::SceneObject& area) {
+                    AddInspectionPicture(area, picture, icon, anchor, position, size);
+                });
+        });
+    // Where a keyboard works a screen, the screen says so and leaves out its touch controls.
+    types.AddObjectGenerator(
+        "KeyboardText",
+        {engine::MakeParam("keyboard", std::string()), engine::MakeParam("touch", std::string())},
+        [](const engine::GeneratorArgs& args, engine::Engine&) {
+            return engine::Result<Filler>(
+                [keyboard = args.Get<std::string>("keyboard"),
+                 touch = args.Get<std::string>("touch")](engine::SceneObject& object) {
+                    ChooseKeyboardText(object, keyboard, touch);
+                });
+        });
+    AddFiller(types, "TouchOnly", KeepForTouchOnly);
+    // The pictures of the scene's houses, for the job board's rows.
+    AddFiller(types, "HousePictures", [](engine::SceneObject& board) {
+        ProvideHousePictures(board.GetEngine(), board.GetScene());
+    });
+    RegisterSpriteGenerators(types);
     // The clock's day of light, sky and fog colours.
     AddFiller(types, "DayLightingPreset", FillDayLightingPreset);
-    // Built by code until they are files: the floating cards.
-    types.AddTemplate(ItemDetailsCardTemplate());
-    types.AddTemplate(HouseItemDetailsCardTemplate());
 }
 
 }  // namespace content

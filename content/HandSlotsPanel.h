@@ -10,11 +10,10 @@ class InHandInventoryHandlerNew;
 
 namespace content {
 
-// The hand quick slots on the HUD: the hand-slot button "handInventoryImg" that opens the strip,
-// the use-tool button "selectedToolBtnObj" with the chosen item's icon "selectedToolImg", and the
-// strip "inHandInventoryHandler" of three slots (frame, icon, button each) with its close
-// button, hidden at start. The buttons call the scene's CanvasManager, whose hand-slot fields
-// are set here; it must exist already.
+// The hand quick-slot strip "inHandInventoryHandler" (templates/ui/HandSlots.json) under
+// `hudCanvas`, hidden at start: a line saying what a tap does, three slots (frame, icon,
+// button each) and the close button, which calls the scene's CanvasManager. The display's
+// buttons that open it and use the chosen tool are the display's own (templates/ui/HUD.json).
 game::InHandInventoryHandlerNew& BuildHandSlotsPanel(engine::Scene& scene,
                                                      engine::SceneObject& hudCanvas);
 

@@ -5,21 +5,18 @@
 #include <glm/vec2.hpp>
 
 namespace engine {
-class Image;
-class Scene;
 class SceneObject;
 }  // namespace engine
 
 namespace content {
 
-class UiBuilder;
-
-// Fills `area` with the inspection camera's picture of the chosen item (an image named
-// `pictureName`) and puts the item's icon "itemIconImg" in its top-left corner. Where the scene's
-// display has no such picture, the icon stands alone, `fallbackSize` units square, at
-// `fallbackCentre` from the area's middle. Returns the icon.
-engine::Image& AddInspectionPicture(UiBuilder& ui, engine::Scene& scene, engine::SceneObject& area,
-                                    const std::string& pictureName, float fallbackSize,
-                                    glm::vec2 fallbackCentre);
+// Where the inspection camera draws into a texture (the scene display's inventoryCam), fills
+// `area` with its picture of the chosen item, an image named `pictureName` under the item's
+// icon, the child `iconName`, which moves to a corner: `cornerAnchor` of the area, `cornerPosition`
+// from it, `cornerSize` large. Without such a camera the icon stays as the file placed it. The
+// object generator "InspectionPicture".
+void AddInspectionPicture(engine::SceneObject& area, const std::string& pictureName,
+                          const std::string& iconName, glm::vec2 cornerAnchor,
+                          glm::vec2 cornerPosition, glm::vec2 cornerSize);
 
 }  // namespace content

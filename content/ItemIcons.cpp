@@ -6,8 +6,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/SpriteAtlas.h"
-
 namespace content {
 namespace {
 
@@ -394,14 +392,13 @@ std::vector<std::uint8_t> DrawItemIcon(HouseItemType type) {
     return painter.Finish();
 }
 
-bool AddItemIcons(engine::SpriteAtlas& atlas) {
-    bool added = true;
+std::vector<engine::GeneratedSprite> DrawItemIcons() {
+    std::vector<engine::GeneratedSprite> icons;
     for (int value = 0; value <= static_cast<int>(HouseItemType::Telephone); ++value) {
         const auto type = static_cast<HouseItemType>(value);
-        added = atlas.Add(ItemIconName(type), kItemIconSize, kItemIconSize, DrawItemIcon(type)) &&
-                added;
+        icons.push_back({ItemIconName(type), kItemIconSize, kItemIconSize, DrawItemIcon(type)});
     }
-    return added;
+    return icons;
 }
 
 }  // namespace content

@@ -6,9 +6,7 @@
 
 #include "game/items/HouseItemType.h"
 
-namespace engine {
-class SpriteAtlas;
-}
+#include "engine/core/TypeRegistry.h"
 
 namespace content {
 
@@ -22,8 +20,7 @@ inline constexpr int kItemIconSize = 64;
 // outline, on a transparent ground. Empty for a value outside the item list.
 [[nodiscard]] std::vector<std::uint8_t> DrawItemIcon(game::HouseItemType type);
 
-// Adds every item's icon to `atlas` under ItemIconName; the caller packs it. False (logged by
-// the atlas) when one cannot be added, for instance because it is there already.
-bool AddItemIcons(engine::SpriteAtlas& atlas);
+// Every item's icon under ItemIconName: the sprite generator "ItemIcons".
+[[nodiscard]] std::vector<engine::GeneratedSprite> DrawItemIcons();
 
 }  // namespace content

@@ -7,9 +7,6 @@
 
 #include <glm/glm.hpp>
 
-#include "content/LocationPickerPanel.h"
-#include "engine/render/SpriteAtlas.h"
-
 namespace content {
 namespace {
 
@@ -139,10 +136,10 @@ std::vector<Layer> PawnShop() {
 
 }  // namespace
 
-bool AddLocationIcons(engine::SpriteAtlas& atlas) {
-    return atlas.Add(kHomeLocationSprite, kWidth, kHeight, Draw(Home())) &&
-           atlas.Add(kCityLocationSprite, kWidth, kHeight, Draw(City())) &&
-           atlas.Add(kPawnShopLocationSprite, kWidth, kHeight, Draw(PawnShop()));
+std::vector<engine::GeneratedSprite> DrawLocationIcons() {
+    return {{kHomeLocationSprite, kWidth, kHeight, Draw(Home())},
+            {kCityLocationSprite, kWidth, kHeight, Draw(City())},
+            {kPawnShopLocationSprite, kWidth, kHeight, Draw(PawnShop())}};
 }
 
 }  // namespace content

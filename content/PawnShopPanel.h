@@ -15,8 +15,8 @@ namespace content {
 // of the player's stacks on the left (name, count, price of the whole stack per row), the
 // chosen stack's preview, name and unit price on the right, and the big sell button under it.
 // The preview is the inspection camera's picture when the scene's display has one that draws
-// into a texture, else the item's icon. Rows use the bag screen's row faces, which the bag
-// screen puts into the atlas: build it too.
+// into a texture, else the item's icon. The screen and its rows are templates/ui/PawnShop.json
+// and templates/ui/PawnShopRow.json.
 game::PawnShopUIHandler& BuildPawnShopPanel(engine::Scene& scene, engine::SceneObject& hudCanvas);
 
 }  // namespace content

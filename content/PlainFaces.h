@@ -1,23 +1,21 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
+#include <vector>
 
-namespace engine {
-class Engine;
-}
+#include <glm/vec4.hpp>
 
 namespace content {
 
-// A one-colour square picture for button and row faces, drawn untinted so the chosen face reads
-// at once.
-struct PlainFace {
-    const char* name;
-    std::array<std::uint8_t, 4> rgba;
-};
+// Plain pictures for the faces of buttons, rows and slots, drawn untinted so a chosen face reads
+// at once, as RGBA rows from the top; `colour` runs from 0 to 1.
 
-// Adds the faces to the scene's atlas and packs it, once: a reloaded scene finds them there.
-void ProvidePlainFaces(engine::Engine& engine, std::span<const PlainFace> faces);
+// A square `side` pixels a side.
+[[nodiscard]] std::vector<std::uint8_t> DrawPlainFace(const glm::vec4& colour, int side);
+// The same with its corners rounded to `corner` pixels.
+[[nodiscard]] std::vector<std::uint8_t> DrawRoundedFace(const glm::vec4& colour, int side,
+                                                        float corner);
+// A white disc with a soft edge filling the square, for images to tint.
+[[nodiscard]] std::vector<std::uint8_t> DrawDisc(int side);
 
 }  // namespace content

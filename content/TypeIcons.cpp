@@ -8,8 +8,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/SpriteAtlas.h"
-
 namespace content {
 namespace {
 
@@ -144,13 +142,11 @@ std::vector<std::uint8_t> DrawTypeIcon(ItemType type) {
     return pixels;
 }
 
-bool AddTypeIcons(engine::SpriteAtlas& atlas) {
-    bool added = true;
-    for (const ItemType type : kTypes) {
-        added = atlas.Add(TypeIconName(type), kTypeIconSize, kTypeIconSize, DrawTypeIcon(type)) &&
-                added;
-    }
-    return added;
+std::vector<engine::GeneratedSprite> DrawTypeIcons() {
+    std::vector<engine::GeneratedSprite> icons;
+    for (const ItemType type : kTypes)
+        icons.push_back({TypeIconName(type), kTypeIconSize, kTypeIconSize, DrawTypeIcon(type)});
+    return icons;
 }
 
 }  // namespace content

@@ -6,9 +6,7 @@
 
 #include "game/frame/ItemType.h"
 
-namespace engine {
-class SpriteAtlas;
-}
+#include "engine/core/TypeRegistry.h"
 
 namespace content {
 
@@ -26,8 +24,7 @@ inline constexpr int kTypeIconSize = 64;
 // outside ItemType.
 [[nodiscard]] std::vector<std::uint8_t> DrawTypeIcon(game::ItemType type);
 
-// Adds the three badges to `atlas` under TypeIconName; the caller packs it. False (logged by the
-// atlas) when one cannot be added, for instance because it is there already.
-bool AddTypeIcons(engine::SpriteAtlas& atlas);
+// The three badges under TypeIconName: the sprite generator "TypeIcons".
+[[nodiscard]] std::vector<engine::GeneratedSprite> DrawTypeIcons();
 
 }  // namespace content

@@ -1,13 +1,47 @@
 #include "engine/core/SceneValue.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
+Component* LinkScope::OfSceneType(const ObjectLink& link) const {
+    Engine& engine = holder.GetEngine();
+    const TypeInfo* type = engine.Types().Find(link.sceneType);
+    Component* found = nullptr;
+    const auto search = [&](const Scene& scene) {
+        scene.ForEachObject(
+            [&](SceneObject& object) {
+                for (const auto& component : object.Components()) {
+                    if (component->IsAlive() && type->cast(*component)) {
+                        found = component.get();
+                        break;
+                    }
+                }
+                return found == nullptr;
+            },
+            true);
+    };
+    // The objects that survive scene loads come last, as for a script's targets.
+    if (type) search(holder.GetScene());
+    if (type && !found && &holder.GetScene() != &engine.Scenes().PersistentScene())
+        search(engine.Scenes().PersistentScene());
+    if (!found)
+        Log::Warning("'{}': the scene '{}' has no {}; the reference is empty", holder.Name(),
+                     holder.GetScene().Name(), link.sceneType);
+    return found;
+}
+
 SceneObject* LinkScope::Object(const ObjectLink& link) const {
     if (link.empty) return nullptr;
+    if (!link.sceneType.empty()) {
+        Component* component = OfSceneType(link);
+        return component ? &component->Owner() : nullptr;
+    }
     if (!link.scenePath.empty()) {
         SceneObject* found = holder.GetScene().FindPath(link.scenePath, true);
         if (!found)
@@ -37,10 +71,17 @@ SceneObject* LinkScope::Object(const ObjectLink& link) const {
 }
 
 Component* LinkScope::ComponentOf(const ObjectLink& link) const {
+    if (!link.empty && !link.sceneType.empty()) return OfSceneType(link);
     SceneObject* object = Object(link);
     if (!object || link.component < 0) return nullptr;
+    int at = link.component;
+    // The stand-in is not among the root's own components, which follow it one place earlier.
+    if (standIn && object == standIn->root && at >= standIn->index) {
+        if (at == standIn->index) return standIn->component;
+        --at;
+    }
     const auto& components = object->Components();
-    const auto index = static_cast<std::size_t>(link.component);
+    const auto index = static_cast<std::size_t>(at);
     return index < components.size() ? components[index].get() : nullptr;
 }
 

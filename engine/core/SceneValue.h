@@ -31,6 +31,10 @@ struct ObjectLink {
     // of the file itself: the object's path, looked up among all of that scene's objects when the
     // field is set (a component reference then takes the object's first fitting component).
     std::string scenePath;
+    // Set instead for a reference to the first component of this registered type in that scene
+    // (inactive objects too), wherever it is, else among the objects that survive scene loads:
+    // a panel's link to the display that shows it.
+    std::string sceneType;
 
     // While the file is read: the path as written and the file whose objects it names. Cleared
     // (context -1) once resolved.
@@ -41,11 +45,21 @@ struct ObjectLink {
     [[nodiscard]] bool Pending() const { return context >= 0; }
 };
 
+// A component the code made that takes the place of one component of a template's root: the
+// file's links to that component reach it.
+struct StandIn {
+    const SceneObject* root = nullptr;
+    // The component's index among those the file gives the root.
+    int index = -1;
+    Component* component = nullptr;
+};
+
 // The objects a link is followed among: the holder, and the roots built together with it; for a
 // link to the scene, the holder's scene.
 struct LinkScope {
     SceneObject& holder;
     const std::vector<SceneObject*>& roots;
+    const StandIn* standIn = nullptr;
 
     // Null, with a warning, for a scene link that matches no object of the holder's scene.
     [[nodiscard]] SceneObject* Object(const ObjectLink& link) const;
@@ -55,6 +69,10 @@ struct LinkScope {
     [[nodiscard]] Component* SceneComponent(const ObjectLink& link,
                                             const std::function<bool(const Component&)>& fits,
                                             std::string_view what) const;
+
+private:
+    // Null, with a warning, when the holder's scene has no component of the link's type.
+    [[nodiscard]] Component* OfSceneType(const ObjectLink& link) const;
 };
 
 // A scene-bound listener as written: the target component, the method and a fixed argument.

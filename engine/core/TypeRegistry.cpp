@@ -53,12 +53,17 @@ TypeInfo& TypeRegistry::Enter(std::string name, std::type_index type) {
 
 void TypeRegistry::AddMeshGenerator(std::string name, std::vector<GeneratorParam> params,
                                     GeneratorInfo::MeshMaker make) {
-    meshGenerators_[name] = {name, std::move(params), std::move(make), {}};
+    meshGenerators_[name] = {name, std::move(params), std::move(make), {}, {}};
 }
 
 void TypeRegistry::AddObjectGenerator(std::string name, std::vector<GeneratorParam> params,
                                       GeneratorInfo::ObjectMaker make) {
-    objectGenerators_[name] = {name, std::move(params), {}, std::move(make)};
+    objectGenerators_[name] = {name, std::move(params), {}, std::move(make), {}};
+}
+
+void TypeRegistry::AddSpriteGenerator(std::string name, std::vector<GeneratorParam> params,
+                                      GeneratorInfo::SpriteMaker make) {
+    spriteGenerators_[name] = {name, std::move(params), {}, {}, std::move(make)};
 }
 
 void TypeRegistry::AddTemplate(Template source) {
@@ -165,6 +170,14 @@ const GeneratorInfo* TypeRegistry::FindObjectGenerator(std::string_view name) co
     return FindIn(objectGenerators_, name);
 }
 
+const GeneratorInfo* TypeRegistry::FindSpriteGenerator(std::string_view name) const {
+    return FindIn(spriteGenerators_, name);
+}
+
+std::vector<const GeneratorInfo*> TypeRegistry::SpriteGenerators() const {
+    return AllOf(spriteGenerators_);
+}
+
 std::vector<const GeneratorInfo*> TypeRegistry::MeshGenerators() const {
     return AllOf(meshGenerators_);
 }
@@ -227,7 +240,9 @@ std::string TypeRegistry::Describe(const ValueType& type) const {
         case ValueKind::Record:
             return NameOf(type.target);
         case ValueKind::List:
-            return "list of " + Describe(*type.element);
+            return type.length >= 0
+                       ? fmt::format("list of {} {}", type.length, Describe(*type.element))
+                       : "list of " + Describe(*type.element);
     }
     return "?";
 }

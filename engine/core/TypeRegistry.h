@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -85,18 +86,31 @@ private:
     std::map<std::string, SceneValue, std::less<>> values_;
 };
 
+// A picture a sprite generator draws: `width` * `height` RGBA pixels, rows from the top.
+struct GeneratedSprite {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
 // Code that data refers to by name: a mesh generator makes a mesh from its parameters; an
 // object generator checks its parameters (and what they name) when the file is read, and hands
-// back what adds the generated parts to the object when it is built.
+// back what adds the generated parts to the object when it is built; a sprite generator draws
+// the pictures of one entry of a theme's sprites, either one named as the entry or a set under
+// names of its own.
 struct GeneratorInfo {
     using MeshMaker = std::function<Result<std::shared_ptr<Mesh>>(const GeneratorArgs&)>;
     using ObjectFiller = std::function<void(SceneObject&)>;
     using ObjectMaker = std::function<Result<ObjectFiller>(const GeneratorArgs&, Engine&)>;
+    using SpriteMaker = std::function<Result<std::vector<GeneratedSprite>>(
+        const GeneratorArgs&, const std::string& entry)>;
 
     std::string name;
     std::vector<GeneratorParam> params;
     MeshMaker mesh;
     ObjectMaker object;
+    SpriteMaker sprite;
 };
 
 // The table of what scene files can say: component types with their creation, scene-set fields
@@ -131,6 +145,8 @@ public:
                           GeneratorInfo::MeshMaker make);
     void AddObjectGenerator(std::string name, std::vector<GeneratorParam> params,
                             GeneratorInfo::ObjectMaker make);
+    void AddSpriteGenerator(std::string name, std::vector<GeneratorParam> params,
+                            GeneratorInfo::SpriteMaker make);
     // A template built by code, for template fields to name until it moves into a file.
     void AddTemplate(Template source);
 
@@ -151,8 +167,10 @@ public:
     [[nodiscard]] std::vector<const EnumInfo*> Enums() const;
     [[nodiscard]] const GeneratorInfo* FindMeshGenerator(std::string_view name) const;
     [[nodiscard]] const GeneratorInfo* FindObjectGenerator(std::string_view name) const;
+    [[nodiscard]] const GeneratorInfo* FindSpriteGenerator(std::string_view name) const;
     [[nodiscard]] std::vector<const GeneratorInfo*> MeshGenerators() const;
     [[nodiscard]] std::vector<const GeneratorInfo*> ObjectGenerators() const;
+    [[nodiscard]] std::vector<const GeneratorInfo*> SpriteGenerators() const;
     [[nodiscard]] const Template* FindTemplate(std::string_view name) const;
 
     // How a scene file writer thinks of the type: "float", "enum FontStyle", "list of Text".
@@ -179,6 +197,7 @@ private:
     std::map<std::type_index, EnumInfo> enums_;
     std::map<std::string, GeneratorInfo, std::less<>> meshGenerators_;
     std::map<std::string, GeneratorInfo, std::less<>> objectGenerators_;
+    std::map<std::string, GeneratorInfo, std::less<>> spriteGenerators_;
     std::map<std::string, Template, std::less<>> templates_;
     MethodTable methods_;
 };

@@ -43,18 +43,20 @@ struct ValueType {
     std::function<bool(const Component&)> accepts;
     // Listener: whether the event hands a value to listeners that take one.
     bool eventCarriesValue = false;
-    // List: the elements' type.
+    // List: the elements' type, and how many a fixed-size list holds (-1: any number).
     std::shared_ptr<const ValueType> element;
+    int length = -1;
 
     [[nodiscard]] static ValueType Of(ValueKind kind) {
         ValueType type;
         type.kind = kind;
         return type;
     }
-    [[nodiscard]] static ValueType ListOf(ValueType element) {
+    [[nodiscard]] static ValueType ListOf(ValueType element, int length = -1) {
         ValueType type;
         type.kind = ValueKind::List;
         type.element = std::make_shared<const ValueType>(std::move(element));
+        type.length = length;
         return type;
     }
 };

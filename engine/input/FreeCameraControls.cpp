@@ -2,70 +2,34 @@
 
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/Mouse.h"
 
 namespace engine {
-namespace {
 
-// Digital composites: a key is a whole step on its axis, and a diagonal is not shortened.
-constexpr std::string_view kAssetJson = R"json({
-  "name": "FreeCamera",
-  "maps": [
-    {
-      "name": "Free Camera",
-      "id": "free-camera",
-      "actions": [
-        {"name": "Move", "type": "Value", "id": "move", "expectedControlType": "Vector2"},
-        {"name": "Rise", "type": "Button", "id": "rise", "expectedControlType": "Button"},
-        {"name": "Sink", "type": "Button", "id": "sink", "expectedControlType": "Button"},
-        {"name": "Look", "type": "PassThrough", "id": "look", "expectedControlType": "Vector2"},
-        {"name": "LookHold", "type": "Button", "id": "look-hold", "expectedControlType": "Button"}
-      ],
-      "bindings": [
-        {"name": "WASD", "path": "2DVector(mode=1)", "action": "Move", "isComposite": true},
-        {"name": "up", "path": "<Keyboard>/w", "action": "Move", "isPartOfComposite": true},
-        {"name": "down", "path": "<Keyboard>/s", "action": "Move", "isPartOfComposite": true},
-        {"name": "left", "path": "<Keyboard>/a", "action": "Move", "isPartOfComposite": true},
-        {"name": "right", "path": "<Keyboard>/d", "action": "Move", "isPartOfComposite": true},
-        {"name": "Arrows", "path": "2DVector(mode=1)", "action": "Move", "isComposite": true},
-        {"name": "up", "path": "<Keyboard>/upArrow", "action": "Move", "isPartOfComposite": true},
-        {"name": "down", "path": "<Keyboard>/downArrow", "action": "Move", "isPartOfComposite": true},
-        {"name": "left", "path": "<Keyboard>/leftArrow", "action": "Move", "isPartOfComposite": true},
-        {"name": "right", "path": "<Keyboard>/rightArrow", "action": "Move", "isPartOfComposite": true},
-        {"path": "<Gamepad>/leftStick", "action": "Move"},
-        {"path": "<Keyboard>/e", "action": "Rise"},
-        {"path": "<Gamepad>/rightShoulder", "action": "Rise"},
-        {"path": "<Keyboard>/q", "action": "Sink"},
-        {"path": "<Gamepad>/leftShoulder", "action": "Sink"},
-        {"path": "<Mouse>/delta", "action": "Look"},
-        {"path": "<Mouse>/rightButton", "action": "LookHold"}
-      ]
+Result<void> FreeCameraControls::Load(std::string_view assetJson, std::string_view source) {
+    Result<std::unique_ptr<InputActionAsset>> asset = InputActionAsset::FromJson(assetJson, source);
+    if (!asset) return Result<void>::Fail(asset.Error());
+    for (const char* action : {"Move", "Rise", "Sink", "Look", "LookHold"}) {
+        if (!(*asset)->FindAction(action))
+            return Result<void>::Fail(fmt::format("{}: there is no action \"{}\"", source, action));
     }
-  ],
-  "controlSchemes": []
-})json";
-
-}  // namespace
-
-FreeCameraControls::FreeCameraControls() {
-    Result<std::unique_ptr<InputActionAsset>> loaded =
-        InputActionAsset::FromJson(kAssetJson, "FreeCamera");
-    if (!loaded) {
-        // Only a broken build gets here: the asset is part of the source.
-        Log::Error("Free camera: {}", loaded.Error());
-        return;
-    }
-    asset_ = std::move(loaded).Value();
+    Engine* attached = engine_;
+    Detach();
+    asset_ = std::move(asset).Value();
     move_ = asset_->FindAction("Move");
     rise_ = asset_->FindAction("Rise");
     sink_ = asset_->FindAction("Sink");
     look_ = asset_->FindAction("Look");
     lookHold_ = asset_->FindAction("LookHold");
+    if (attached) Attach(*attached);
+    return {};
 }
 
+FreeCameraControls::FreeCameraControls() = default;
 FreeCameraControls::~FreeCameraControls() = default;
 
 void FreeCameraControls::Attach(Engine& engine) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <glm/vec2.hpp>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -10,11 +13,12 @@ class Engine;
 class InputAction;
 class InputActionAsset;
 
-// The controls of a free-flying camera on the input system, from the "FreeCamera" action asset
-// embedded here: the horizontal and vertical axes (A D and W S, the arrow keys, or the pad's
-// left stick), Q and E to sink and rise (the pad's shoulders too), and the mouse's movement,
-// which looks around while its right button is held. Reads zero until attached to an engine;
-// the values are those of the frame's input evaluation. Main thread only.
+// The controls of a free-flying camera on the input system, from an action asset with the
+// actions Move, Rise, Sink, Look and LookHold. The game's (content/input/FreeCamera.json) binds
+// the axes to A D and W S, the arrow keys and the pad's left stick, rise and sink to E and Q (the
+// pad's shoulders too) and looking to the mouse's movement while its right button is held. Reads
+// zero until loaded and attached to an engine; the values are those of the frame's input
+// evaluation. Main thread only.
 class FreeCameraControls {
 public:
     // Pixels of pointer movement in one unit of LookDelta(), so a look speed in degrees per
@@ -25,6 +29,10 @@ public:
     ~FreeCameraControls();
     FreeCameraControls(const FreeCameraControls&) = delete;
     FreeCameraControls& operator=(const FreeCameraControls&) = delete;
+
+    // Takes the asset `assetJson` (`source` names it in messages) when it reads and has every
+    // action the controls use; otherwise keeps what it had and says why. Load before attaching.
+    [[nodiscard]] Result<void> Load(std::string_view assetJson, std::string_view source);
 
     // Joins `engine`'s frames with the actions enabled and lets its mouse be captured for
     // looking; detach (or destroy) before the engine.

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -28,6 +30,11 @@ public:
     [[nodiscard]] const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     [[nodiscard]] std::size_t Count() const { return sprites_.size(); }
 
+    // Sets of pictures added under names of their own (a theme's icon sets), noted so that a set
+    // is drawn only once for the atlas.
+    void NoteSet(std::string name) { sets_.insert(std::move(name)); }
+    [[nodiscard]] bool HasSet(std::string_view name) const { return sets_.contains(name); }
+
 private:
     struct Picture {
         int width;
@@ -37,6 +44,7 @@ private:
     std::map<std::string, Picture, std::less<>> pending_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     std::shared_ptr<Texture> texture_;
+    std::set<std::string, std::less<>> sets_;
 };
 
 }  // namespace engine

@@ -86,6 +86,10 @@ void WriteComponentReference(const TypeRegistry& types, std::ostream& out) {
     out << "OBJECT GENERATORS (\"generate\": {\"generator\": name, parameter: value, ...})\n\n";
     for (const GeneratorInfo* generator : types.ObjectGenerators())
         WriteGenerator(types, *generator, out);
+    out << "SPRITE GENERATORS (a theme's \"sprites\": {\"name\": {\"generator\": name, "
+           "parameter: value, ...}})\n\n";
+    for (const GeneratorInfo* generator : types.SpriteGenerators())
+        WriteGenerator(types, *generator, out);
 }
 
 }  // namespace engine

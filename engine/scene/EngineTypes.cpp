@@ -36,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/OnScreenStickZone.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -160,6 +161,7 @@ void RegisterUi(TypeRegistry& types) {
     types.Add<OnScreenStick>("OnScreenStick")
         .Field("movementRange", &OnScreenStick::movementRange)
         .Field("controlPath", &OnScreenStick::controlPath);
+    types.Add<OnScreenStickZone>("OnScreenStickZone").Field("stick", &OnScreenStickZone::stick);
 }
 
 void RegisterRender(TypeRegistry& types) {

@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/platform/ContentFolder.h"
 #include "engine/scene/PlanBuilder.h"
+#include "engine/scene/ThemeSprites.h"
 
 namespace engine {
 namespace {
@@ -106,6 +107,16 @@ Result<Template> SceneReader::TemplateFile(Engine& engine, std::string_view file
     return SceneReader(engine).TemplateOf(file);
 }
 
+Result<Template> SceneReader::TemplateFile(Engine& engine, std::string_view file,
+                                           Ref<Component> standIn) {
+    Result<std::shared_ptr<const ObjectPlan>> plan = SceneReader(engine).ReadTemplate(file);
+    if (!plan) return Result<Template>::Fail(plan.Error());
+    std::shared_ptr<const ObjectPlan> shared = *plan;
+    return Template(shared->name, [shared, standIn](SceneObject& root) {
+        PlanBuilder::BuildInto(*shared, root, standIn.Get());
+    });
+}
+
 bool SceneReader::Fail(const Document& document, int line, const std::string& objectPath,
                        const std::string& label, const std::string& problem) {
     std::string record = objectPath;
@@ -161,6 +172,12 @@ bool SceneReader::Open(std::string_view file, std::string_view rootKey, const Th
                 return false;
             }
             cached = themes_.emplace(name, std::make_unique<Theme>(std::move(*read))).first;
+            // Before the file's sprite fields are read, which name them.
+            if (Result<void> sprites = ThemeSprites::Provide(engine_, *cached->second, values_);
+                !sprites) {
+                error_ = sprites.Error();
+                return false;
+            }
         }
         document.theme = cached->second.get();
     }
@@ -591,6 +608,50 @@ bool SceneReader::ResolveValue(const Document& document, const std::vector<Objec
         default:
             return true;
     }
+    // The component type a reference field takes, as the messages name it.
+    const auto wanted = [&] {
+        const std::string reference = types_.Describe(type);
+        return reference.substr(0, reference.size() - std::string(" reference").size());
+    };
+    // The method a listener names, on one of `candidates`, taking the listener's argument.
+    const auto findMethod = [&](const std::vector<const TypeInfo*>& candidates,
+                                int& component) -> bool {
+        const MethodTable::Method* method = nullptr;
+        for (std::size_t i = 0; !method && i < candidates.size(); ++i) {
+            for (const MethodTable::Method* candidate : types_.MethodsOf(*candidates[i])) {
+                if (candidate->name == listener->method) {
+                    method = candidate;
+                    component = static_cast<int>(i);
+                    break;
+                }
+            }
+        }
+        const std::string where = link->sceneType.empty()
+                                      ? fmt::format("component of \"{}\"", link->path)
+                                      : link->sceneType;
+        if (!method)
+            return Fail(document, link->line, objectPath, label,
+                        fmt::format("no {} has a method \"{}\"", where, listener->method));
+        const bool fixed = !std::holds_alternative<std::monostate>(listener->argument);
+        const bool fits =
+            fixed ? MethodTable::Convert(listener->argument, method->parameter).has_value()
+                  : method->parameter == ParameterKind::None || type.eventCarriesValue;
+        if (!fits)
+            return Fail(document, link->line, objectPath, label,
+                        fmt::format("{} takes {}", listener->method,
+                                    MethodTable::ArgumentName(method->parameter)));
+        return true;
+    };
+    if (!link->sceneType.empty()) {
+        const TypeInfo* target = types_.Find(link->sceneType);
+        int unused = -1;
+        if (listener) return findMethod({target}, unused);
+        if (type.kind == ValueKind::Component &&
+            !(target->prototype && type.accepts(*target->prototype)))
+            return Fail(document, link->line, objectPath, label,
+                        fmt::format("a {} is not a {}", link->sceneType, wanted()));
+        return true;
+    }
     if (!link->Pending() || link->context != document.context) return true;
     const std::optional<std::vector<int>> target =
         FindPath(roots, sceneLevel, Transform::PathNames(link->path));
@@ -605,36 +666,13 @@ bool SceneReader::ResolveValue(const Document& document, const std::vector<Objec
             if (prototype && type.accepts(*prototype)) component = static_cast<int>(i);
         }
         if (component < 0)
-            return Fail(
-                document, link->line, objectPath, label,
-                fmt::format("\"{}\" has no component that is a {}", link->path,
-                            types_.Describe(type).substr(0, types_.Describe(type).size() -
-                                                                std::string(" reference").size())));
+            return Fail(document, link->line, objectPath, label,
+                        fmt::format("\"{}\" has no component that is a {}", link->path, wanted()));
     }
     if (listener) {
-        const MethodTable::Method* method = nullptr;
-        for (std::size_t i = 0; !method && i < node.components.size(); ++i) {
-            for (const MethodTable::Method* candidate :
-                 types_.MethodsOf(*node.components[i].type)) {
-                if (candidate->name == listener->method) {
-                    method = candidate;
-                    component = static_cast<int>(i);
-                    break;
-                }
-            }
-        }
-        if (!method)
-            return Fail(document, link->line, objectPath, label,
-                        fmt::format("no component of \"{}\" has a method \"{}\"", link->path,
-                                    listener->method));
-        const bool fixed = !std::holds_alternative<std::monostate>(listener->argument);
-        const bool fits =
-            fixed ? MethodTable::Convert(listener->argument, method->parameter).has_value()
-                  : method->parameter == ParameterKind::None || type.eventCarriesValue;
-        if (!fits)
-            return Fail(document, link->line, objectPath, label,
-                        fmt::format("{} takes {}", listener->method,
-                                    MethodTable::ArgumentName(method->parameter)));
+        std::vector<const TypeInfo*> candidates;
+        for (const ComponentPlan& planned : node.components) candidates.push_back(planned.type);
+        if (!findMethod(candidates, component)) return false;
     }
     SetWay(*link, holder, *target);
     link->component = component;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonDocument.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Result.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -55,6 +56,10 @@ public:
     [[nodiscard]] static SceneManager::Reader FileScene(std::string file);
     // A template file as a Template for Engine::Instantiate.
     [[nodiscard]] static Result<Template> TemplateFile(Engine& engine, std::string_view file);
+    // The same, with a component the code made standing in for the root's component of its
+    // type (see PlanBuilder::BuildInto): for code that still assembles a scene around a file.
+    [[nodiscard]] static Result<Template> TemplateFile(Engine& engine, std::string_view file,
+                                                       Ref<Component> standIn);
 
     [[nodiscard]] Result<ScenePlan> ReadScene(std::string_view file);
     // `placing` is the theme of the file that places the template: its own when it names none.

@@ -104,16 +104,16 @@ Result<Theme> Theme::Read(std::string_view file, std::vector<std::string>& readi
         return R::Fail(ErrorAt(fmt::format("{}:{}", path, document.LineOf(pointer)), "", problem));
     };
     if (!document.root.is_object())
-        return fail("", "a theme is an object of colors, sizes and materials");
+        return fail("", "a theme is an object of colors, sizes, materials and sprites");
 
     Theme theme;
     const ColourLookup ownColours = [&theme](std::string_view name) { return theme.Colour(name); };
     for (const auto& [section, entries] : document.root.items()) {
         if (section != "base" && section != "colors" && section != "sizes" &&
-            section != "materials")
+            section != "materials" && section != "sprites")
             return fail("/" + JsonReader::PointerStep(section),
-                        fmt::format("unknown section \"{}\"; a theme has base, colors, sizes "
-                                    "and materials",
+                        fmt::format("unknown section \"{}\"; a theme has base, colors, sizes, "
+                                    "materials and sprites",
                                     section));
     }
     // A base theme's values come first; this theme's own replace those of the same name.
@@ -129,7 +129,7 @@ Result<Theme> Theme::Read(std::string_view file, std::vector<std::string>& readi
         theme = std::move(*inherited);
     }
     // Colours first, so materials can name them wherever the sections stand in the file.
-    for (const std::string section : {"colors", "sizes", "materials"}) {
+    for (const std::string section : {"colors", "sizes", "materials", "sprites"}) {
         if (!document.root.contains(section)) continue;
         const nlohmann::ordered_json& entries = document.root.at(section);
         const std::string pointer = "/" + section;
@@ -151,6 +151,14 @@ Result<Theme> Theme::Read(std::string_view file, std::vector<std::string>& readi
                     return fail(at,
                                 fmt::format("size \"{}\" is a number or a list of numbers", name));
                 theme.sizes_[name] = value;
+            } else if (section == "sprites") {
+                // Drawn by the scene reader, which knows the generators.
+                if (!value.is_object() || !value.contains("generator") ||
+                    !value.at("generator").is_string())
+                    return fail(at, fmt::format("sprite \"{}\" is {{\"generator\": name, "
+                                                "parameters...}}",
+                                                name));
+                theme.sprites_[name] = {value, fmt::format("{}:{}", path, document.LineOf(at))};
             } else {
                 Result<std::shared_ptr<Material>> material = ParseMaterial(value, ownColours);
                 if (!material)

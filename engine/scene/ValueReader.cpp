@@ -244,6 +244,8 @@ std::optional<Problem> ValueReader::Read(const ValueType& type, const Json& valu
             return ReadRecord(type, value, pointer, site, out);
         case ValueKind::List: {
             if (!value.is_array()) return Wrong(pointer, "expects a list [ ... ]");
+            if (type.length >= 0 && value.size() != static_cast<std::size_t>(type.length))
+                return Wrong(pointer, fmt::format("expects a list of {}", type.length));
             SceneList list;
             for (std::size_t i = 0; i < value.size(); ++i) {
                 SceneValue element;
@@ -314,10 +316,26 @@ std::optional<Problem> ValueReader::ReadLink(const Json& value, const std::strin
         out.scenePath = path.get<std::string>();
         return std::nullopt;
     }
+    // {"sceneComponent": type}: the first component of that type in the scene the file's
+    // objects are placed in, wherever it is.
+    if (value.is_object() && value.size() == 1 && value.contains("sceneComponent")) {
+        const Json& name = value.at("sceneComponent");
+        const TypeInfo* type =
+            name.is_string() ? types_.Find(name.get_ref<const std::string&>()) : nullptr;
+        if (!type || type->record)
+            return Wrong(Child(pointer, "sceneComponent"),
+                         "expects the name of a component type (prowl --list-components lists "
+                         "them)");
+        out.empty = false;
+        out.sceneType = type->name;
+        out.line = site.document.LineOf(pointer);
+        return std::nullopt;
+    }
     if (!value.is_string() || value.get_ref<const std::string&>().empty())
         return Wrong(pointer,
                      "expects an object's path, such as \"Canvas/Panel/okBtn\", {\"scene\": path} "
-                     "for an object of the scene the file is placed in, or null for none");
+                     "for an object of the scene the file is placed in, {\"sceneComponent\": "
+                     "type} for the scene's component of that type, or null for none");
     out.empty = false;
     out.path = value.get<std::string>();
     out.context = site.context;
@@ -338,9 +356,12 @@ std::optional<Problem> ValueReader::ReadListener(const ValueType& /*type*/, cons
         if (key == "target") {
             if (auto problem = ReadLink(field, at, site, listener.target)) return problem;
             if (listener.target.empty) return Wrong(at, "a listener needs a target");
-            // Its method is checked against the target's components as the file is read.
+            // Its method is checked against the target's components (or type) as the file is
+            // read.
             if (!listener.target.scenePath.empty())
-                return Wrong(at, "a listener's target is an object of the same file");
+                return Wrong(at,
+                             "a listener's target is an object of the same file, or "
+                             "{\"sceneComponent\": type}");
         } else if (key == "method") {
             if (!field.is_string() || field.get_ref<const std::string&>().empty())
                 return Wrong(at, "expects the method's name");

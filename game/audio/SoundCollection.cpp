@@ -1,6 +1,11 @@
 #include "game/audio/SoundCollection.h"
 
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/audio/PlaySfx.h"
 #include "game/frame/SingleInstance.h"
 
@@ -67,6 +72,16 @@ void SoundCollection::PlayEffect(SoundId id) {
     if (SoundCollection* sounds = Instance.Get()) {
         if (PlaySfx* effect = sounds->GetSfx(id)) effect->Play(false);
     }
+}
+
+void SoundCollection::PlayEffectNamed(const std::string& soundId) {
+    const engine::EnumInfo* ids = GetEngine().Types().FindEnum(typeid(SoundId));
+    const std::optional<int> id = ids ? ids->ValueOf(soundId) : std::nullopt;
+    if (!id) {
+        engine::Log::Warning("There is no sound effect \"{}\"", soundId);
+        return;
+    }
+    if (PlaySfx* effect = GetSfx(static_cast<SoundId>(*id))) effect->Play(false);
 }
 
 void SoundCollection::PlayMusic(SoundId id) {

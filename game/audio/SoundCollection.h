@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,9 @@ public:
     // the catalogue exists and has it; otherwise nothing happens.
     static void PlayEffect(SoundId id);
     static void PlayMusic(SoundId id);
+    // The effect of the SoundId written by name ("Click"), for the listeners a scene file binds
+    // to buttons that do not play their own; an unknown name is logged.
+    void PlayEffectNamed(const std::string& soundId);
 
 protected:
     void OnCreate() override;

@@ -4,17 +4,27 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/TimelineDirector.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenStick.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/CarController.h"
+#include "engine/vehicle/HoldButton.h"
+#include "engine/vehicle/JoystickControl.h"
+#include "engine/vehicle/SteeringWheelControl.h"
 #include "game/audio/PlaySfx.h"
 #include "game/audio/SoundCollection.h"
+#include "game/economy/ComputerBlackBayPanelHandler.h"
 #include "game/economy/ComputerInteractionHandler.h"
 #include "game/economy/ComputerPanelHandler.h"
 #include "game/economy/ComputerThiefToolItemUIHandler.h"
@@ -43,9 +53,11 @@
 #include "game/items/CarStoreItemPos.h"
 #include "game/items/HouseItemType.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/InventoryItemDragHandler.h"
 #include "game/items/InventoryItemLayer.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
+#include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/items/ItemPickAnimationHandler.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
@@ -56,6 +68,7 @@
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/minigames/DiggingMaster.h"
 #include "game/minigames/LPLockpicking.h"
+#include "game/minigames/LPRotateButton.h"
 #include "game/minigames/MeshDeformerDynamic.h"
 #include "game/minigames/TerrainEditor.h"
 #include "game/missions/MissionManager.h"
@@ -65,13 +78,25 @@
 #include "game/npc/NpcTypes.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/player/FPSControllerNewInputs.h"
+#include "game/player/FPSUIDrag.h"
 #include "game/player/PlayerAttack.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
+#include "game/services/AdsHandler.h"
+#include "game/services/AdsPackageGroup.h"
+#include "game/services/AppAnalytics.h"
+#include "game/services/AppOpen.h"
+#include "game/services/BannerAd.h"
 #include "game/services/BillboardAdsHandler.h"
 #include "game/services/DisablAppOpenNative.h"
+#include "game/services/FarwaterDataManager.h"
+#include "game/services/GameAnalyticsManager.h"
+#include "game/services/Interstitial.h"
 #include "game/services/OnEventAd.h"
+#include "game/services/Rewarded.h"
+#include "game/services/RewardedInterstitial.h"
+#include "game/services/SecondaryAdUnit.h"
 #include "game/services/UnlockCharacterPanel.h"
 #include "game/time/LightingManager.h"
 #include "game/time/NightLight.h"
@@ -91,6 +116,7 @@
 #include "game/world/HouseDoorPlayerStatusHandler.h"
 #include "game/world/HouseHandler.h"
 #include "game/world/HouseInteriorTriggerHandler.h"
+#include "game/world/HouseItemDetailHandler.h"
 #include "game/world/HouseManager.h"
 #include "game/world/HouseWindowPlayerStatusHandler.h"
 #include "game/world/InOutInteractable.h"
@@ -146,7 +172,8 @@ void RegisterAudioTypes(engine::TypeRegistry& types) {
         .Field("source", &SoundItem::source);
     types.Add<SoundCollection>("SoundCollection")
         .Field("collection", &SoundCollection::collection)
-        .Field("bgLoopSounds", &SoundCollection::bgLoopSounds);
+        .Field("bgLoopSounds", &SoundCollection::bgLoopSounds)
+        .Methods({{"PlayEffect", &SoundCollection::PlayEffectNamed}});
 }
 
 void RegisterFrameTypes(engine::TypeRegistry& types) {
@@ -179,6 +206,7 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
     types.Add<GameManager>("GameManager")
         .Field("mainCamObj", &GameManager::mainCamObj)
+        .Field("fpsUIDrag", &GameManager::fpsUIDrag)
         .Field("playerTemplate", &GameManager::playerTemplate)
         .Field("playerStartingTrans", &GameManager::playerStartingTrans)
         .Field("mainHouseObj", &GameManager::mainHouseObj)
@@ -232,6 +260,8 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
+    // The display's look-drag region; the player it turns is found when the player spawns.
+    types.Add<FPSUIDrag>("FPSUIDrag");
     types.Add<FPSControllerNewInputs>("FPSControllerNewInputs")
         .Field("lookSpeedX", &FPSControllerNewInputs::lookSpeedX)
         .Field("lookSpeedY", &FPSControllerNewInputs::lookSpeedY)
@@ -289,6 +319,15 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         .Field("intrectionDistance", &InteractableFields::intrectionDistance)
         .Field("isUseTrigger", &InteractableFields::isUseTrigger)
         .Field("isHover", &InteractableFields::isHover);
+    // The floating cards over what the player aims at.
+    types.Add<HouseItemDetailHandler>("HouseItemDetailHandler")
+        .Field("nameTxt", &HouseItemDetailHandler::nameTxt)
+        .Field("unlockLvlTxt", &HouseItemDetailHandler::unlockLvlTxt)
+        .Field("toolRequireTxt", &HouseItemDetailHandler::toolRequireTxt)
+        .Field("unlockLvlImg", &HouseItemDetailHandler::unlockLvlImg)
+        .Field("toolRequireImg", &HouseItemDetailHandler::toolRequireImg)
+        .Field("unlockLvlObj", &HouseItemDetailHandler::unlockLvlObj)
+        .Field("toolRequireObj", &HouseItemDetailHandler::toolRequireObj);
     // Scene events (the lockpicking panel's success, scripted scenes) swing and reset doors.
     types.Add<DoorHandler, InteractableFields>("DoorHandler")
         .Field("isLocked", &DoorHandler::isLocked)
@@ -359,8 +398,24 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
     types.Add<TempItemInitilizer>("TempItemInitilizer")
         .Field("poses", &TempItemInitilizer::poses)
         .Field("itemsName", &TempItemInitilizer::itemsName);
+    types.Add<ItemDetailsCanvasHandler>("ItemDetailsCanvasHandler")
+        .Field("nameTxt", &ItemDetailsCanvasHandler::nameTxt)
+        .Field("weightTxt", &ItemDetailsCanvasHandler::weightTxt)
+        .Field("priceTxt", &ItemDetailsCanvasHandler::priceTxt)
+        .Field("typeImg", &ItemDetailsCanvasHandler::typeImg);
     // The mode buttons of the car panel are bound to these in the scene.
     types.Add<CarMobileControls>("CarMobileControls")
+        .Field("gasButton", &CarMobileControls::gasButton)
+        .Field("gradualGasButton", &CarMobileControls::gradualGasButton)
+        .Field("brakeButton", &CarMobileControls::brakeButton)
+        .Field("leftButton", &CarMobileControls::leftButton)
+        .Field("rightButton", &CarMobileControls::rightButton)
+        .Field("handbrakeButton", &CarMobileControls::handbrakeButton)
+        .Field("NOSButton", &CarMobileControls::NOSButton)
+        .Field("NOSButtonSteeringWheel", &CarMobileControls::NOSButtonSteeringWheel)
+        .Field("useGradualThrottle", &CarMobileControls::useGradualThrottle)
+        .Field("steeringWheel", &CarMobileControls::steeringWheel)
+        .Field("joystick", &CarMobileControls::joystick)
         .Methods(
             {{"CheckMobileButtons", &CarMobileControls::CheckMobileButtons},
              {"TouchScreenControllsEnable", &CarMobileControls::TouchScreenControllsEnable},
@@ -368,6 +423,16 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
              {"JoystickControllsEnable", &CarMobileControls::JoystickControllsEnable},
              {"SteeringWheelControllsEnable", &CarMobileControls::SteeringWheelControllsEnable}});
     types.Add<InHandInventoryHandlerNew>("InHandInventoryHandlerNew")
+        .Field("slotsSelectionImg", &InHandInventoryHandlerNew::slotsSelectionImg)
+        .Field("slotsSelectionSP", &InHandInventoryHandlerNew::slotsSelectionSP,
+               engine::ValueKind::Sprite)
+        .Field("slotsUnSelectionSP", &InHandInventoryHandlerNew::slotsUnSelectionSP,
+               engine::ValueKind::Sprite)
+        .Field("slotsItemImg", &InHandInventoryHandlerNew::slotsItemImg)
+        .Field("slotsBtn", &InHandInventoryHandlerNew::slotsBtn)
+        .Field("slotsItemName", &InHandInventoryHandlerNew::slotsItemName)
+        .Field("slotsItemSP", &InHandInventoryHandlerNew::slotsItemSP, engine::ValueKind::Sprite)
+        .Field("captionTxt", &InHandInventoryHandlerNew::captionTxt)
         .Methods(
             {{"ShowInventory", &InHandInventoryHandlerNew::ShowInventory},
              {"HideInventory", &InHandInventoryHandlerNew::HideInventory},
@@ -375,9 +440,46 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
              {"AddItemToThisInventory", static_cast<void (InHandInventoryHandlerNew::*)(int)>(
                                             &InHandInventoryHandlerNew::AddItemToThisInventory)},
              {"ReplaceItemOnSlot", &InHandInventoryHandlerNew::ReplaceItemOnSlot}});
+    types.Add<InventoryItemDragHandler>("InventoryItemDragHandler")
+        .Field("uiHandler", &InventoryItemDragHandler::uiHandler);
     types.Add<PlayerInventoryItemUIHandler>("PlayerInventoryItemUIHandler")
+        .Field("nameTxt", &PlayerInventoryItemUIHandler::nameTxt)
+        .Field("countTxt", &PlayerInventoryItemUIHandler::countTxt)
+        .Field("weightTxt", &PlayerInventoryItemUIHandler::weightTxt)
+        .Field("priceTxt", &PlayerInventoryItemUIHandler::priceTxt)
+        .Field("typeImg", &PlayerInventoryItemUIHandler::typeImg)
+        .Field("slotImg", &PlayerInventoryItemUIHandler::slotImg)
         .Methods({{"SelectThisItem", &PlayerInventoryItemUIHandler::SelectThisItem}});
+    constexpr auto kSprite = engine::ValueKind::Sprite;
     types.Add<PlayerInventoryUIHandler>("PlayerInventoryUIHandler")
+        .Field("playerItemUITemplate", &PlayerInventoryUIHandler::playerItemUITemplate)
+        .Field("totalWeightTxt", &PlayerInventoryUIHandler::totalWeightTxt)
+        .Field("maxWeightTxt", &PlayerInventoryUIHandler::maxWeightTxt)
+        .Field("itemPriceTxt", &PlayerInventoryUIHandler::itemPriceTxt)
+        .Field("itemPriceTxtContainerObj", &PlayerInventoryUIHandler::itemPriceTxtContainerObj)
+        .Field("itemNameTxt", &PlayerInventoryUIHandler::itemNameTxt)
+        .Field("itemIconImg", &PlayerInventoryUIHandler::itemIconImg)
+        .Field("dropBtn", &PlayerInventoryUIHandler::dropBtn)
+        .Field("quickSlotBtn", &PlayerInventoryUIHandler::quickSlotBtn)
+        .Field("handSlotTxt", &PlayerInventoryUIHandler::handSlotTxt)
+        .Field("itemsContainerTrans", &PlayerInventoryUIHandler::itemsContainerTrans)
+        .Field("inventoryItemsBtnImg", &PlayerInventoryUIHandler::inventoryItemsBtnImg)
+        .Field("inventoryItemsBtnTxt", &PlayerInventoryUIHandler::inventoryItemsBtnTxt)
+        .Field("inventorySelectionBtnsImg", &PlayerInventoryUIHandler::inventorySelectionBtnsImg)
+        .Field("inventorySelectionBtnsTxt", &PlayerInventoryUIHandler::inventorySelectionBtnsTxt)
+        .Field("inventoryItemBtnSelectionSP",
+               &PlayerInventoryUIHandler::inventoryItemBtnSelectionSP, kSprite)
+        .Field("inventoryItemBtnUnSelectionSP",
+               &PlayerInventoryUIHandler::inventoryItemBtnUnSelectionSP, kSprite)
+        .Field("inventorySelectionBtnSelectionSP",
+               &PlayerInventoryUIHandler::inventorySelectionBtnSelectionSP, kSprite)
+        .Field("inventorySelectionBtnUnSelectionSP",
+               &PlayerInventoryUIHandler::inventorySelectionBtnUnSelectionSP, kSprite)
+        .Field("inventorySlotBtnSelectionSP",
+               &PlayerInventoryUIHandler::inventorySlotBtnSelectionSP, kSprite)
+        .Field("inventorySlotBtnUnSelectionSP",
+               &PlayerInventoryUIHandler::inventorySlotBtnUnSelectionSP, kSprite)
+        .Field("itemsTypeSP", &PlayerInventoryUIHandler::itemsTypeSP, kSprite)
         .Methods({{"ClosePlayerInventory", &PlayerInventoryUIHandler::ClosePlayerInventory},
                   {"InventorySelectionBtnPressed",
                    &PlayerInventoryUIHandler::InventorySelectionBtnPressed},
@@ -424,18 +526,47 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Field("SaleAnyting", &PawnShopInteractionHandler::SaleAnyting)
         .Field("NotSaleAnything", &PawnShopInteractionHandler::NotSaleAnything);
     types.Add<PawnShopManager>("PawnShopManager");
+    constexpr auto kSprite = engine::ValueKind::Sprite;
+    types.Add<ComputerBlackBayPanelHandler>("ComputerBlackBayPanelHandler")
+        .Field("blackBayMenuBtnsImg", &ComputerBlackBayPanelHandler::blackBayMenuBtnsImg)
+        .Field("blackBayMenuBtnSelectionSP",
+               &ComputerBlackBayPanelHandler::blackBayMenuBtnSelectionSP, kSprite)
+        .Field("blackBayMenuBtnUnSelectionSP",
+               &ComputerBlackBayPanelHandler::blackBayMenuBtnUnSelectionSP, kSprite);
     types.Add<ComputerPanelHandler>("ComputerPanelHandler")
+        .Field("computerThiefToolPanelHandler",
+               &ComputerPanelHandler::computerThiefToolPanelHandler)
+        .Field("computerBlackBayPanelHandler", &ComputerPanelHandler::computerBlackBayPanelHandler)
+        .Field("rentAThugPnl", &ComputerPanelHandler::rentAThugPnl)
+        .Field("comingSoonPnl", &ComputerPanelHandler::comingSoonPnl)
+        .Field("computerPanelBtns", &ComputerPanelHandler::computerPanelBtns)
+        .Field("computerPanelBtnsTxt", &ComputerPanelHandler::computerPanelBtnsTxt)
+        .Field("computerPanelBtnSelectionSP", &ComputerPanelHandler::computerPanelBtnSelectionSP,
+               kSprite)
         .Methods({{"ClickOnPanelBtn", &ComputerPanelHandler::ClickOnPanelBtn},
                   {"RentAThugPnlEnableBtn", &ComputerPanelHandler::RentAThugPnlEnableBtn},
                   {"CloseComputerPanel", &ComputerPanelHandler::CloseComputerPanel}});
     types.Add<ComputerThiefToolItemUIHandler>("ComputerThiefToolItemUIHandler")
+        .Field("nameTxt", &ComputerThiefToolItemUIHandler::nameTxt)
+        .Field("priceTxt", &ComputerThiefToolItemUIHandler::priceTxt)
         .Methods({{"SelectThisItem", &ComputerThiefToolItemUIHandler::SelectThisItem}});
     types.Add<ComputerThiefToolPanelHandler>("ComputerThiefToolPanelHandler")
+        .Field("pawnShopItemUITemplate", &ComputerThiefToolPanelHandler::pawnShopItemUITemplate)
+        .Field("buyNowBtn", &ComputerThiefToolPanelHandler::buyNowBtn)
+        .Field("itemNameTxt", &ComputerThiefToolPanelHandler::itemNameTxt)
+        .Field("itemPriceTxt", &ComputerThiefToolPanelHandler::itemPriceTxt)
+        .Field("itemStatusTxt", &ComputerThiefToolPanelHandler::itemStatusTxt)
+        .Field("totalCoinsTxt", &ComputerThiefToolPanelHandler::totalCoinsTxt)
+        .Field("itemIconImg", &ComputerThiefToolPanelHandler::itemIconImg)
+        .Field("itemsContainerTrans", &ComputerThiefToolPanelHandler::itemsContainerTrans)
         .Methods(
             {{"BuyNow", &ComputerThiefToolPanelHandler::BuyNow},
              {"ShowSelectedItemDetails", &ComputerThiefToolPanelHandler::ShowSelectedItemDetails}});
-    types.AddRecord<RentAThugMission>("RentAThugMission")
-        .Field("houseSP", &RentAThugMission::houseSP, engine::ValueKind::Sprite)
+    types
+        .AddRecord<RentAThugMission>("RentAThugMission")
+        // The picture of the scene's house, drawn as the board is built: a name the atlas does
+        // not hold yet when the file is read.
+        .Field("houseSP", &RentAThugMission::houseSP)
         .Field("missionTitle", &RentAThugMission::missionTitle)
         .Field("houseItemType", &RentAThugMission::houseItemType)
         .Field("missionPrice", &RentAThugMission::missionPrice)
@@ -475,8 +606,28 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
         .Methods({{"DoorStatusChange", &PawnShopDoorHandler::DoorStatusChange},
                   {"DoorDataReset", &PawnShopDoorHandler::DoorDataReset}});
     types.Add<PawnShopItemUIHandler>("PawnShopItemUIHandler")
+        .Field("nameTxt", &PawnShopItemUIHandler::nameTxt)
+        .Field("countTxt", &PawnShopItemUIHandler::countTxt)
+        .Field("priceTxt", &PawnShopItemUIHandler::priceTxt)
+        .Field("typeImg", &PawnShopItemUIHandler::typeImg)
+        .Field("slotImg", &PawnShopItemUIHandler::slotImg)
         .Methods({{"SelectThisItem", &PawnShopItemUIHandler::SelectThisItem}});
     types.Add<PawnShopUIHandler>("PawnShopUIHandler")
+        .Field("pawnShopItemUITemplate", &PawnShopUIHandler::pawnShopItemUITemplate)
+        .Field("sellBtnRect", &PawnShopUIHandler::sellBtnRect)
+        .Field("sellBtn", &PawnShopUIHandler::sellBtn)
+        .Field("itemNameTxt", &PawnShopUIHandler::itemNameTxt)
+        .Field("itemPriceTxt", &PawnShopUIHandler::itemPriceTxt)
+        .Field("itemIconImg", &PawnShopUIHandler::itemIconImg)
+        .Field("saleBtnTxt", &PawnShopUIHandler::saleBtnTxt)
+        .Field("saleStatusTxt", &PawnShopUIHandler::saleStatusTxt)
+        .Field("totalCoinsTxt", &PawnShopUIHandler::totalCoinsTxt)
+        .Field("itemsContainerTrans", &PawnShopUIHandler::itemsContainerTrans)
+        .Field("coinsPos", &PawnShopUIHandler::coinsPos)
+        .Field("inventorySlotBtnSelectionSP", &PawnShopUIHandler::inventorySlotBtnSelectionSP,
+               kSprite)
+        .Field("inventorySlotBtnUnSelectionSP", &PawnShopUIHandler::inventorySlotBtnUnSelectionSP,
+               kSprite)
         .Methods({{"SellSelectedItem", &PawnShopUIHandler::SellSelectedItem},
                   {"ClosePlayerInventory", &PawnShopUIHandler::ClosePlayerInventory},
                   {"ShowSelectedItemDetails", &PawnShopUIHandler::ShowSelectedItemDetails}});
@@ -502,13 +653,70 @@ void RegisterMinigameTypes(engine::TypeRegistry& types) {
         .Field("deformRadius", &MeshDeformerDynamic::deformRadius)
         .Field("deformStrength", &MeshDeformerDynamic::deformStrength);
     types.Add<LPLockpicking>("LPLockpicking")
+        .Field("anim", &LPLockpicking::anim)
+        .Field("cylinder", &LPLockpicking::cylinder)
+        .Field("lockpick", &LPLockpicking::lockpick)
+        .Field("lockpickOrignalObj", &LPLockpicking::lockpickOrignalObj)
+        .Field("sweetspotRange", &LPLockpicking::sweetspotRange)
+        .Field("rotateButton", &LPLockpicking::rotateButton)
+        .Field("rotateSpeed", &LPLockpicking::rotateSpeed)
+        .Field("rotateToWin", &LPLockpicking::rotateToWin)
+        .Field("audioSource", &LPLockpicking::audioSource)
+        .Field("rotateSound", &LPLockpicking::rotateSound, engine::ValueKind::Clip)
+        .Field("clickSound", &LPLockpicking::clickSound, engine::ValueKind::Clip)
+        .Field("winSound", &LPLockpicking::winSound, engine::ValueKind::Clip)
         .Methods({{"StartRotate", &LPLockpicking::StartRotate},
                   {"StopRotate", &LPLockpicking::StopRotate},
                   {"Deactivate", &LPLockpicking::Deactivate}});
+    // The touch screens' hold-to-turn control.
+    types.Add<LPRotateButton>("LPRotateButton").Field("lock", &LPRotateButton::lock);
 }
 
 void RegisterServiceTypes(engine::TypeRegistry& types) {
+    types.Add<AdsPackageGroup>("AdsPackageGroup");
+    types.Add<AppAnalytics>("AppAnalytics");
+    types.Add<GameAnalyticsManager>("GameAnalyticsManager");
+    types.Add<FarwaterDataManager>("FarwaterDataManager");
+    // The secondary network's formats, each with its waterfall of ad units.
+    types.AddBase<SecondaryAdUnit>("SecondaryAdUnit")
+        .Field("adUnitIds", &SecondaryAdUnit::adUnitIds);
+    types.Add<Interstitial, SecondaryAdUnit>("Interstitial");
+    types.Add<Rewarded, SecondaryAdUnit>("Rewarded");
+    types.Add<RewardedInterstitial, SecondaryAdUnit>("RewardedInterstitial");
+    types.Add<AppOpen, SecondaryAdUnit>("AppOpen");
+    types.Add<BannerAd, SecondaryAdUnit>("BannerAd");
+    types.Add<AdsHandler>("AdsHandler")
+        .Field("AdBg", &AdsHandler::AdBg)
+        .Field("bannerBG", &AdsHandler::bannerBG)
+        .Field("adCards", &AdsHandler::adCards)
+        .Field("primaryNetworkKey", &AdsHandler::primaryNetworkKey)
+        .Field("interstitialUnitId", &AdsHandler::interstitialUnitId)
+        .Field("rewardedUnitId", &AdsHandler::rewardedUnitId)
+        .Field("appOpenUnitId", &AdsHandler::appOpenUnitId)
+        .Field("bannerUnitId", &AdsHandler::bannerUnitId)
+        .Field("interstitial", &AdsHandler::interstitial)
+        .Field("rewarded", &AdsHandler::rewarded)
+        .Field("rewardedInterstitial", &AdsHandler::rewardedInterstitial)
+        .Field("bannerAd", &AdsHandler::bannerAd)
+        .Field("appOpen", &AdsHandler::appOpen);
+    types.Add<AdTimerScript>("AdTimerScript")
+        .Field("defaultTime", &AdTimerScript::defaultTime)
+        .Field("totalCoolTime", &AdTimerScript::totalCoolTime)
+        .Field("adPanel", &AdTimerScript::adPanel)
+        .Field("countdownText", &AdTimerScript::countdownText);
     types.Add<AdCardsHandler>("AdCardsHandler")
+        .Field("adCardPnl", &AdCardsHandler::adCardPnl)
+        .Field("adKindTxt", &AdCardsHandler::adKindTxt)
+        .Field("adHeadlineTxt", &AdCardsHandler::adHeadlineTxt)
+        .Field("adBodyTxt", &AdCardsHandler::adBodyTxt)
+        .Field("adTimerTxt", &AdCardsHandler::adTimerTxt)
+        .Field("adCloseBtn", &AdCardsHandler::adCloseBtn)
+        .Field("bannerPnl", &AdCardsHandler::bannerPnl)
+        .Field("bannerRect", &AdCardsHandler::bannerRect)
+        .Field("bannerTxt", &AdCardsHandler::bannerTxt)
+        .Field("rectBannerPnl", &AdCardsHandler::rectBannerPnl)
+        .Field("rectBannerRect", &AdCardsHandler::rectBannerRect)
+        .Field("rectBannerTxt", &AdCardsHandler::rectBannerTxt)
         .Methods({{"CloseAdCard", &AdCardsHandler::CloseAdCard},
                   {"ClickAdCard", &AdCardsHandler::ClickAdCard},
                   {"ClickBanner", &AdCardsHandler::ClickBanner},
@@ -519,6 +727,7 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<DisablAppOpenNative>("DisablAppOpenNative");
     types.Add<BillboardAdsHandler>("BillboardAdsHandler");
     types.Add<UnlockCharacterPanel>("UnlockCharacterPanel")
+        .Field("countdownText", &UnlockCharacterPanel::countdownText)
         .Methods({{"Nothanks", &UnlockCharacterPanel::Nothanks}});
 }
 
@@ -530,9 +739,60 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
     types.AddEnum<PlayerType>("PlayerType",
                               {{"Human", PlayerType::Human}, {"Car", PlayerType::Car}});
     types.Add<CityLocationChangerHandler>("CityLocationChangerHandler");
-    // The display's parts come from the display's builder.
+    constexpr auto kSprite = engine::ValueKind::Sprite;
     types.Add<CanvasManager>("CanvasManager")
+        .Field("mainCanvasObj", &CanvasManager::mainCanvasObj)
+        .Field("playerControlPnlCanvas", &CanvasManager::playerControlPnlCanvas)
+        .Field("carControlPnl", &CanvasManager::carControlPnl)
+        .Field("playerCarActiveObjPnl", &CanvasManager::playerCarActiveObjPnl)
+        .Field("joystick", &CanvasManager::joystick)
+        .Field("rewardedCarBtn", &CanvasManager::rewardedCarBtn)
+        .Field("interactBtnAdIcon", &CanvasManager::interactBtnAdIcon)
+        .Field("rewardedCarBtnAdIcon", &CanvasManager::rewardedCarBtnAdIcon)
+        .Field("unlockCharacterPanel", &CanvasManager::unlockCharacterPanel)
+        .Field("totalCoinsTxt", &CanvasManager::totalCoinsTxt)
+        .Field("coinsPartilce", &CanvasManager::coinsPartilce)
+        .Field("coinsPartilceRect", &CanvasManager::coinsPartilceRect)
+        .Field("playerInventoryFillImg", &CanvasManager::playerInventoryFillImg)
+        .Field("playerInventoryTotalCashTxt", &CanvasManager::playerInventoryTotalCashTxt)
+        .Field("crouchBtnImg", &CanvasManager::crouchBtnImg)
+        .Field("jumpBtnImg", &CanvasManager::jumpBtnImg)
+        .Field("interactBtnImg", &CanvasManager::interactBtnImg)
+        .Field("sprintBtnImg", &CanvasManager::sprintBtnImg)
+        .Field("courchPressSP", &CanvasManager::courchPressSP, kSprite)
+        .Field("crouchUnPressSP", &CanvasManager::crouchUnPressSP, kSprite)
+        .Field("jumpPressSP", &CanvasManager::jumpPressSP, kSprite)
+        .Field("jumpUnPressSP", &CanvasManager::jumpUnPressSP, kSprite)
+        .Field("interactPressSP", &CanvasManager::interactPressSP, kSprite)
+        .Field("interactUnPressSP", &CanvasManager::interactUnPressSP, kSprite)
+        .Field("sprintPressSP", &CanvasManager::sprintPressSP, kSprite)
+        .Field("sprintUnPressSP", &CanvasManager::sprintUnPressSP, kSprite)
+        .Field("dropBtnObj", &CanvasManager::dropBtnObj)
+        .Field("callPnl", &CanvasManager::callPnl)
+        .Field("pickCallButton", &CanvasManager::pickCallButton)
+        .Field("callPnlDescription", &CanvasManager::callPnlDescription)
+        .Field("callPnlAudioSource", &CanvasManager::callPnlAudioSource)
+        .Field("locationIconObj", &CanvasManager::locationIconObj)
+        .Field("loadCheckpointPnl", &CanvasManager::loadCheckpointPnl)
+        .Field("loadCheckpointBtn", &CanvasManager::loadCheckpointBtn)
+        .Field("fadeImg", &CanvasManager::fadeImg)
+        .Field("timeImgFill", &CanvasManager::timeImgFill)
+        .Field("timeTxt", &CanvasManager::timeTxt)
+        .Field("playerInventoryUIHandler", &CanvasManager::playerInventoryUIHandler)
+        .Field("pawnShopUIHandler", &CanvasManager::pawnShopUIHandler)
+        .Field("computerPanelHandler", &CanvasManager::computerPanelHandler)
+        .Field("inHandInventoryHandler", &CanvasManager::inHandInventoryHandler)
+        .Field("locationChangerPanelHandler", &CanvasManager::locationChangerPanelHandler)
+        .Field("settingPnlHandler", &CanvasManager::settingPnlHandler)
+        .Field("lpLockpicking", &CanvasManager::lpLockpicking)
+        .Field("sleepPanelHandler", &CanvasManager::sleepPanelHandler)
+        .Field("handInventoryImg", &CanvasManager::handInventoryImg)
+        .Field("handInventoryPressSP", &CanvasManager::handInventoryPressSP, kSprite)
+        .Field("handInventoryUnPressSP", &CanvasManager::handInventoryUnPressSP, kSprite)
+        .Field("selectedToolBtnObj", &CanvasManager::selectedToolBtnObj)
+        .Field("selectedToolImg", &CanvasManager::selectedToolImg)
         .Field("inventoryCam", &CanvasManager::inventoryCam)
+        .Field("lightsObj", &CanvasManager::lightsObj)
         .Methods(
             {{"SwitchToCar", &CanvasManager::SwitchToCar},
              {"SwitchToCarAfterRewarded", &CanvasManager::SwitchToCarAfterRewarded},
@@ -569,6 +829,15 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
              {"OpenSleepPnl", &CanvasManager::OpenSleepPnl},
              {"CloseSleepPnl", &CanvasManager::CloseSleepPnl}});
     types.Add<LocationChangerPanelHandler>("LocationChangerPanelHandler")
+        .Field("destinationBtnImg01", &LocationChangerPanelHandler::destinationBtnImg01)
+        .Field("destinationBtnImg02", &LocationChangerPanelHandler::destinationBtnImg02)
+        .Field("destinationBtnTxt01", &LocationChangerPanelHandler::destinationBtnTxt01)
+        .Field("destinationBtnTxt02", &LocationChangerPanelHandler::destinationBtnTxt02)
+        .Field("destinationBtn01", &LocationChangerPanelHandler::destinationBtn01)
+        .Field("destinationBtn02", &LocationChangerPanelHandler::destinationBtn02)
+        .Field("homeSP", &LocationChangerPanelHandler::homeSP, kSprite)
+        .Field("CitySP", &LocationChangerPanelHandler::CitySP, kSprite)
+        .Field("pawnShopSP", &LocationChangerPanelHandler::pawnShopSP, kSprite)
         .Methods({{"EnableLocationPnl", &LocationChangerPanelHandler::EnableLocationPnl},
                   {"GotoHome", &LocationChangerPanelHandler::GotoHome},
                   {"GotoCity", &LocationChangerPanelHandler::GotoCity},
@@ -589,6 +858,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
              {"OnInvertYBtnPress", &SettingPanelHandler::OnInvertYBtnPress},
              {"CloseSettingPnl", &SettingPanelHandler::CloseSettingPnl}});
     types.Add<PauseMenuHandler>("PauseMenuHandler")
+        .Field("pauseMenuPnl", &PauseMenuHandler::pauseMenuPnl)
         .Methods({{"OpenPauseMenu", &PauseMenuHandler::OpenPauseMenu},
                   {"ResumeGame", &PauseMenuHandler::ResumeGame},
                   {"OpenSettings", &PauseMenuHandler::OpenSettings},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,8 +26,28 @@ namespace game {
 namespace {
 
 constexpr float kMaxPitch = 90.0f;
+// The free camera's input actions, in the input system's own format.
+constexpr std::string_view kControlsFile = "input/FreeCamera.json";
+
+engine::Result<void> LoadControls(engine::FreeCameraControls& controls) {
+    const engine::ContentFolder folder = engine::ContentFolder::Current();
+    const engine::Result<std::string> text = folder.Read(kControlsFile);
+    if (!text) return engine::Result<void>::Fail(text.Error());
+    return controls.Load(*text, folder.PathOf(kControlsFile));
+}
 
 }  // namespace
+
+engine::Result<void> TerrainEditor::CheckControls() {
+    engine::FreeCameraControls controls;
+    return LoadControls(controls);
+}
+
+void TerrainEditor::OnCreate() {
+    // The camera stays still rather than stopping the scene.
+    if (const engine::Result<void> loaded = LoadControls(controls_); !loaded)
+        engine::Log::Error("Free camera: {}", loaded.Error());
+}
 
 void TerrainEditor::OnEnable() {
     controls_.Attach(GetEngine());

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Result.h"
 #include "engine/input/FreeCameraControls.h"
 
 namespace engine {
@@ -60,7 +61,12 @@ public:
     // the same triangles.
     void UploadMesh();
 
+    // Whether the free camera's input file (input/FreeCamera.json in the content folder) makes
+    // working controls, and why not.
+    [[nodiscard]] static engine::Result<void> CheckControls();
+
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;

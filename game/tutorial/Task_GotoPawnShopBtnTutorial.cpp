@@ -1,25 +1,20 @@
 #include "game/tutorial/Task_GotoPawnShopBtnTutorial.h"
 
-#include <utility>
-
+#include "engine/routine/WaitForNextFrame.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/SingletonManager.h"
 #include "game/tutorial/TutorialSteps.h"
-#include "game/ui/LocationChangerInteractable.h"
 
 namespace game {
 
 engine::Routine Task_GotoPawnShopBtnTutorial::ExecuteTask() {
-    const SingletonManager* registry = SingletonManager::Instance.Get();
-    const GameManager* game = registry ? registry->gameManager.Get() : nullptr;
-    // The arguments are locals of this routine: the compiler destroys a temporary made in a
-    // co_await expression twice once the awaited routine has suspended.
-    const engine::Ref<LocationChangerInteractable> changer =
-        game ? game->HomeLocatoinChangerInteractable : nullptr;
-    TutorialManager::Action pressed =
-        TutorialSteps::Sets(*this, &Task_GotoPawnShopBtnTutorial::IsTaskComplete);
-    co_await TutorialSteps::PointAtDestination(*this, changer, gotoPawnShopBtn, std::move(pressed),
-                                               IsTaskComplete);
+    const auto opened =
+        TutorialSteps::PickerOpened(*this, &GameManager::HomeLocatoinChangerInteractable);
+    while (!*opened) co_await engine::WaitForNextFrame();
+    if (TutorialManager* overlay = TutorialSteps::Overlay(*this))
+        overlay->ShowTutorial(
+            gotoPawnShopBtn.Get(),
+            TutorialSteps::Sets(*this, &Task_GotoPawnShopBtnTutorial::IsTaskComplete));
+    while (!IsTaskComplete) co_await engine::WaitForNextFrame();
 }
 
 }  // namespace game

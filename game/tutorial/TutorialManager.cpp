@@ -60,6 +60,12 @@ engine::SceneObject& CopyPart(const engine::Component& part, const engine::Butto
     return object;
 }
 
+// Puts the element and each of its ancestors last among their siblings: in front of every panel,
+// even one that brought itself forward since the last time.
+void BringToFront(engine::Transform& element) {
+    for (engine::Transform* at = &element; at->Parent(); at = at->Parent()) at->SetAsLastSibling();
+}
+
 }  // namespace
 
 TutorialManager* TutorialManager::Current() {
@@ -103,11 +109,7 @@ void TutorialManager::Show(engine::Button* targetButton, Undo undo, Action act) 
     MakeTutorialButton();
     if (!tutorialButton) return;
     blackTransparentImage->SetActive(true);
-    // In front of every panel, even one that brought itself forward since.
-    for (engine::Transform* at = &blackTransparentImage->GetTransform(); at->Parent();
-         at = at->Parent()) {
-        at->SetAsLastSibling();
-    }
+    BringToFront(blackTransparentImage->GetTransform());
     SaveButtonListeners(targetButton);
     Remember(*targetButton);
     PlaceCopy(*targetButton, *blackTransparentImage);
@@ -130,6 +132,7 @@ void TutorialManager::ButtonActionWithOutTutorial(engine::Button* targetButton, 
     SaveButtonListeners(targetButton);
     engine::Transform* beside = blackTransparentImage->GetTransform().Parent();
     PlaceCopy(*targetButton, beside ? beside->Owner() : *blackTransparentImage);
+    BringToFront(tutorialButton->GetTransform());
     WireCopy(*targetButton, Undo::Hide, std::move(act));
     tutorialButton->Owner().SetActive(true);
     targetButton->Owner().SetActive(false);

@@ -1,7 +1,8 @@
 #include "game/tutorial/TutorialSteps.h"
 
 #include "engine/core/Log.h"
-#include "engine/routine/WaitForNextFrame.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonManager.h"
 #include "game/missions/MissionTask.h"
 #include "game/ui/LocationChangerInteractable.h"
 
@@ -15,22 +16,16 @@ TutorialManager* TutorialSteps::Overlay(const MissionTask& task) {
     return overlay;
 }
 
-engine::Routine TutorialSteps::PointAtDestination(MissionTask& task,
-                                                  engine::Ref<LocationChangerInteractable> changer,
-                                                  engine::Ref<engine::Button> destination,
-                                                  TutorialManager::Action pressed,
-                                                  const bool& complete) {
+std::shared_ptr<const bool> TutorialSteps::PickerOpened(
+    const MissionTask& task, engine::Ref<LocationChangerInteractable> GameManager::*which) {
     const auto opened = std::make_shared<bool>(false);
-    if (changer)
+    const SingletonManager* registry = SingletonManager::Instance.Get();
+    const GameManager* game = registry ? registry->gameManager.Get() : nullptr;
+    if (LocationChangerInteractable* changer = game ? (game->*which).Get() : nullptr)
         changer->OnInteractionAction = Sets(opened);
     else
         engine::Log::Warning("Task '{}': there is no location changer to wait for", task.taskName);
-    while (!*opened) co_await engine::WaitForNextFrame();
-
-    if (TutorialManager* overlay = Overlay(task)) {
-        overlay->ShowTutorial(destination.Get(), std::move(pressed));
-    }
-    while (!complete) co_await engine::WaitForNextFrame();
+    return opened;
 }
 
 }  // namespace game

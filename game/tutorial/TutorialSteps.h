@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
+class GameManager;
 class LocationChangerInteractable;
 class MissionTask;
 
 // What the button lessons share: callbacks that set a completion flag, the overlay reached
-// through the registry, and the wait for a press of a location picker's button.
+// through the registry, and the notice that a location picker opened.
 class TutorialSteps {
 public:
     // Sets the task's flag, unless the task is gone by the time the button is pressed.
@@ -31,14 +31,10 @@ public:
     // ends, as for a missing button.
     [[nodiscard]] static TutorialManager* Overlay(const MissionTask& task);
 
-    // Waits until the picker opens from `changer` (the action it runs once open is set to tell
-    // this lesson, and stays set), then points at `destination` and waits for its press, which
-    // runs `pressed`; it ends once `complete` is set.
-    static engine::Routine PointAtDestination(MissionTask& task,
-                                              engine::Ref<LocationChangerInteractable> changer,
-                                              engine::Ref<engine::Button> destination,
-                                              TutorialManager::Action pressed,
-                                              const bool& complete);
+    // The flag of a use of the location changer the game manager keeps in `which` that opened
+    // the picker: the changer's action is set to raise it, and stays set.
+    [[nodiscard]] static std::shared_ptr<const bool> PickerOpened(
+        const MissionTask& task, engine::Ref<LocationChangerInteractable> GameManager::*which);
 };
 
 }  // namespace game

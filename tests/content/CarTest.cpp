@@ -10,8 +10,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/CarControlPanel.h"
-#include "content/ContentTypes.h"
-#include "content/UiBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -21,7 +19,6 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -31,7 +28,6 @@
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "engine/vehicle/VehicleSettings.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/CarInteraction.h"
 #include "game/items/CarInventory.h"
@@ -40,6 +36,8 @@
 #include "game/items/VehicleComponentsContainer.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/InteractionLayer.h"
+#include "tests/content/AllTypes.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/engine/vehicle/CarFixture.h"
 
 namespace content {
@@ -51,13 +49,6 @@ const glm::quat kFacingZ{1.0f, 0.0f, 0.0f, 0.0f};
 
 glm::quat Yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), vec3(0.0f, 1.0f, 0.0f));
-}
-
-// The game's types, which the car files are written in.
-void RegisterTypes(engine::Engine& engine) {
-    engine::RegisterEngineTypes(engine.Types());
-    game::RegisterGameTypes(engine.Types());
-    RegisterContentTypes(engine.Types());
 }
 
 // The own car and the two cars to borrow, as their files make them.
@@ -75,7 +66,7 @@ std::vector<engine::Template> AllCars(engine::Engine& engine) {
 
 class CarTest : public engine::CarFixture {
 protected:
-    CarTest() { RegisterTypes(engine); }
+    CarTest() { ::test::RegisterAllTypes(engine.Types()); }
 
     // A car dropped onto the road and given a second to settle on its wheels.
     engine::SceneObject& Settled(const engine::Template& model, const vec3& position = {0, 0.6f, 0},
@@ -269,16 +260,15 @@ protected:
     static constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
     CarPanelTest() {
-        RegisterTypes(engine);
+        ::test::RegisterAllTypes(engine.Types());
         screen.SetSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
         engine.Systems().Add(screen);
     }
 
     engine::SceneObject& Panel() {
-        UiBuilder ui(engine.Scenes().ActiveScene());
-        engine::SceneObject& hud = ui.MakeCanvas("HUD", 0);
+        engine::SceneObject& hud = ::test::MakeCanvas(engine.Scenes().ActiveScene(), "HUD");
         // The on-foot stick goes by the same name.
-        ui.Element("joystick", hud, UiBuilder::Layout::Fill());
+        ::test::FillingElement(hud, "joystick");
         engine::SceneObject& panel =
             BuildCarControlPanel(engine.Scenes().ActiveScene(), hud.GetTransform());
         controls = panel.GetComponent<game::CarMobileControls>();
@@ -455,7 +445,7 @@ protected:
         settings.vsync = false;
         settings.offscreen = true;
         if (!window.Open(settings)) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
-        RegisterTypes(engine);
+        ::test::RegisterAllTypes(engine.Types());
         screen.SetSize(kWidth, kHeight);
         engine.Systems().Add(screen);
         renderer = std::make_unique<engine::Renderer>(engine);

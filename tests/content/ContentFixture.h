@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentScenes.h"
-#include "content/ContentTypes.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
@@ -15,12 +14,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TaskPool.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/vehicle/VehicleSystem.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/SingletonManager.h"
 #include "game/ui/CanvasManager.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace content::test {
@@ -38,9 +36,7 @@ protected:
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
         engine_.Systems().Add(pool_);
-        engine::RegisterEngineTypes(engine_.Types());
-        game::RegisterGameTypes(engine_.Types());
-        RegisterContentTypes(engine_.Types());
+        ::test::RegisterAllTypes(engine_.Types());
         RegisterContentScenes(engine_.Scenes());
     }
     ~ContentFixture() override {

@@ -1,15 +1,13 @@
-#include "content/GamePlayScene.h"
-
 #include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/HousePictures.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
@@ -39,7 +37,8 @@ class GamePlaySceneTest : public ContentFixture {};
 TEST_F(GamePlaySceneTest, TheRegistryIsCreatedFirstAndNamesTheSceneManagers) {
     // The probe is built before the registry: only the scene's execution order puts the
     // registry's creation step first.
-    engine::Result<engine::SceneManager::Builder> gamePlay = GamePlaySceneReader()(engine_);
+    engine::Result<engine::SceneManager::Builder> gamePlay =
+        engine::SceneReader::FileScene("scenes/GamePlay.json")(engine_);
     ASSERT_TRUE(gamePlay) << gamePlay.Error();
     engine_.Scenes().RegisterScene("ProbedGamePlay", [gamePlay = *gamePlay](engine::Scene& scene) {
         scene.CreateObject("probe").AddComponent<RegistryProbe>();

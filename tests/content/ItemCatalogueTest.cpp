@@ -122,7 +122,8 @@ TEST_F(ItemCatalogueTest, CashLargeItemsAndShopToolsFollowTheGameRules) {
 
 TEST_F(ItemCatalogueTest, EveryRecordHasAModelWithPlacementValuesAndAnIcon) {
     engine::SpriteAtlas atlas;
-    ASSERT_TRUE(AddItemIcons(atlas));
+    for (engine::GeneratedSprite& icon : DrawItemIcons())
+        ASSERT_TRUE(atlas.Add(icon.name, icon.width, icon.height, std::move(icon.rgba)));
     ASSERT_TRUE(atlas.Pack());
     for (const HouseItemType type : AllItems()) {
         const std::string name(game::HouseItemTypeName(type));

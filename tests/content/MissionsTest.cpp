@@ -181,6 +181,12 @@ TEST_F(MissionsTest, AMissionFileThatCannotBeUsedRefusesTheGameWithItsFileAndLin
             std::filesystem::create_symlink(
                 entry.path(), std::filesystem::path(content) / entry.path().filename());
     }
+    // The other lists of the folder (the job board's) as they are.
+    for (const auto& entry : std::filesystem::directory_iterator(shipped.PathOf("missions"))) {
+        if (entry.path().filename() != "Missions.json")
+            std::filesystem::create_symlink(entry.path(), std::filesystem::path(content) /
+                                                              "missions" / entry.path().filename());
+    }
     ASSERT_TRUE(engine::Files::WriteAtomic(content + "/missions/Missions.json", R"({"object": {
   "name": "MissionManager",
   "components": [{"MissionManager": {"missions": [{"tasks": ["Nowhere"]}]}}]}})"));

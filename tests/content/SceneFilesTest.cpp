@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/UiPalette.h"
 #include "engine/platform/Files.h"
-#include "engine/scene/Theme.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/support/ProwlProcess.h"
 
@@ -17,16 +15,6 @@ class SceneFilesTest : public ContentFixture {};
 TEST_F(SceneFilesTest, EveryShippedContentFileReads) {
     const engine::Result<void> checked = engine_.Scenes().CheckContent();
     EXPECT_TRUE(checked) << checked.Error();
-}
-
-// The screens still built in code share these colours with the theme until they move too.
-TEST_F(SceneFilesTest, TheThemeKeepsThePaletteTheCodeBuiltScreensUse) {
-    const engine::Result<engine::Theme> theme = engine::Theme::Read("ui/Theme.json");
-    ASSERT_TRUE(theme) << theme.Error();
-    ASSERT_NE(theme->Colour("accent"), nullptr);
-    ASSERT_NE(theme->Colour("dimText"), nullptr);
-    EXPECT_EQ(*theme->Colour("accent"), kAccentColor);
-    EXPECT_EQ(*theme->Colour("dimText"), kDimTextColor);
 }
 
 TEST(ListComponents, PrintsEachTypeWithItsFieldsTypesAndDefaults) {

@@ -7,17 +7,32 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/ComputerPanelHandler.h"
+#include "game/economy/PawnShopItemUIHandler.h"
+#include "game/economy/PawnShopUIHandler.h"
+#include "game/economy/RentAThugMissionItemHandler.h"
+#include "game/economy/RentAThugPnl.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
 #include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/PlayerInventoryUIHandler.h"
 #include "game/items/ToolItemDataScriptable.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/tutorial/Task_BreakWindowBtnTutorial.h"
 #include "game/tutorial/Task_CrouchBtnTutorialEnable.h"
+#include "game/tutorial/Task_GotoPawnShopBtnTutorial.h"
+#include "game/tutorial/Task_ShowTutorialOnButton.h"
+#include "game/tutorial/Task_ShowTutorialOnPawnShopPnl.h"
+#include "game/tutorial/Task_ShowTutorialOnSelectMissionPnl.h"
+#include "game/tutorial/Task_WaitUntilButtonPressed.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/LocationChangerInteractable.h"
+#include "game/ui/LocationChangerPanelHandler.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -71,18 +86,22 @@ protected:
         EXPECT_LT(glm::length(offset), 0.01f) << button.Name();
         EXPECT_EQ(copy.Size(), real.Size()) << button.Name();
     }
-    // The crowbar in the bag and on the first hand slot, as the story's second mission has it: a
-    // new game's bag is empty.
-    static void GiveCrowbar() {
+    // A tool of the catalogue into the bag: a new game's bag is empty, the story hands them over.
+    static void GiveTool(game::HouseItemType type) {
         game::SingletonManager& registry = *game::SingletonManager::Instance;
         const auto& tools = registry.itemsManager->allToolItemsData;
-        const auto crowbar = std::find_if(tools.begin(), tools.end(), [](const auto& tool) {
-            return tool && tool->houseItemType == game::HouseItemType::Crowbar;
+        const auto tool = std::find_if(tools.begin(), tools.end(), [type](const auto& record) {
+            return record && record->houseItemType == type;
         });
-        ASSERT_NE(crowbar, tools.end());
-        game::PlayerInventory& bag = *registry.mainPlayer->playerInventory;
-        ASSERT_TRUE(bag.StoreItemOnStorage((*crowbar)->ToInventoryItem()));
-        ASSERT_TRUE(bag.AddHandItem("Crowbar"));
+        ASSERT_NE(tool, tools.end());
+        ASSERT_TRUE(
+            registry.mainPlayer->playerInventory->StoreItemOnStorage((*tool)->ToInventoryItem()));
+    }
+    // The crowbar in the bag and on the first hand slot, as the story's second mission has it.
+    static void GiveCrowbar() {
+        GiveTool(game::HouseItemType::Crowbar);
+        ASSERT_TRUE(
+            game::SingletonManager::Instance->mainPlayer->playerInventory->AddHandItem("Crowbar"));
     }
     [[nodiscard]] static game::FPSControllerNewInputs& Player() {
         return *game::SingletonManager::Instance->mainPlayer->fpsController;
@@ -100,6 +119,28 @@ protected:
         lesson.slotBtn = canvas_->inHandInventoryHandler->slotsBtn[0];
         lesson.inventoryCloseBtn = ButtonOf(Named("inHandInventoryCloseBtn"));
         return lesson;
+    }
+
+    game::Task_ShowTutorialOnPawnShopPnl& SellingLesson() {
+        auto& lesson = Lesson<game::Task_ShowTutorialOnPawnShopPnl>();
+        lesson.backBtn = ButtonOf(Named("backBtn"));
+        lesson.sellItemBtn = canvas_->pawnShopUIHandler->sellBtn;
+        return lesson;
+    }
+    // The shop's sell screen with the first `rows` of two stacks in the bag: a crowbar and a lock
+    // pick.
+    void OpenShop(std::size_t rows) {
+        GiveTool(game::HouseItemType::Crowbar);
+        GiveTool(game::HouseItemType::SimpleLockPick);
+        std::vector<std::shared_ptr<game::InventoryItem>> items =
+            game::PlayerLookup::Bag()->Items();
+        ASSERT_GE(items.size(), rows);
+        items.resize(rows);
+        canvas_->pawnShopUIHandler->EnablePlayerInventory(items);
+        RunFrame();
+    }
+    [[nodiscard]] bool ShopOpen() const {
+        return canvas_->pawnShopUIHandler->Owner().ActiveInHierarchy();
     }
 
     engine::EventSystem events_{engine_};
@@ -189,6 +230,133 @@ TEST_F(TutorialLessonsTest, TheWindowLessonWithTheAttackButtonShownGoesStraightT
     RunFrame();
     EXPECT_FALSE(Running());
     EXPECT_TRUE(lesson.IsTaskComplete);
+}
+
+TEST_F(TutorialLessonsTest, TheSellingLessonPointsAtTheSecondRowThenSellsThenGoesBack) {
+    OpenShop(2);
+    engine::SceneObject& row = canvas_->pawnShopUIHandler->iniItems[1]->Owner();
+    const engine::SceneObject& sell = canvas_->pawnShopUIHandler->sellBtn->Owner();
+    const int coins = prefs_.GetInt("Coins", 0);
+    auto& lesson = SellingLesson();
+    Begin(lesson);
+    RunFrame();
+    ExpectCopyOver(row);
+    Tap(row);
+    EXPECT_EQ(canvas_->pawnShopUIHandler->selectedItem.Get(),
+              canvas_->pawnShopUIHandler->iniItems[1].Get());
+    ExpectCopyOver(sell);
+    Tap(sell);
+    EXPECT_GT(prefs_.GetInt("Coins", 0), coins);
+    // A while to see the sale, then the way out.
+    EXPECT_FALSE(Dark());
+    RunUntil(engine_.GetTime().ScaledTime() + 3.0);
+    RunFrame();
+    EXPECT_TRUE(Dark());
+    ExpectCopyOver(lesson.backBtn->Owner());
+    Tap(lesson.backBtn->Owner());
+    EXPECT_FALSE(ShopOpen());
+    RunFrame();
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(TutorialLessonsTest, TheSellingLessonWithOneRowPointsOnlyAtTheBackButtonAfterHalfASecond) {
+    OpenShop(1);
+    auto& lesson = SellingLesson();
+    Begin(lesson);
+    RunFrame();
+    EXPECT_FALSE(Dark()) << "not before half a second";
+    RunFrame();
+    RunFrame();
+    EXPECT_TRUE(Dark());
+    ExpectCopyOver(lesson.backBtn->Owner());
+    Tap(lesson.backBtn->Owner());
+    RunFrame();
+    EXPECT_FALSE(ShopOpen());
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(TutorialLessonsTest, TheSellingLessonEndsWithoutPointingWhenTheShopClosedMeanwhile) {
+    OpenShop(1);
+    auto& lesson = SellingLesson();
+    Begin(lesson);
+    Tap(lesson.backBtn->Owner());
+    for (int frame = 0; frame < 4; ++frame) RunFrame();
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(Dark());
+}
+
+TEST_F(TutorialLessonsTest, TheTravelLessonWaitsForTheMapThenItsCopyTravels) {
+    game::GameManager& game = *game::SingletonManager::Instance->gameManager;
+    game::LocationChangerPanelHandler& picker = *canvas_->locationChangerPanelHandler;
+    auto& lesson = Lesson<game::Task_GotoPawnShopBtnTutorial>();
+    // Used from the City, the map offers Home first and the Pawn Shop second.
+    lesson.gotoPawnShopBtn = picker.destinationBtn02;
+    Begin(lesson);
+    RunFrame();
+    EXPECT_FALSE(Dark());
+    game.HomeLocatoinChangerInteractable->OnIntraction();
+    RunFrame();
+    EXPECT_TRUE(Dark());
+    ExpectCopyOver(picker.destinationBtn02->Owner());
+    Tap(picker.destinationBtn02->Owner());
+    RunFrame();
+    EXPECT_FALSE(Running());
+    for (int frame = 0; frame < 60 && game.playerDestination != game::PlayerDestination::PawnShop;
+         ++frame) {
+        RunFrame();
+    }
+    EXPECT_EQ(game.playerDestination, game::PlayerDestination::PawnShop);
+}
+
+TEST_F(TutorialLessonsTest, TheJobsLessonOpensTheBoardAcceptsTheFirstJobAndClosesTheComputer) {
+    game::ComputerPanelHandler& computer = *canvas_->computerPanelHandler;
+    computer.OpenComputerPanel(game::ComputerPanelType::thiefToolPanel);
+    RunFrame();
+    auto& lesson = Lesson<game::Task_ShowTutorialOnSelectMissionPnl>();
+    lesson.missionPnlBtn =
+        computer.computerPanelBtns[static_cast<int>(game::ComputerPanelType::rentAThugPanel)];
+    lesson.backBtn = ButtonOf(&computer.GetTransform().Find("closeBtn")->Owner());
+    Begin(lesson);
+    RunFrame();
+    ExpectCopyOver(lesson.missionPnlBtn->Owner());
+    Tap(lesson.missionPnlBtn->Owner());
+    ASSERT_TRUE(computer.rentAThugPnl->Owner().ActiveInHierarchy());
+    RunFrame();
+    RunFrame();
+    ASSERT_FALSE(computer.rentAThugPnl->iniItems.empty());
+    engine::SceneObject& accept = computer.rentAThugPnl->iniItems.front()->claimAcceptBtn->Owner();
+    ExpectCopyOver(accept);
+    Tap(accept);
+    EXPECT_TRUE(computer.rentAThugPnl->isMissionAccepted);
+    ExpectCopyOver(lesson.backBtn->Owner());
+    Tap(lesson.backBtn->Owner());
+    RunFrame();
+    EXPECT_FALSE(computer.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Running());
+}
+
+// Both simple button tasks end on a press that does the button's own job: the bag opens.
+TEST_F(TutorialLessonsTest, PointingAtTheBagDarkensTheScreenAndNoticingItDoesNot) {
+    engine::SceneObject& bag = *Named("playerInventoryBtn");
+    auto& pointed = Lesson<game::Task_ShowTutorialOnButton>();
+    pointed.btn = ButtonOf(&bag);
+    auto& noticed = Lesson<game::Task_WaitUntilButtonPressed>();
+    noticed.btn = ButtonOf(&bag);
+    for (game::MissionTask* task :
+         {static_cast<game::MissionTask*>(&pointed), static_cast<game::MissionTask*>(&noticed)}) {
+        SCOPED_TRACE(task == &pointed ? "pointed at" : "noticed");
+        Begin(*task);
+        RunFrame();
+        EXPECT_EQ(Dark(), task == &pointed);
+        ExpectCopyOver(bag);
+        Tap(bag);
+        RunFrame();
+        EXPECT_FALSE(Running());
+        EXPECT_TRUE(canvas_->playerInventoryUIHandler->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(bag.ActiveSelf());
+        canvas_->playerInventoryUIHandler->ClosePlayerInventory();
+        RunFrame();
+    }
 }
 
 }  // namespace

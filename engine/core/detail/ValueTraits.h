@@ -2,6 +2,7 @@
 
 // How C++ field types map onto scene value types, and values onto fields. Used by TypeBuilder.
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,15 @@ struct ListElement<std::vector<T, A>> : std::true_type {
     using type = T;
 };
 
+// A fixed-size list: its files give exactly N elements.
+template <class T>
+struct ArrayElement : std::false_type {};
+template <class T, std::size_t N>
+struct ArrayElement<std::array<T, N>> : std::true_type {
+    using type = T;
+    static constexpr int length = static_cast<int>(N);
+};
+
 template <class T>
 struct SharedTarget : std::false_type {};
 template <class T>
@@ -64,6 +74,9 @@ template <class M>
 ValueType TypeOf(std::optional<ValueKind> kind = {}) {
     if constexpr (ListElement<M>::value) {
         return ValueType::ListOf(TypeOf<typename ListElement<M>::type>(kind));
+    } else if constexpr (ArrayElement<M>::value) {
+        return ValueType::ListOf(TypeOf<typename ArrayElement<M>::type>(kind),
+                                 ArrayElement<M>::length);
     } else {
         ValueType type;
         if (kind) {
@@ -125,6 +138,13 @@ M FromValue(const SceneValue& value, const LinkScope* scope) {
         for (const SceneValue& element : std::get<SceneList>(value.data))
             list.push_back(FromValue<typename ListElement<M>::type>(element, scope));
         return list;
+    } else if constexpr (ArrayElement<M>::value) {
+        // The reader has checked the length.
+        M list{};
+        const SceneList& elements = std::get<SceneList>(value.data);
+        for (std::size_t i = 0; i < list.size() && i < elements.size(); ++i)
+            list[i] = FromValue<typename ArrayElement<M>::type>(elements[i], scope);
+        return list;
     } else if constexpr (std::is_enum_v<M>) {
         return static_cast<M>(std::get<int>(value.data));
     } else if constexpr (std::is_same_v<M, std::uint32_t>) {
@@ -164,7 +184,7 @@ M FromValue(const SceneValue& value, const LinkScope* scope) {
 // empty; a record's default is its own fields' defaults.
 template <class M>
 SceneValue ToValue(const M& value) {
-    if constexpr (ListElement<M>::value) {
+    if constexpr (ListElement<M>::value || ArrayElement<M>::value) {
         SceneList list;
         for (const auto& element : value) list.push_back(ToValue(element));
         return {list};

@@ -13,9 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/EngineTypes.h"
 #include "game/audio/PlaySfx.h"
-#include "game/frame/GameTypes.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -28,8 +27,7 @@ protected:
 
     SoundFixture() {
         engine_.Systems().Add(prefs_);
-        engine::RegisterEngineTypes(engine_.Types());
-        game::RegisterGameTypes(engine_.Types());
+        ::test::RegisterAllTypes(engine_.Types());
     }
     ~SoundFixture() override { engine_.Shutdown(); }
 

@@ -7,7 +7,6 @@
 #include "content/ComputerPanel.h"
 #include "content/ContentTypes.h"
 #include "content/ItemModels.h"
-#include "content/UiBuilder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Outline.h"
 #include "engine/render/TextLayout.h"
@@ -23,6 +22,7 @@
 #include "game/economy/RentAThugPnl.h"
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/ui/CanvasManager.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/items/WorldItemFixture.h"
 
 namespace game {
@@ -75,7 +75,7 @@ protected:
                                     Tool(HouseItemType::MicroCamera, 0, 40, 0.1f, false),
                                     Tool(HouseItemType::LockPick, 2, 300, 0.15f, true),
                                     Tool(HouseItemType::SafecrackingTools, 0, 10, 60.0f, false)};
-        engine::SceneObject& canvas = content::UiBuilder(scene).MakeCanvas("HUD", 0);
+        engine::SceneObject& canvas = ::test::MakeCanvas(scene, "HUD");
         panel_ = &content::BuildComputerPanel(scene, canvas);
         display_->computerPanelHandler = panel_;
         shop_ = panel_->computerThiefToolPanelHandler.Get();

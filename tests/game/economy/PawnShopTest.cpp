@@ -9,7 +9,6 @@
 
 #include "content/ContentTypes.h"
 #include "content/PawnShopPanel.h"
-#include "content/UiBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -33,6 +32,7 @@
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/InteractableManager.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/items/WorldItemFixture.h"
 
 namespace game {
@@ -63,13 +63,11 @@ protected:
         registry_->canvasManager = display_;
         items_->inventoryItemsMeshContainer = &Pose({0.0f, -500.0f, 0.0f});
 
-        content::UiBuilder ui(scene);
-        engine::SceneObject& canvas = ui.MakeCanvas("HUD", 0);
+        engine::SceneObject& canvas = ::test::MakeCanvas(scene, "HUD");
         display_->totalCoinsTxt =
-            &ui.Label("totalCoinsTxt", canvas, content::UiBuilder::Layout::Fill(), "", 40.0f);
-        engine::SceneObject& burst =
-            ui.Element("coinsPartilce", canvas,
-                       content::UiBuilder::Layout::At({0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}));
+            &::test::FillingElement(canvas, "totalCoinsTxt").AddComponent<engine::Text>();
+        engine::SceneObject& burst = scene.CreateObject("coinsPartilce", &canvas.GetTransform());
+        burst.AddComponent<engine::RectTransform>().SetSizeDelta({10.0f, 10.0f});
         display_->coinsPartilce = &burst.AddComponent<engine::ParticleBurst>();
         display_->coinsPartilceRect = burst.GetComponent<engine::RectTransform>();
         burst.SetActive(false);

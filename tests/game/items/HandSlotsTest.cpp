@@ -6,9 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "content/HandSlotsPanel.h"
 #include "content/HandToolModel.h"
-#include "content/UiBuilder.h"
+#include "content/PlayerHud.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -27,6 +26,7 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/player/ToolFlashLight.h"
 #include "game/ui/CanvasManager.h"
+#include "tests/content/AllTypes.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -44,7 +44,7 @@ std::string Icon(const std::string& name) {
 
 // One run of the gameplay scene over a saved game in `folder`: the registry, the saved game, a
 // catalogue of hand-held tools (with the game's hand models) and the Radio (not hand-held), the
-// display with the game's hand-slot strip, and a player that is only its bag and its hand.
+// game's display with its hand-slot strip, and a player that is only its bag and its hand.
 class Session {
 public:
     explicit Session(const engine::test::TempFolder& folder)
@@ -52,6 +52,7 @@ public:
           prefs_(folder.File("prefs.json")) {
         engine.Systems().Add(dataFolder_);
         engine.Systems().Add(prefs_);
+        ::test::RegisterAllTypes(engine.Types());
         engine::Scene& scene = engine.Scenes().ActiveScene();
         engine.GetLifecycle().SetExecutionOrder(typeid(SingletonManager), -1000);
         engine.GetLifecycle().BeginBatch();
@@ -76,9 +77,8 @@ public:
 
         display = &scene.CreateObject("canvasManager").AddComponent<CanvasManager>();
         registry->canvasManager = display;
-        content::UiBuilder ui(scene);
-        slots = &content::BuildHandSlotsPanel(scene, ui.MakeCanvas("HUD", 0));
-        display->inHandInventoryHandler = slots;
+        content::BuildPlayerHud(scene, nullptr, *display);
+        slots = display->inHandInventoryHandler.Get();
 
         engine::SceneObject& player = scene.CreateObject("Player");
         auto& scripts = player.AddComponent<PlayerScriptsContainer>();

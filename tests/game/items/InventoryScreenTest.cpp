@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "content/InventoryScreen.h"
-#include "content/UiBuilder.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/DragHandler.h"
 #include "game/items/InventoryItemLayer.h"
@@ -14,6 +13,7 @@
 #include "game/items/PlayerInventoryModelHandler.h"
 #include "game/items/PlayerInventoryUIHandler.h"
 #include "game/ui/CanvasManager.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/items/WorldItemFixture.h"
 
 namespace game {
@@ -41,7 +41,7 @@ protected:
             &scene.CreateObject("playerInventoryFillImg").AddComponent<engine::Image>();
         registry_->canvasManager = display_;
         items_->inventoryItemsMeshContainer = &Pose({0.0f, -500.0f, 0.0f});
-        engine::SceneObject& canvas = content::UiBuilder(scene).MakeCanvas("HUD", 0);
+        engine::SceneObject& canvas = ::test::MakeCanvas(scene, "HUD");
         screen_ = &content::BuildInventoryScreen(scene, canvas);
         Bag().itemIniPos = &Pose({1.0f, 0.0f, 3.0f});
         items_->iniItemsContainer->SetActive(true);

@@ -11,8 +11,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "content/ContentTypes.h"
-#include "content/DetailCards.h"
 #include "content/ItemModels.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
@@ -29,10 +27,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/Item.h"
@@ -41,6 +37,8 @@
 #include "game/items/PlayerInventory.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -95,9 +93,7 @@ protected:
     WorldItemFixture() {
         engine_.Systems().Add(dataFolder_);
         engine_.Systems().Add(prefs_);
-        engine::RegisterEngineTypes(engine_.Types());
-        game::RegisterGameTypes(engine_.Types());
-        content::RegisterContentTypes(engine_.Types());
+        ::test::RegisterAllTypes(engine_.Types());
     }
 
     void SetUp() override {
@@ -142,7 +138,8 @@ protected:
         ASSERT_TRUE(player) << player.Error();
         gameManager_->playerTemplate = *player;
         gameManager_->playerStartingTrans = &start;
-        gameManager_->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
+        gameManager_->itemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine_, "templates/ui/ItemDetailsCard.json");
         gameManager_->itemsTypeSP = {"LootIcon", "ToolIcon", "KeyIcon"};
         registry_->gameManager = gameManager_;
         engine_.GetLifecycle().EndBatch();

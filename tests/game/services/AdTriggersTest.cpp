@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "content/RewardOfferPanel.h"
-#include "content/UiBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/services/BannerSize.h"
 #include "game/services/BannerAd.h"
@@ -12,6 +11,7 @@
 #include "game/services/OnEventAd.h"
 #include "game/services/Rewarded.h"
 #include "game/services/UnlockCharacterPanel.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/services/AdsFixture.h"
 
 namespace game::test {
@@ -22,8 +22,7 @@ class UnlockCharacterPanelTest : public AdsFixture {
 protected:
     UnlockCharacterPanelTest() {
         engine::Scene& scene = engine_.Scenes().ActiveScene();
-        content::UiBuilder ui(scene);
-        panel_ = &content::BuildUnlockCharacterPanel(scene, ui.MakeCanvas("Hud", 0));
+        panel_ = &content::BuildUnlockCharacterPanel(scene, ::test::MakeCanvas(scene, "Hud"));
         panel_->rewardAction.AddListener([this] { ++rewards_; });
     }
     void StartAndOffer() {

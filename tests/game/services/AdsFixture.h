@@ -9,24 +9,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/AdsPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/services/HttpRemoteSettings.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/ServiceClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/services/AdCardsHandler.h"
 #include "game/services/AdTimerScript.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/FarwaterDataManager.h"
+#include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -44,8 +43,7 @@ protected:
           remote_(Source(folder_.File("remote.json")), &clock_),
           analytics_(Analytics(folder_.File("analytics.jsonl"))) {
         EXPECT_TRUE(engine::Files::WriteAtomic(folder_.File("remote.json"), remoteSettings));
-        engine::RegisterEngineTypes(engine_.Types());
-        RegisterGameTypes(engine_.Types());
+        ::test::RegisterAllTypes(engine_.Types());
         engine_.Systems().Add(clock_);
         engine_.Systems().Add(prefs_);
         engine_.Systems().Add(app_);
@@ -53,9 +51,11 @@ protected:
         engine_.Systems().Add<engine::AnalyticsService>(analytics_);
         engine::Scene& scene = engine_.Scenes().ActiveScene();
         engine_.GetLifecycle().BeginBatch();
-        content::BuildAdsPackageGroup(scene);
+        engine_.Instantiate(::test::TemplateFile(engine_, "templates/ui/AdsPackageGroup.json"));
         auto& registry = scene.CreateObject("SingletonManager").AddComponent<SingletonManager>();
-        registry.adTimerScript = &content::BuildAdTimer(scene);
+        registry.adTimerScript =
+            engine_.Instantiate(::test::TemplateFile(engine_, "templates/ui/AdTimer.json"))
+                .GetComponent<AdTimerScript>();
         engine_.GetLifecycle().EndBatch();
         ads_ = AdsHandler::Instance.Get();
         cards_ = ads_->adCards.Get();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/UiBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/services/NativeAdView.h"
 #include "engine/ui/Image.h"
 #include "game/services/DisablAppOpenNative.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/services/AdsFixture.h"
 
 namespace game::test {
@@ -17,15 +17,14 @@ class NativeAdTest : public AdsFixture {
 protected:
     NativeAdTest() : AdsFixture(R"({"isAppOpenAdShow": true})") {
         engine::Scene& scene = engine_.Scenes().ActiveScene();
-        content::UiBuilder ui(scene);
-        engine::SceneObject& canvas = ui.MakeCanvas("Menu", 0);
+        engine::SceneObject& canvas = ::test::MakeCanvas(scene, "Menu");
         // The main menu's own card, from its template.
         engine::Result<engine::Template> card =
             engine::SceneReader::TemplateFile(engine_, "templates/ui/NativeAdView.json");
         EXPECT_TRUE(card) << card.Error();
         if (card) engine_.Instantiate(*card, &canvas.GetTransform());
-        cover_ =
-            &ui.Panel("Cover", canvas, content::UiBuilder::Layout::Fill(), glm::vec4(1.0f)).Owner();
+        cover_ = &::test::FillingElement(canvas, "Cover");
+        cover_->AddComponent<engine::Image>();
         view_ = engine_.Find("nativeAdView")->GetComponent<engine::NativeAdView>();
         rule_ = view_->Owner().GetComponent<DisablAppOpenNative>();
     }

@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "content/SleepPanel.h"
-#include "content/UiBuilder.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -20,6 +19,7 @@
 #include "game/time/LightingManager.h"
 #include "game/time/SleepTriggerHandler.h"
 #include "game/world/InteractionLayer.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/ui/DrivingFixture.h"
 
 namespace game {
@@ -54,8 +54,7 @@ protected:
         bedroom_->AddComponent<engine::VirtualCamera>().priority = 30;
         bedroom_->SetActive(false);
 
-        content::UiBuilder ui(scene);
-        panel_ = &content::BuildSleepPanel(scene, ui.MakeCanvas("HUD", 0), Canvas());
+        panel_ = &content::BuildSleepPanel(scene, ::test::MakeCanvas(scene, "HUD"));
         panel_->cameraObj = bedroom_;
         Canvas().sleepPanelHandler = panel_;
         // Gives the controls back once the view has eased back to the player.

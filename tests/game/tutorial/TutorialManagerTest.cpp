@@ -23,8 +23,8 @@ public:
     void WithArg(int /*value*/) { calls.emplace_back("with argument"); }
 };
 
-// A display of 1280x720 pixels: a row of buttons on a panel, the dark layer over it, and the
-// manager, whose first frame has made the copy button.
+// A display of 1280x720 pixels: a panel for buttons, the overlay's branch with the dark layer
+// over it, and the manager, whose first frame has made the copy button.
 class TutorialManagerTest : public engine::UiFixture {
 protected:
     TutorialManagerTest() {
@@ -36,8 +36,11 @@ protected:
         canvas_ = &MakeCanvas("HUD");
         controls_ = &MakeRect("controls", *canvas_, {0.0f, 0.0f}, {1280.0f, 720.0f});
         recorder_ = &ActiveScene().CreateObject("recorder").AddComponent<Recorder>();
+        // The overlay's own branch, as on the display.
+        engine::RectTransform& overlay =
+            MakeRect("tutorialManager", *canvas_, {0.0f, 0.0f}, {1280.0f, 720.0f});
         engine::Image& dark =
-            MakePanel("blackTransparentImage", *canvas_, {0.0f, 0.0f}, {1280.0f, 720.0f});
+            MakePanel("blackTransparentImage", overlay, {0.0f, 0.0f}, {1280.0f, 720.0f});
         dark.color = {0.0f, 0.0f, 0.0f, 0.7f};
         dark.Owner().SetActive(false);
         manager_ = &ActiveScene().CreateObject("tutorialManager").AddComponent<TutorialManager>();
@@ -244,6 +247,27 @@ TEST_F(TutorialManagerTest, TheSilentExchangeLeavesTheScreenLitAndTheButtonWorki
     EXPECT_TRUE(noticed);
     EXPECT_TRUE(target.Owner().ActiveSelf());
     EXPECT_FALSE(Copy().ActiveSelf());
+}
+
+// A panel that brought itself in front of the overlay since (the hand-slot strip does) still
+// has the copy in front of it, whether the screen darkens or not.
+TEST_F(TutorialManagerTest, TheCopyComesInFrontOfAPanelThatCameForward) {
+    for (const bool darken : {true, false}) {
+        SCOPED_TRACE(darken ? "darkened" : "silent");
+        engine::Image& strip = MakePanel("strip", *canvas_, {0.0f, 0.0f}, {800.0f, 300.0f});
+        engine::Button& slot = NewButton("slot", strip, {0.0f, 0.0f});
+        int presses = 0;
+        slot.onClick.AddListener([&presses] { ++presses; });
+        if (darken)
+            manager_->ShowTutorial(&slot);
+        else
+            manager_->ButtonActionWithOutTutorial(&slot, nullptr);
+        Frame();
+        Tap(Centre(*manager_->tutorialButton));
+        EXPECT_EQ(presses, 1);
+        engine.Destroy(strip.Owner());
+        Frame();
+    }
 }
 
 TEST_F(TutorialManagerTest, AMissingButtonShowsAndHidesNothing) {

@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "content/LockpickingPanel.h"
-#include "content/UiBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Keyboard.h"
@@ -24,6 +23,7 @@
 #include "game/minigames/LPLockpicking.h"
 #include "game/ui/CanvasManager.h"
 #include "game/world/DoorHandler.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace game::test {
@@ -52,8 +52,7 @@ protected:
 
         canvas = &scene.CreateObject("canvasManager").AddComponent<CanvasManager>();
         registry->canvasManager = canvas;
-        content::UiBuilder ui(scene);
-        lock = &content::BuildLockpickingPanel(scene, ui.MakeCanvas("HUD", 0));
+        lock = &content::BuildLockpickingPanel(scene, ::test::MakeCanvas(scene, "HUD"));
         canvas->lpLockpicking = lock;
         Frames(1);
 
@@ -115,9 +114,9 @@ TEST_F(LevelOneDoorUnlockTest, ThePanelIsBuiltHiddenAndWired) {
 
 TEST_F(LevelOneDoorUnlockTest, OnATouchScreenTheRotateControlHoldsFromPressToRelease) {
     keyboard.Detach();
-    content::UiBuilder ui(engine.Scenes().ActiveScene());
-    LPLockpicking& touchLock =
-        content::BuildLockpickingPanel(engine.Scenes().ActiveScene(), ui.MakeCanvas("Touch", 1));
+    LPLockpicking& touchLock = content::BuildLockpickingPanel(
+        engine.Scenes().ActiveScene(),
+        ::test::MakeCanvas(engine.Scenes().ActiveScene(), "Touch", 1));
     engine::Transform* part = touchLock.Owner().GetTransform().Find("rotateButton");
     ASSERT_NE(part, nullptr);
     engine::SceneObject& rotate = part->Owner();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/LocationIcons.h"
 #include "content/LocationPickerPanel.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/player/FPSAnimatorHandler.h"
 #include "game/ui/CityLocationChangerHandler.h"
 #include "game/ui/LocationChangerInteractable.h"
+#include "tests/content/AllTypes.h"
 #include "tests/game/ui/DrivingFixture.h"
 
 namespace game {
@@ -19,6 +21,7 @@ namespace {
 class LocationPickerTest : public test::DrivingFixture {
 protected:
     void SetUp() override {
+        ::test::RegisterAllTypes(engine_.Types());
         StartInCity();
         picker_ = &content::BuildLocationPickerPanel(engine_.Scenes().ActiveScene(),
                                                      *Canvas().mainCanvasObj);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/SettingsPanel.h"
-#include "content/UiBuilder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SoundCollection.h"
+#include "tests/content/TestCanvas.h"
 #include "tests/game/audio/SoundFixture.h"
 
 namespace game {
@@ -17,8 +17,7 @@ class SettingPanelHandlerTest : public test::SoundFixture {
 protected:
     SettingPanelHandlerTest() {
         engine::Scene& scene = engine_.Scenes().ActiveScene();
-        content::UiBuilder ui(scene);
-        panel_ = &content::BuildSettingsPanel(scene, ui.MakeCanvas("HUD", 0));
+        panel_ = &content::BuildSettingsPanel(scene, ::test::MakeCanvas(scene, "HUD"));
         effect_ = &NewSfx("door");
         bed_ = &NewSfx("day", true);
         auto& catalogue = scene.CreateObject("SoundCollection").AddComponent<SoundCollection>();

@@ -5,7 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include "content/DetailCards.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -14,6 +13,8 @@
 #include "game/items/ItemDetailsCanvasHandler.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/WorldCardView.h"
+#include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 
 namespace game {
 namespace {
@@ -23,12 +24,14 @@ const glm::vec4 kRed = HouseItemDetailHandler::UnmetColor;
 
 class DetailCardsTest : public ::testing::Test {
 protected:
+    DetailCardsTest() { ::test::RegisterAllTypes(engine.Types()); }
     void TearDown() override { engine.Shutdown(); }
     engine::Engine engine;
 };
 
 TEST_F(DetailCardsTest, TheItemCardWritesWeightAndPriceWithTheirUnits) {
-    engine::SceneObject& root = engine.Instantiate(content::ItemDetailsCardTemplate());
+    engine::SceneObject& root =
+        engine.Instantiate(::test::TemplateFile(engine, "templates/ui/ItemDetailsCard.json"));
     auto* card = root.GetComponent<ItemDetailsCanvasHandler>();
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->nameTxt && card->weightTxt && card->priceTxt && card->typeImg);
@@ -42,7 +45,8 @@ TEST_F(DetailCardsTest, TheItemCardWritesWeightAndPriceWithTheirUnits) {
 }
 
 TEST_F(DetailCardsTest, TheHouseCardShowsRequirementsOnlyForANamedToolColouredByWhatIsMet) {
-    engine::SceneObject& root = engine.Instantiate(content::HouseItemDetailsCardTemplate());
+    engine::SceneObject& root =
+        engine.Instantiate(::test::TemplateFile(engine, "templates/ui/HouseItemDetailsCard.json"));
     auto* card = root.GetComponent<HouseItemDetailHandler>();
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->nameTxt && card->unlockLvlTxt && card->toolRequireTxt && card->unlockLvlImg &&
@@ -82,7 +86,8 @@ TEST_F(DetailCardsTest, CardsReadFromTheSideTheirForwardAxisPointsTo) {
     auto& eye = viewer.AddComponent<engine::Camera>();
 
     for (const engine::Template& cardTemplate :
-         {content::ItemDetailsCardTemplate(), content::HouseItemDetailsCardTemplate()}) {
+         {::test::TemplateFile(engine, "templates/ui/ItemDetailsCard.json"),
+          ::test::TemplateFile(engine, "templates/ui/HouseItemDetailsCard.json")}) {
         SCOPED_TRACE(cardTemplate.Name());
         engine::SceneObject& root = engine.Instantiate(cardTemplate);
         engine::SceneObject* text = root.GetComponentInChildren<engine::Text>()
@@ -103,7 +108,8 @@ TEST_F(DetailCardsTest, ACardFacesTheCameraKeepsItsSizeOnScreenAndStaysOnIt) {
     engine::SceneObject& eye = engine.Scenes().ActiveScene().CreateObject("MainCamera");
     auto& lens = eye.AddComponent<engine::Camera>();
     lens.nearClip = 0.05f;  // as the game's
-    engine::SceneObject& root = engine.Instantiate(content::HouseItemDetailsCardTemplate());
+    engine::SceneObject& root =
+        engine.Instantiate(::test::TemplateFile(engine, "templates/ui/HouseItemDetailsCard.json"));
     auto* view = root.GetComponent<WorldCardView>();
     ASSERT_NE(view, nullptr) << "every world card has its view";
     engine::Transform& card = root.GetTransform();

@@ -9,7 +9,6 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/DetailCards.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -22,6 +21,8 @@
 #include "game/world/InteractableManager.h"
 #include "game/world/InteractableZo.h"
 #include "game/world/InteractionLayer.h"
+#include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 
 namespace game::test {
 
@@ -33,6 +34,7 @@ protected:
     static constexpr float kEyeHeight = 1.6f;
 
     void SetUp() override {
+        ::test::RegisterAllTypes(engine.Types());
         engine::Scene& scene = engine.Scenes().ActiveScene();
         engine.GetLifecycle().SetExecutionOrder(typeid(SingletonManager), -1000);
         engine.GetLifecycle().BeginBatch();
@@ -43,8 +45,10 @@ protected:
         gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
         gameManager->mainCamObj = camera;
         gameManager->itemsTypeSP = {"LootIcon", "ToolIcon", "KeyIcon"};
-        gameManager->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
-        gameManager->houseItemDetailsCanvasTemplate = content::HouseItemDetailsCardTemplate();
+        gameManager->itemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine, "templates/ui/ItemDetailsCard.json");
+        gameManager->houseItemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine, "templates/ui/HouseItemDetailsCard.json");
         gameManager->playerTemplate = engine::Template("Player", [](engine::SceneObject& root) {
             auto& scripts = root.AddComponent<PlayerScriptsContainer>();
             auto& interaction = root.AddComponent<InteractableManager>();

@@ -9,8 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include "content/ContentTypes.h"
-#include "content/DetailCards.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioDevice.h"
@@ -21,10 +19,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneReader.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/GameTypes.h"
 #include "game/frame/SingletonManager.h"
 #include "game/frame/StorageManager.h"
 #include "game/items/PlayerInventory.h"
@@ -32,6 +28,8 @@
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/world/HouseItemDetailHandler.h"
 #include "game/world/HouseManager.h"
+#include "tests/content/AllTypes.h"
+#include "tests/content/TemplateFile.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::test {
@@ -48,9 +46,7 @@ protected:
 
     WorldFixture() {
         engine.Systems().Add(dataFolder);
-        engine::RegisterEngineTypes(engine.Types());
-        game::RegisterGameTypes(engine.Types());
-        content::RegisterContentTypes(engine.Types());
+        ::test::RegisterAllTypes(engine.Types());
     }
 
     void SetUp() override {
@@ -75,8 +71,10 @@ protected:
         ASSERT_TRUE(player) << player.Error();
         gameManager->playerTemplate = *player;
         gameManager->playerStartingTrans = &start;
-        gameManager->itemDetailsCanvasTemplate = content::ItemDetailsCardTemplate();
-        gameManager->houseItemDetailsCanvasTemplate = content::HouseItemDetailsCardTemplate();
+        gameManager->itemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine, "templates/ui/ItemDetailsCard.json");
+        gameManager->houseItemDetailsCanvasTemplate =
+            ::test::TemplateFile(engine, "templates/ui/HouseItemDetailsCard.json");
         registry->gameManager = gameManager;
         engine.GetLifecycle().EndBatch();
         ASSERT_TRUE(registry->mainPlayer);

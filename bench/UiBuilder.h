@@ -11,15 +11,15 @@ namespace engine {
 class Button;
 class Component;
 class Image;
-class RectTransform;
 class Scene;
 class SceneObject;
 }  // namespace engine
 
-namespace content {
+namespace bench {
 
-// Builds interface trees for the scene builders. Layouts are written for a phone held sideways
-// at 1920x1080 and scaled to the actual screen.
+// Builds interface trees in code, as the game's scenes were built before they became files: the
+// measure the scene-loading benchmarks hold the files against. Layouts are written for a phone
+// held sideways at 1920x1080 and scaled to the actual screen.
 class UiBuilder {
 public:
     // Where an element sits in its parent, in canvas units with y up.
@@ -46,8 +46,6 @@ public:
 
     // A root object with a screen-overlay canvas; higher sort orders are drawn above.
     engine::SceneObject& MakeCanvas(const std::string& name, int sortOrder);
-    // Makes an existing root object such a canvas.
-    engine::SceneObject& MakeCanvasOn(engine::SceneObject& root, int sortOrder);
     // An empty element.
     engine::SceneObject& Element(const std::string& name, engine::SceneObject& parent,
                                  const Layout& layout);
@@ -65,15 +63,8 @@ public:
                              const glm::vec4& color, engine::Ref<engine::Component> target,
                              const std::string& method);
 
-    // A scrolling list: the masked area "itemsScrollArea" of `color` where `layout` puts it, and
-    // inside it the content "itemsContainerTrans", whose rows stack from the top with `topPadding`
-    // above the first and `spacing` between them. Returns the content, whose height the screen
-    // keeps.
-    engine::RectTransform& ScrollingList(engine::SceneObject& parent, const Layout& layout,
-                                         const glm::vec4& color, float topPadding, float spacing);
-
 private:
     engine::Scene& scene_;
 };
 
-}  // namespace content
+}  // namespace bench

@@ -1,22 +1,16 @@
-#include "content/UiBuilder.h"
+#include "bench/UiBuilder.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
-#include "engine/ui/VerticalListLayout.h"
 
-namespace content {
+namespace bench {
 
 engine::SceneObject& UiBuilder::MakeCanvas(const std::string& name, int sortOrder) {
-    return MakeCanvasOn(scene_.CreateObject(name), sortOrder);
-}
-
-engine::SceneObject& UiBuilder::MakeCanvasOn(engine::SceneObject& root, int sortOrder) {
+    engine::SceneObject& root = scene_.CreateObject(name);
     root.AddComponent<engine::RectTransform>();
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     canvas.referenceResolution = ReferenceResolution;
@@ -66,25 +60,4 @@ engine::Button& UiBuilder::ButtonTo(const std::string& name, engine::SceneObject
     return button;
 }
 
-engine::RectTransform& UiBuilder::ScrollingList(engine::SceneObject& parent, const Layout& layout,
-                                                const glm::vec4& color, float topPadding,
-                                                float spacing) {
-    engine::Image& viewport = Panel("itemsScrollArea", parent, layout, color);
-    viewport.Owner().AddComponent<engine::RectMask>();
-    engine::SceneObject& list =
-        Element("itemsContainerTrans", viewport.Owner(),
-                {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, topPadding}});
-    auto& listRect = *list.GetComponent<engine::RectTransform>();
-    listRect.SetPivot({0.5f, 1.0f});
-    auto& rows = list.AddComponent<engine::VerticalListLayout>();
-    rows.paddingTop = topPadding;
-    rows.paddingLeft = 10.0f;
-    rows.paddingRight = 10.0f;
-    rows.spacing = spacing;
-    auto& scroll = viewport.Owner().AddComponent<engine::ScrollList>();
-    scroll.content = &listRect;
-    scroll.viewport = viewport.Rect();
-    return listRect;
-}
-
-}  // namespace content
+}  // namespace bench
