@@ -236,8 +236,8 @@ void BM_ReadMissionFiles(benchmark::State& state) {
             engine::SceneReader::TemplateFile(loader.engine_, "missions/Missions.json");
         benchmark::DoNotOptimize(missions);
     }
-    state.counters["contentBytes"] =
-        Bytes({"missions/Missions.json", "cutscenes/FirstStepsEnd.json"});
+    state.counters["contentBytes"] = Bytes(
+        {"missions/Missions.json", "cutscenes/CottageReveal.json", "cutscenes/SquareWithSal.json"});
 }
 
 // Reading and checking the gameplay scene's files (the City with its houses, furniture, cars and

@@ -26,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/ContentFolder.h"
+#include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
 
 namespace content {
@@ -118,6 +119,27 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
             return Filler([path](engine::SceneObject& object) {
                 if (auto* items = object.GetComponent<game::ItemsManager>())
                     FillItemsManager(*items, path);
+            });
+        });
+    // A world item placed by a scene file (a mission's own loot): the catalogue's record of that
+    // name, loot first, gives it its model; a name the catalogue lacks stops the file's reading.
+    types.AddObjectGenerator(
+        "CatalogueItem", {engine::MakeParam("item", std::string())},
+        [](const engine::GeneratorArgs& args, engine::Engine&) -> engine::Result<Filler> {
+            const std::string name = args.Get<std::string>("item");
+            auto catalogue = LoadItemCatalogue(ItemCatalogueFile());
+            if (!catalogue) return engine::Result<Filler>::Fail(catalogue.Error());
+            std::shared_ptr<game::ItemDataScriptable> record;
+            for (const auto& data : catalogue->items) {
+                if (data && game::HouseItemTypeName(data->houseItemType) == name) record = data;
+            }
+            if (!record) {
+                return engine::Result<Filler>::Fail("the item catalogue has no loot named \"" +
+                                                    name + "\"");
+            }
+            return Filler([record](engine::SceneObject& object) {
+                if (auto* item = object.GetComponent<game::Item>())
+                    item->SetValues(object.Name(), false, record);
             });
         });
     // The inspection camera's picture of the chosen item under its icon, where there is one.

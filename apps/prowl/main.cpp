@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         if (!plainName || !std::filesystem::is_regular_file(options.scriptPath, missing)) {
             std::cerr << "There is no demo \"" << demoName
                       << "\": --demo plays the window break-in, --demo door the front door, "
-                         "--demo jobs a rent-a-thug job\n";
+                         "--demo jobs a rent-a-thug job, --demo tutorial the story\n";
             return engine::GameHost::ExitBadInput;
         }
         // It prints its own progress lines; snapshots go only to a file given with --snapshots,
@@ -134,6 +134,23 @@ int main(int argc, char** argv) {
             }
             options.dataDir = folder;
             std::cout << "The demo's new game is kept in " << folder << "\n";
+        }
+        // A demo that begins further into the story brings its starting save; a folder that
+        // already holds a game keeps it.
+        const std::string start = demoName.empty() ? "demo.start" : "demo-" + demoName + ".start";
+        if (const auto seed = contentFolder->Resolve("scripts/" + start)) {
+            std::error_code error;
+            std::filesystem::create_directories(options.dataDir, error);
+            for (const auto& file : std::filesystem::directory_iterator(*seed, error)) {
+                const auto into = std::filesystem::path(options.dataDir) / file.path().filename();
+                if (file.is_regular_file() && !std::filesystem::exists(into, error))
+                    std::filesystem::copy_file(file.path(), into, error);
+                if (error) {
+                    std::cerr << "The demo's starting save could not be laid out in "
+                              << options.dataDir << ": " << error.message() << "\n";
+                    return engine::GameHost::ExitBadInput;
+                }
+            }
         }
     }
 

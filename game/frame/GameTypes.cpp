@@ -201,9 +201,7 @@ void RegisterFrameTypes(engine::TypeRegistry& types) {
         .Field("mainCamBrain", &SingletonManager::mainCamBrain)
         .Field("lightingManager", &SingletonManager::lightingManager)
         .Field("tutorialManager", &SingletonManager::tutorialManager);
-    types.Add<StorageManager>("StorageManager")
-        .Field("newGameTools", &StorageManager::newGameTools)
-        .Field("newGameHandItems", &StorageManager::newGameHandItems);
+    types.Add<StorageManager>("StorageManager");
     types.Add<CameraBlendEventHandler>("CameraBlendEventHandler")
         .Field("cameraBrain", &CameraBlendEventHandler::cameraBrain);
     types.Add<GameManager>("GameManager")

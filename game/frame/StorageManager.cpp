@@ -33,7 +33,7 @@ FileHandler StorageManager::Files() const {
 }
 
 void StorageManager::OnCreate() {
-    newGame_ = !GetData();
+    GetData();
     if (storageDetails.TimeOfDay <= 0.0f) storageDetails.TimeOfDay = 19.0f;
     storageDetails.playerDestination = PlayerDestination::City;
     // A run stopped between a save and the preference's write left them apart; the save counts.
@@ -41,7 +41,6 @@ void StorageManager::OnCreate() {
 }
 
 void StorageManager::OnFirstFrame() {
-    if (newGame_) GiveNewGameKit();
     const SingletonManager* registry = SingletonManager::Instance.Get();
     PlayerInventory* bag =
         registry && registry->mainPlayer ? registry->mainPlayer->playerInventory.Get() : nullptr;
@@ -81,30 +80,6 @@ void StorageManager::OnFirstFrame() {
     if (registry && registry->lightingManager) {
         registry->lightingManager->SetTimeValue(storageDetails.TimeOfDay);
     }
-}
-
-void StorageManager::GiveNewGameKit() {
-    newGame_ = false;
-    if (newGameTools.empty() && newGameHandItems.empty()) return;
-    const SingletonManager* registry = SingletonManager::Instance.Get();
-    const ItemsManager* items = registry ? registry->itemsManager.Get() : nullptr;
-    if (!items) {
-        engine::Log::Warning("No items manager: the new game starts without its tools");
-        return;
-    }
-    for (const HouseItemType tool : newGameTools) {
-        const auto record =
-            std::find_if(items->allToolItemsData.begin(), items->allToolItemsData.end(),
-                         [tool](const auto& data) { return data && data->houseItemType == tool; });
-        if (record == items->allToolItemsData.end()) {
-            engine::Log::Warning("No tool '{}' in the catalogue for the new game",
-                                 HouseItemTypeName(tool));
-            continue;
-        }
-        storageDetails.playerInventoryItems.push_back((*record)->ToInventoryItem());
-    }
-    storageDetails.handInventoryItems = newGameHandItems;
-    SaveData();
 }
 
 bool StorageManager::GetData() {

@@ -40,10 +40,6 @@ public:
     };
 
     StorageDetails storageDetails;
-    // What a new game (no saved file yet) starts with: these tools of the tool catalogue in the
-    // bag, and the names on the hand slots. Both empty unless the scene sets them.
-    std::vector<HouseItemType> newGameTools;
-    std::vector<std::string> newGameHandItems;
 
     // Replaces the record by the file's, or by its backup's; the default record when neither
     // holds a usable saved game. False then: a new game.
@@ -75,22 +71,18 @@ protected:
     // of 0 or less is 19 h, and the player always starts in the City. The preference "Coins"
     // is brought in line with the saved total.
     void OnCreate() override;
-    // A new game (nothing could be read) first gets its kit. Then the world is restored from the
-    // record, in this order: the player's bag rebuilds itself from the saved list (stacks it
-    // cannot take stay in the record, with a warning), the items manager puts the dropped items
-    // back where they lay, the hand slots get their names back, the display shows the coins, and
-    // the game manager places the player at the saved location (always the City, at the wheel of
-    // the own car), and the clock is set to the saved time.
+    // Restores the world from the record, in this order: the player's bag rebuilds itself from the
+    // saved list (stacks it cannot take stay in the record, with a warning), the items manager puts
+    // the dropped items back where they lay, the hand slots get their names back, the display shows
+    // the coins, the game manager places the player at the saved location (always the City, at
+    // the wheel of the own car), and the clock is set to the saved time.
     void OnFirstFrame() override;
 
 private:
-    // Puts the new game's tools into the record, as though they had been bought, and saves.
-    void GiveNewGameKit();
     // The file layer over the data folder the host registered.
     [[nodiscard]] FileHandler Files() const;
     void MirrorCoins();
 
-    bool newGame_ = false;
     int heldSaves_ = 0;
     bool savePending_ = false;
 };

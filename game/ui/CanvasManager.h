@@ -16,6 +16,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/TransparencyGroup.h"
 #include "game/frame/InventoryItem.h"
+#include "game/missions/ISleepPanelHook.h"
 #include "game/ui/PlayerType.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class VehicleComponentsContainer;
 // bag gauge, the call panel, the location pointer, the fade, the clock gauge and the checkpoint
 // panel. It switches the player between walking and driving, opens and closes the full-screen
 // panels around the controls, holds the equipped tool and runs the item inspection view.
-class CanvasManager : public engine::Component {
+class CanvasManager : public engine::Component, public ISleepPanelHook {
 public:
     // Seconds of the loading bar that covers a reload or the way back to the menu.
     static constexpr float ReloadDuration = 5.0f;
@@ -246,7 +247,7 @@ public:
     // is open; they come back with the view once it has closed.
     void OpenSleepPnl();
     void CloseSleepPnl();
-    void AssignOnSleepPnlCloseAction(std::function<void()> action);
+    void AssignOnSleepPnlCloseAction(std::function<void()> action) override;
 
     // The gameplay display through the registry, or null.
     [[nodiscard]] static CanvasManager* Current();

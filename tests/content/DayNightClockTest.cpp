@@ -49,12 +49,12 @@ TEST_F(DayNightClockTest, TheSavedTimeSetsTheClockWhichStandsStillWhileTheStoryR
         float hours;
         const char* shown;
     };
-    // Nothing saved yet is 0, and starts at 19:00. The story has one mission: from mission 1 on
-    // the game is in free play, and the clock runs.
+    // Nothing saved yet is 0, and starts at 19:00. Past the story the game is in free play, and
+    // the clock runs.
     const Case cases[] = {{0.0f, 0, 19.0f, "19:00"},
                           {10.5f, 0, 10.5f, "10:30"},
-                          {-2.0f, 1, 19.0f, "19:00"},
-                          {10.5f, 1, 10.5f, "10:30"}};
+                          {-2.0f, 1000, 19.0f, "19:00"},
+                          {10.5f, 1000, 10.5f, "10:30"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         prefs_.SetInt("CurrentMission", c.mission);

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -114,25 +117,58 @@ protected:
     engine::RoutineHandle handle_;
 };
 
-TEST_F(MissionsTest, TheFirstMissionIsReadFromItsFileWithEveryReferenceFound) {
+// The story's list as shipped: every reference found, the first mission begun at the wheel, and
+// every task type of both catalogues played somewhere in it, with one fail zone.
+TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTaskTypeUsed) {
     engine::LogCapture log;
     LoadGame(0);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "the reference is empty"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "matches nothing"));
     ASSERT_TRUE(Registry().missionManager);
     const game::MissionManager& manager = *Registry().missionManager;
-    ASSERT_EQ(manager.missions.size(), 1u);
-    const game::Mission& first = manager.missions[0];
-    ASSERT_TRUE(first.missionParentObj);
-    EXPECT_TRUE(first.missionParentObj->ActiveSelf());
-    ASSERT_EQ(first.tasks.size(), 3u);
-    EXPECT_NE(first.tasks[0].As<game::Task_ScreenFade>().Get(), nullptr);
-    EXPECT_NE(first.tasks[1].As<game::Task_ReachLocation>().Get(), nullptr);
-    const auto pickup = first.tasks[2].As<game::Task_PickupItem>();
-    ASSERT_TRUE(pickup);
-    EXPECT_EQ(pickup->houseItemType, game::HouseItemType::FlashLight);
-    ASSERT_TRUE(pickup->hasEndingCutscene && pickup->endCutscene);
-    EXPECT_NE(pickup->endCutscene->GetComponent<engine::TimelineDirector>(), nullptr);
+    ASSERT_GE(manager.missions.size(), 6u);
+    EXPECT_TRUE(manager.missions[0].missionParentObj->ActiveSelf());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Starting Task: Fade in"));
+
+    std::set<std::string> used;
+    for (const game::Mission& mission : manager.missions) {
+        ASSERT_TRUE(mission.missionParentObj) << mission.missionName;
+        for (const auto& task : mission.tasks) {
+            ASSERT_TRUE(task) << mission.missionName;
+            if (const engine::TypeInfo* info = engine_.Types().Find(std::type_index(typeid(*task))))
+                used.insert(info->name);
+            if (task->hasEndingCutscene) {
+                ASSERT_TRUE(task->endCutscene) << task->taskName;
+                EXPECT_NE(task->endCutscene->GetComponent<engine::TimelineDirector>(), nullptr);
+            }
+        }
+    }
+    for (const char* type :
+         {"Task_AutoGoHome", "Task_AutoGoPawnShop", "Task_BreakObject", "Task_CallPickup",
+          "Task_CanvasStatusChange", "Task_ControlPanelStatusChanger", "Task_CurrentToolUnEquip",
+          "Task_CutsceneStatusChanger", "Task_Delay", "Task_ObjectsStatusChanger",
+          "Task_ObjectStatusChanger", "Task_HouseDoorLockStatusChanger", "Task_HouseStatusAutoSet",
+          "Task_ItemPickWithoutInstantiate", "Task_LocationIconEnableForMissionItem",
+          "Task_LocationIconStatus", "Task_OnToolEquipAction", "Task_PickupItem",
+          "Task_PlayerPositionSet", "Task_ReachLocation", "Task_ScreenFade",
+          "Task_SleepPnlCloseAction", "Task_TimeStatusChangeer",
+          // The button lessons.
+          "Task_ShowTutorialOnButton", "Task_WaitUntilButtonPressed", "Task_BreakWindowBtnTutorial",
+          "Task_CrouchBtnTutorialEnable", "Task_GotoPawnShopBtnTutorial",
+          "Task_GotoHomeOnPawnShopBtnTutorial", "Task_ShowTutorialOnPawnShopPnl",
+          "Task_ShowTutorialOnSelectMissionPnl"}) {
+        EXPECT_TRUE(used.contains(type)) << type;
+    }
+    EXPECT_NE(
+        engine_.Scenes().ActiveScene().FindObjectOfType<game::Task_CurrentMissionFailWithTrigger>(
+            true),
+        nullptr);
+    // Every call says its words and has its voice.
+    for (const auto* call :
+         engine_.Scenes().ActiveScene().FindObjectsOfType<game::Task_CallPickup>(true)) {
+        EXPECT_FALSE(call->description.empty()) << call->taskName;
+        EXPECT_TRUE(call->clip) << call->taskName;
+    }
 }
 
 TEST_F(MissionsTest, AMissionFileThatCannotBeUsedRefusesTheGameWithItsFileAndLine) {

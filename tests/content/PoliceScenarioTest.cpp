@@ -100,14 +100,14 @@ const std::string kBreakIn = R"({"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "inside"}
 )";
 
-// Plays `script` headless from the GamePlay scene in free play (the story has one mission: at 1
-// the game is in free play, where houses have residents) and returns the snapshots by label.
+// Plays `script` headless from the GamePlay scene in free play (past the story, where houses have
+// residents), with the crowbar from a save, and returns the snapshots by label.
 std::map<std::string, std::vector<json>> PlayInFreePlay(engine::test::TempFolder& folder,
                                                         const std::string& script) {
     std::map<std::string, std::vector<json>> shots;
-    std::filesystem::create_directories(folder.File("data"));
+    engine::test::UseCrowbarSave(folder);
     EXPECT_TRUE(
-        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1})"));
+        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1000})"));
     const std::string scriptPath = folder.File("play.jsonl");
     const std::string snapshotsPath = folder.File("snapshots.jsonl");
     EXPECT_TRUE(engine::Files::WriteAtomic(scriptPath, script));

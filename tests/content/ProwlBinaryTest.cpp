@@ -165,10 +165,10 @@ TEST_F(ProwlBinaryTest, TheDemoComesFromTheContentFolderGiven) {
     // The game's own content, but for the scripts.
     const std::string content = folder.File("content");
     std::filesystem::create_directories(content + "/scripts");
-    for (const auto& entry :
-         std::filesystem::directory_iterator(ContentFolder::Current().Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder::Current().Path())) {
         if (entry.path().filename() != "scripts")
-            std::filesystem::create_symlink(entry.path(), std::filesystem::path(content) / entry.path().filename());
+            std::filesystem::create_symlink(
+                entry.path(), std::filesystem::path(content) / entry.path().filename());
     }
     ASSERT_TRUE(Files::WriteAtomic(content + "/scripts/demo.jsonl",
                                    R"({"do": "print", "text": "a demo of our own"})"));

@@ -252,6 +252,7 @@ TEST(ProwlScenario, TheOwnCarDrivesFiftyMetresDownTheStreetAndStops) {
 // window behind.
 TEST(ProwlScenario, TheCrowbarBreaksALockedWindowWhichOpensAndLetsThePlayerClimbIn) {
     engine::test::TempFolder folder;
+    engine::test::UseCrowbarSave(folder);
     const std::string breakInPath = folder.File("break-in.jsonl");
     ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
 {"do": "click", "target": "CarExitBtn"}
@@ -337,12 +338,12 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     ExpectPrinted(
         demo.printed,
         {"Lock pick: On hand slot 2", "At the front door: LockPicking lvl 1", "The lock gave",
-         "Camera in the bag, the bag now worth $240", "Cash from the dresser; coin total: 250"});
+         "Camera in the bag, the bag now worth $180", "Cash from the dresser; coin total: 250"});
 
     const std::map<std::string, json>& shots = demo.shots;
     ASSERT_EQ(shots.size(), 8u);
     const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
-    EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "a new game starts with its tools";
+    EXPECT_EQ(SavedBag(shots.at("out of the car")), kit) << "the demo's starting save";
     EXPECT_EQ(shots.at("on the second slot").at("save").at("handInventoryItems"),
               json({"Crowbar", "SimpleLockPick", ""}));
     EXPECT_TRUE(Shows(shots.at("picking"), "PICK THE LOCK")) << "the lock pick's own button";
@@ -363,7 +364,7 @@ TEST(ProwlScenario, TheDoorDemoPicksTheFrontDoorAndTheSaveKeepsTheLoot) {
     EXPECT_EQ(shots.at("cash taken").at("prefs").at("Coins"), 250);
 
     const json restart = StartedAgain(folder);
-    EXPECT_EQ(SavedBag(restart), looted) << "and the tools are not given twice";
+    EXPECT_EQ(SavedBag(restart), looted);
     EXPECT_EQ(restart.at("save").at("totalCoins"), 250);
     EXPECT_EQ(restart.at("prefs").at("Coins"), 250);
 }
@@ -378,16 +379,17 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     engine::test::TempFolder folder;
     const DemoRun demo = PlayDemo(folder, "");
     ASSERT_EQ(demo.status, 0);
-    ExpectPrinted(demo.printed, {"Out of the car", "Window broken: Window - Closed",
-                                 "Radio and teapot in the bag, the bag now worth $228",
-                                 "TV in the pickup, its bed holding 15KG",
-                                 "TV out of the bed, its bed holding 0KG",
-                                 "TV back in the bed, its bed holding 15KG", "Sold TV for $180",
-                                 "Sold Simple Lock Pick for $50", "Coin total: 408"});
+    ExpectPrinted(
+        demo.printed,
+        {"Out of the car", "Crowbar taken", "Window broken: Window - Closed",
+         "Radio and teapot in the bag, the bag now worth $140",
+         "TV in the pickup, its bed holding 15KG", "TV out of the bed, its bed holding 0KG",
+         "TV back in the bed, its bed holding 15KG", "Sold TV for $180", "Sold Lantern for $22",
+         "Sold Crowbar for $60", "Coin total: 320"});
     EXPECT_EQ(demo.printed.find("{\""), std::string::npos) << "no snapshot on the terminal";
 
     const std::map<std::string, json>& shots = demo.shots;
-    ASSERT_EQ(shots.size(), 20u);
+    ASSERT_EQ(shots.size(), 23u);
     EXPECT_EQ(shots.at("splash").at("scene"), "Splash");
     EXPECT_EQ(shots.at("main menu").at("scene"), "MainMenu");
     EXPECT_FALSE(shots.at("at the wheel").at("vehicle").is_null());
@@ -395,8 +397,13 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     EXPECT_TRUE(Shows(shots.at("window broken"), "Window - Closed"));
     EXPECT_TRUE(Shows(shots.at("window open"), "Window - Opened"));
 
-    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
-    std::map<std::string, int> bag = kit;
+    EXPECT_TRUE(SavedBag(shots.at("out of the car")).empty()) << "a new game's bag is empty";
+    std::map<std::string, int> bag{{"Crowbar", 1}};
+    EXPECT_EQ(SavedBag(shots.at("crowbar in the bag")), bag)
+        << "the story's first mission gives it";
+    bag["Lantern"] = 1;
+    EXPECT_EQ(SavedBag(shots.at("crowbar taken")), bag) << "and the lantern lying by it";
+    EXPECT_EQ(shots.at("crowbar taken").at("prefs").at("CurrentMission"), 1);
     EXPECT_EQ(SavedBag(shots.at("inside")), bag);
     bag["Radio"] = 1;
     bag["TeaPot"] = 1;
@@ -417,15 +424,16 @@ TEST(ProwlScenario, TheDemoBreaksInSellsEverythingAndTheSaveKeepsTheCoins) {
     const json& sold = shots.at("everything sold");
     EXPECT_TRUE(SavedBag(sold).empty()) << "every unit left, the boot's too";
     EXPECT_TRUE(Shows(sold, "No Item Available"));
-    // 120 + 50 for the tools, 40 + 18 for the radio and the teapot, 180 for the television.
-    EXPECT_EQ(sold.at("save").at("totalCoins"), 408);
-    EXPECT_EQ(sold.at("prefs").at("Coins"), 408);
-    EXPECT_TRUE(Shows(shots.at("done"), "$408")) << "the HUD's counter";
+    // 60 for the crowbar, 22 for the lantern, 40 + 18 for the radio and the teapot, 180 for the
+    // television.
+    EXPECT_EQ(sold.at("save").at("totalCoins"), 320);
+    EXPECT_EQ(sold.at("prefs").at("Coins"), 320);
+    EXPECT_TRUE(Shows(shots.at("done"), "$320")) << "the HUD's counter";
 
     const json restart = StartedAgain(folder);
-    EXPECT_TRUE(SavedBag(restart).empty()) << "no second set of tools for a saved game";
-    EXPECT_EQ(restart.at("save").at("totalCoins"), 408);
-    EXPECT_TRUE(Shows(restart, "$408"));
+    EXPECT_TRUE(SavedBag(restart).empty());
+    EXPECT_EQ(restart.at("save").at("totalCoins"), 320);
+    EXPECT_TRUE(Shows(restart, "$320"));
 }
 
 // Whether `path` is among the snapshot's pressable buttons.
@@ -609,71 +617,113 @@ TEST(ProwlScenario, TheMenusNativeAdvertCountsOnlySeenTapsAndSettingsShowARectan
     EXPECT_FALSE(Pressable(shots["closed"], banner)) << "gone with the panel";
 }
 
-// A new game's first mission as a player plays it from the menu: the screen fades in at the wheel,
-// the marker
-// across the street is reached on foot, the flashlight lying there is taken, the closing
-// cut-scene plays and the story is over: free play, then and at the next start.
-TEST(ProwlScenario, TheFirstMissionIsPlayedWithTheControlsAndLeadsIntoFreePlay) {
+// The shipped tutorial demo from a fresh folder, the whole story with the controls alone: the new
+// game at the wheel with an empty bag, the crowbar and the lantern off the pavement, the cottage's
+// window, the pot and the TV in the pickup's bed, the drive home, Eddie's counter, the map home and
+// the tool shop's lock pick, Mick's job and its claim, a sleep, and Sal's shop; then free play,
+// where the houses have residents.
+TEST(ProwlScenario, TheTutorialDemoPlaysTheWholeStoryIntoFreePlay) {
     engine::test::TempFolder folder;
-    const std::string snapshotsPath = folder.File("snapshots.jsonl");
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 10.5}
-{"do": "click", "target": "PlayBtnClick"}
-{"do": "wait", "seconds": 2.6}
-{"do": "snapshot", "label": "fading in"}
-{"do": "wait", "seconds": 3}
-{"do": "snapshot", "label": "at the wheel"}
+    const DemoRun demo = PlayDemo(folder, "tutorial");
+    ASSERT_EQ(demo.status, 0);
+    ExpectPrinted(
+        demo.printed,
+        {"Mission complete: Wake-up call; missions done: 1",
+         "Mission complete: The cottage; missions done: 2",
+         "Mission complete: Fence it; missions done: 3",
+         "Mission complete: Tools of the trade; missions done: 4",
+         "Mission complete: Mick's job; missions done: 5",
+         "Mission complete: Payday; missions done: 6", "Mission complete: Square; missions done: 7",
+         "Sold Lantern for $22", "Sold TV for $180", "At the tool shop: Simple Lock Pick",
+         "Reward claimed; coin total: 302", "Sleeping till 22:00"});
+    EXPECT_NE(demo.printed.find("Sal: Sal here. You owe me two grand"), std::string::npos)
+        << demo.printed;
+
+    const std::map<std::string, json>& shots = demo.shots;
+    const auto mission = [](int current, const std::string& task, int index) {
+        return json{{"current", current}, {"task", task}, {"index", index}};
+    };
+    EXPECT_EQ(SavedBag(shots.at("crowbar in the bag")),
+              (std::map<std::string, int>{{"Crowbar", 1}}))
+        << "a new game's bag is empty; the story gives the crowbar";
+    EXPECT_EQ(shots.at("crowbar taken").at("cutscene"), "CottageReveal");
+    EXPECT_EQ(shots.at("wake-up call done").at("mission"), mission(1, "Mick calls", 0));
+    EXPECT_EQ(shots.at("window broken").at("mission"), mission(1, "Climb in", 10));
+    EXPECT_EQ(shots.at("TV in the bed").at("mission"), mission(2, "Home first", 0));
+    EXPECT_EQ(shots.at("home").at("mission"), mission(2, "Eddie's", 3)) << "driven home";
+    // A lesson shows its copy of the button it teaches over the dark layer, and the button
+    // itself is hidden under it.
+    for (const char* lesson : {"bag lesson", "use lesson"}) {
+        EXPECT_TRUE(
+            Pressable(shots.at(lesson), "HUD/tutorialManager/blackTransparentImage/TutorialButton"))
+            << lesson;
+    }
+    EXPECT_FALSE(Pressable(shots.at("bag lesson"), "HUD/playerCarActiveObjPnl/playerInventoryBtn"));
+    EXPECT_FALSE(Pressable(shots.at("use lesson"), "HUD/playerControlPnlCanvas/interactBtnImg"));
+    EXPECT_EQ(shots.at("crouching").at("mission"), mission(1, "Take the cooking pot", 14))
+        << "the crouch lesson's copy crouched the player";
+    EXPECT_EQ(shots.at("bought").at("save").at("totalCoins"), 152) << "$202 of sales, $50 spent";
+    EXPECT_EQ(SavedBag(shots.at("bought"))["SimpleLockPick"], 1);
+    EXPECT_EQ(shots.at("square with sal").at("cutscene"), "SquareWithSal");
+    EXPECT_EQ(shots.at("square with sal").at("scene"), "GamePlay");
+
+    EXPECT_EQ(shots.at("slept").at("mission"), mission(5, "Sleep", 4))
+        << "the lesson waits for the sleep panel to close";
+    const json& free = shots.at("free play");
+    EXPECT_TRUE(free.at("mission").is_null()) << free.at("mission");
+    EXPECT_EQ(free.at("prefs").at("CurrentMission"), 7);
+    const std::vector<std::string> progression = Progression(folder);
+    for (int level = 100; level < 107; ++level) {
+        EXPECT_NE(
+            std::find(progression.begin(), progression.end(), "Complete " + std::to_string(level)),
+            progression.end())
+            << level;
+    }
+    // Started again, the game is in free play at once.
+    const json again = StartedAgain(folder);
+    EXPECT_TRUE(again.at("mission").is_null());
+}
+
+// While the cottage is being worked, the Millers' camera watches their yard next door: walking
+// into it fades to black and opens the checkpoint, whose LOAD starts the game again under the
+// loading bar with the mission back at its first task and the save as it was.
+TEST(ProwlScenario, TheMillersCameraEndsTheCottageAtTheCheckpointWhichStartsItAgain) {
+    engine::test::TempFolder folder;
+    engine::test::UseCrowbarSave(folder);
+    ASSERT_TRUE(
+        engine::Files::WriteAtomic(folder.File("data/prefs.json"), R"({"CurrentMission": 1})"));
+    const std::string snapshotsPath = folder.File("fail.jsonl");
+    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "seconds": 1.5}
+{"do": "click", "target": "pickCallButton"}
+{"do": "wait", "seconds": 1}
+{"do": "click", "target": "TutorialButton"}
+{"do": "wait", "seconds": 0.5}
+{"do": "click", "target": "TutorialButton"}
+{"do": "wait", "seconds": 0.5}
 {"do": "click", "target": "CarExitBtn"}
 {"do": "wait", "seconds": 3}
-{"do": "look_at", "target": "AcrossTheStreet/Ring"}
+{"do": "look_at", "target": "MillersYard/Edge"}
 {"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 2.5}
-{"do": "key", "key": "w", "down": false}
-{"do": "wait", "seconds": 0.5}
-{"do": "snapshot", "label": "across the street"}
-{"do": "look_at", "target": "FlashLightSpot"}
-{"do": "key", "key": "w", "down": true}
-{"do": "wait", "seconds": 1.2}
-{"do": "key", "key": "w", "down": false}
-{"do": "look_at", "target": "FlashLightSpot"}
-{"do": "wait", "seconds": 0.3}
-{"do": "key", "key": "f"}
-{"do": "wait", "seconds": 1}
-{"do": "snapshot", "label": "closing cut-scene"}
 {"do": "wait", "seconds": 4}
-{"do": "snapshot", "label": "free play"}
-{"do": "quit"}
-)",
-                       snapshotsPath),
-              0);
-    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
-    ASSERT_EQ(shots.size(), 5u);
-    const auto mission = [](const std::string& task, int index) {
-        return json{{"current", 0}, {"task", task}, {"index", index}};
-    };
-    EXPECT_EQ(shots[0].at("mission"), mission("Fade in", 0));
-    EXPECT_EQ(shots[1].at("mission"), mission("Cross to the far sidewalk", 1));
-    EXPECT_EQ(shots[2].at("mission"), mission("Take the flashlight", 2));
-    EXPECT_EQ(shots[3].at("mission"), mission("Take the flashlight", 2))
-        << "the closing cut-scene is part of the task's turn";
-    EXPECT_EQ(shots[3].at("cutscene"), "FirstStepsEnd");
-    EXPECT_EQ(SavedBag(shots[3])["FlashLight"], 1);
-    EXPECT_TRUE(shots[4].at("mission").is_null()) << shots[4].at("mission");
-    EXPECT_TRUE(shots[4].at("cutscene").is_null());
-    EXPECT_EQ(shots[4].at("prefs").at("CurrentMission"), 1);
-
-    // The story's progress was reported as the first level begun and completed.
-    EXPECT_EQ(Progression(folder), (std::vector<std::string>{"Start 100", "Complete 100"}));
-
-    ASSERT_EQ(RunProwl(folder, R"({"do": "wait", "frames": 3}
-{"do": "snapshot", "label": "started again"}
+{"do": "look_at", "target": "MillersYard/Edge"}
+{"do": "wait", "seconds": 3}
+{"do": "key", "key": "w", "down": false}
+{"do": "wait", "seconds": 1}
+{"do": "snapshot", "label": "caught on camera"}
+{"do": "click", "target": "loadCheckpointBtn"}
+{"do": "wait", "seconds": 7}
+{"do": "snapshot", "label": "reloaded"}
 {"do": "quit"}
 )",
                        snapshotsPath, "GamePlay"),
               0);
-    const json again = ReadSnapshots(snapshotsPath).at(0);
-    EXPECT_TRUE(again.at("mission").is_null());
-    for (const json& line : again.at("log"))
-        EXPECT_EQ(line.at("text").get<std::string>().find("Mission Start"), std::string::npos);
+    const std::vector<json> shots = ReadSnapshots(snapshotsPath);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_TRUE(Pressable(shots[0], "HUD/loadCheckpointPnl/loadCheckpointBtn"))
+        << shots[0].at("buttons");
+    EXPECT_EQ(shots[1].at("mission"), (json{{"current", 1}, {"task", "Mick calls"}, {"index", 0}}));
+    EXPECT_EQ(shots[1].at("prefs").at("CurrentMission"), 1);
+    EXPECT_EQ(SavedBag(shots[1]), (std::map<std::string, int>{{"Crowbar", 1}}));
 }
 
 // The shipped jobs demo, a rent-a-thug job as a player does it with the controls alone from the
@@ -723,8 +773,9 @@ TEST(ProwlScenario, TheJobsDemoAcceptsAJobAtHomeTakesItsItemAndClaimsTheReward) 
     EXPECT_EQ(pref("claimed", "RentAThugMission"), 1);
     EXPECT_EQ(pref("claimed", "MissionStarted"), 0);
     EXPECT_FALSE(Shows(shots.at("next job"), "A radio for Uncle Sal"));
+    // The save starts in the story's second mission; the job counts on after the last one.
     EXPECT_EQ(Progression(folder),
-              (std::vector<std::string>{"Start 100", "Start 101", "Complete 101"}));
+              (std::vector<std::string>{"Start 101", "Start 107", "Complete 107"}));
 }
 
 }  // namespace
@@ -741,9 +792,9 @@ TEST(ProwlScenario, AtHomeTheBedSleepsTheNightAwayUntilSixInTheMorning) {
     std::filesystem::create_directories(folder.File("data"));
     ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/StorageData.json"),
                                            json({{"TimeOfDay", 22.0f + 40.0f / 60.0f}}).dump()));
-    // In free play, after the story's mission: its clock runs.
+    // In free play, past the story: the clock runs.
     ASSERT_TRUE(engine::Files::WriteAtomic(folder.File("data/prefs.json"),
-                                           json({{"CurrentMission", 1}}).dump()));
+                                           json({{"CurrentMission", 1000}}).dump()));
     std::string script = R"({"do": "wait", "seconds": 1.5}
 {"do": "snapshot", "label": "in the city"}
 {"do": "click", "target": "CarExitBtn"}

@@ -73,8 +73,9 @@ protected:
     }
 };
 
-TEST_F(SavedGameStartTest, AnUnusableSaveFallsBackToItsBackupOrElseToANewGameWithItsKit) {
-    const std::map<std::string, int> kit{{"Crowbar", 1}, {"SimpleLockPick", 1}};
+TEST_F(SavedGameStartTest, AnUnusableSaveFallsBackToItsBackupOrElseToANewGameWithAnEmptyBag) {
+    // The good backup's bag.
+    const std::map<std::string, int> backedUp{{"Crowbar", 1}, {"SimpleLockPick", 1}};
     struct Case {
         const char* what;
         std::optional<std::string> save;  // nothing: a folder in its place
@@ -103,15 +104,16 @@ TEST_F(SavedGameStartTest, AnUnusableSaveFallsBackToItsBackupOrElseToANewGameWit
         Start();
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, Save + ".corrupt"));
         EXPECT_EQ(c.save ? Text(Save + ".corrupt") : std::nullopt, c.save);
-        // The backup's bag comes back as it was, without a second kit on top; with no backup
-        // it is a new game, which gets its kit.
-        EXPECT_EQ(BagUnits(), kit);
+        // The backup's bag comes back as it was; with no backup it is a new game, whose bag is
+        // empty: the story's missions hand over the tools.
+        const std::map<std::string, int> bag = c.backup ? backedUp : std::map<std::string, int>{};
+        EXPECT_EQ(BagUnits(), bag);
         EXPECT_EQ(Storage().storageDetails.totalCoins, c.backup ? 777 : 0);
 
         // The first save keeps the good backup: it is never replaced by the unusable file.
         Storage().UpdateCoins(1);
         EXPECT_EQ(Saved()["totalCoins"], c.backup ? 778 : 1);
-        EXPECT_EQ(SavedUnits(), kit);
+        EXPECT_EQ(SavedUnits(), bag);
         if (c.backup) {
             EXPECT_EQ(Text(Save + ".bak"), GoodSave);
         }

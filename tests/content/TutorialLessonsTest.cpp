@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@
 #include "game/frame/PlayerLookup.h"
 #include "game/frame/SingletonManager.h"
 #include "game/items/InHandInventoryHandlerNew.h"
+#include "game/items/ItemsManager.h"
 #include "game/items/PlayerInventory.h"
 #include "game/items/PlayerInventoryUIHandler.h"
+#include "game/items/ToolItemDataScriptable.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
 #include "game/tutorial/Task_BreakWindowBtnTutorial.h"
@@ -83,6 +86,23 @@ protected:
         EXPECT_LT(glm::length(offset), 0.01f) << button.Name();
         EXPECT_EQ(copy.Size(), real.Size()) << button.Name();
     }
+    // A tool of the catalogue into the bag: a new game's bag is empty, the story hands them over.
+    static void GiveTool(game::HouseItemType type) {
+        game::SingletonManager& registry = *game::SingletonManager::Instance;
+        const auto& tools = registry.itemsManager->allToolItemsData;
+        const auto tool = std::find_if(tools.begin(), tools.end(), [type](const auto& record) {
+            return record && record->houseItemType == type;
+        });
+        ASSERT_NE(tool, tools.end());
+        ASSERT_TRUE(
+            registry.mainPlayer->playerInventory->StoreItemOnStorage((*tool)->ToInventoryItem()));
+    }
+    // The crowbar in the bag and on the first hand slot, as the story's second mission has it.
+    static void GiveCrowbar() {
+        GiveTool(game::HouseItemType::Crowbar);
+        ASSERT_TRUE(
+            game::SingletonManager::Instance->mainPlayer->playerInventory->AddHandItem("Crowbar"));
+    }
     [[nodiscard]] static game::FPSControllerNewInputs& Player() {
         return *game::SingletonManager::Instance->mainPlayer->fpsController;
     }
@@ -107,8 +127,11 @@ protected:
         lesson.sellItemBtn = canvas_->pawnShopUIHandler->sellBtn;
         return lesson;
     }
-    // The shop's sell screen with the first `rows` stacks of the bag (a new game has two).
+    // The shop's sell screen with the first `rows` of two stacks in the bag: a crowbar and a lock
+    // pick.
     void OpenShop(std::size_t rows) {
+        GiveTool(game::HouseItemType::Crowbar);
+        GiveTool(game::HouseItemType::SimpleLockPick);
         std::vector<std::shared_ptr<game::InventoryItem>> items =
             game::PlayerLookup::Bag()->Items();
         ASSERT_GE(items.size(), rows);
@@ -159,6 +182,7 @@ TEST_F(TutorialLessonsTest, TheCrouchLessonOfAPlayerAlreadyCrouchingEndsAtOnceWi
 }
 
 TEST_F(TutorialLessonsTest, TheWindowLessonWalksThroughTheHandSlotsToTheAttackButton) {
+    GiveCrowbar();
     auto& lesson = BreakWindowLesson();
     engine::SceneObject& hand = canvas_->handInventoryImg->Owner();
     engine::SceneObject& slot = lesson.slotBtn->Owner();
@@ -189,6 +213,7 @@ TEST_F(TutorialLessonsTest, TheWindowLessonWalksThroughTheHandSlotsToTheAttackBu
 }
 
 TEST_F(TutorialLessonsTest, TheWindowLessonWithTheAttackButtonShownGoesStraightToIt) {
+    GiveCrowbar();
     auto& lesson = BreakWindowLesson();
     engine::SceneObject& attack = *canvas_->selectedToolBtnObj;
     Tap(canvas_->handInventoryImg->Owner());

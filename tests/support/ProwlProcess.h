@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,17 @@ struct Outcome {
 
 // Runs the built game with these arguments (no shell), standard output and error sent to files
 // in `folder`. A run that has not ended after a generous limit is killed and reported.
+// Lays the jobs demo's starting save (the crowbar in the bag and on the first hand slot) into the
+// folder's data folder, for a run that needs a tool a new game does not have.
+inline void UseCrowbarSave(const TempFolder& folder) {
+    const std::filesystem::path shipped = std::filesystem::path(PROWL_BINARY).parent_path() /
+                                          "content/scripts/demo-jobs.start/StorageData.json";
+    std::filesystem::create_directories(folder.File("data"));
+    const std::optional<std::string> save = Files::ReadText(shipped.string());
+    ASSERT_TRUE(save) << shipped;
+    ASSERT_TRUE(Files::WriteAtomic(folder.File("data/StorageData.json"), *save));
+}
+
 inline Outcome RunProwl(const TempFolder& folder, std::vector<std::string> args) {
     args.insert(args.begin(), PROWL_BINARY);
     std::vector<char*> argv;

@@ -16,10 +16,12 @@ namespace {
 
 using nlohmann::json;
 
-// A call's clip field and the field of the text it says.
-constexpr std::array<std::pair<const char*, const char*>, 2> kCallFields{{
+// A call's clip field and the field of the text it says: the rent-a-thug jobs' two calls and
+// the story's phone calls.
+constexpr std::array<std::pair<const char*, const char*>, 3> kCallFields{{
     {"onMissionStartClip", "onMissionStartTxt"},
     {"onItemPickCallClip", "onItemPickTxt"},
+    {"clip", "description"},
 }};
 
 // A file name of the sound folder: nothing that could name a folder or climb out of it.

@@ -15,10 +15,11 @@ struct CallLine {
     VoiceLine line;
 };
 
-// The calls of the rent-a-thug jobs in a content file: every record, however deep, that names a
-// call clip beside its text ("onMissionStartClip" with "onMissionStartTxt", "onItemPickCallClip"
-// with "onItemPickTxt"). Nothing (and why in `error`) when the file cannot be read, a clip has no
-// text, or a name could leave the sound folder.
+// The calls in a content file: every record, however deep, that names a call clip beside its
+// text (a rent-a-thug job's "onMissionStartClip" with "onMissionStartTxt" and
+// "onItemPickCallClip" with "onItemPickTxt", a story call's "clip" with "description"). Nothing
+// (and why in `error`) when the file cannot be read, a clip has no text, or a name could leave the
+// sound folder.
 [[nodiscard]] std::optional<std::vector<CallLine>> ReadCallLines(const std::string& path,
                                                                  std::string& error);
 

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "game/items/Item.h"
 #include "game/missions/IRentAThugBoard.h"
-#include "game/missions/ISleepPanelHook.h"
 #include "game/missions/Task_CutsceneStatusChanger.h"
 #include "game/missions/Task_LocationIconEnableForMissionItem.h"
 #include "game/missions/Task_ScreenFade.h"
@@ -19,18 +18,6 @@ namespace {
 
 // A quarter of a second a frame, so the fades' times add up exactly.
 constexpr float kQuarter = 0.25f;
-
-// The sleep panel's close as the display offers it to tasks.
-class StubSleepPanel : public engine::Component, public ISleepPanelHook {
-public:
-    std::function<void()> onClose;
-    void AssignOnSleepPnlCloseAction(std::function<void()> action) override {
-        onClose = std::move(action);
-    }
-    void Close() {
-        if (onClose) onClose();
-    }
-};
 
 // The rent-a-thug board as far as the missions see it: one item for job 2.
 class StubBoard : public engine::Component, public IRentAThugBoard {
@@ -129,16 +116,16 @@ TEST_F(MissionTasksTest, ACutscenePlayedByATaskStaysShownUntilATaskHidesIt) {
 
 TEST_F(MissionTasksTest, TheSleepTaskWaitsForThePanelToCloseAndLeavesTheHookInstalled) {
     Start();
-    auto& panel =
-        engine_.Scenes().ActiveScene().CreateObject("sleep").AddComponent<StubSleepPanel>();
+    // The display's sleep panel offers its close to the task.
+    CanvasManager& display = *CanvasManager::Current();
     auto& task = NewTask<Task_SleepPnlCloseAction>("sleepTask");
     ASSERT_TRUE(Begin(task));
     Quarter();
     EXPECT_TRUE(Running());
-    panel.Close();
+    display.CloseSleepPnl();
     Quarter();
     EXPECT_FALSE(Running());
-    EXPECT_TRUE(static_cast<bool>(panel.onClose));
+    EXPECT_TRUE(static_cast<bool>(display.onSleepPnlCloseAction));
     EXPECT_FALSE(Begin(task)) << "the flag stays set: a second run ends at once";
 }
 
