@@ -20,6 +20,19 @@ class RoutineScheduler;
 // resumes as soon as the child ends, in the same pass. An exception escaping a body is logged as
 // an error and ends the whole chain it belongs to: the routines awaiting it never resume, since
 // their code after the co_await relies on the child having finished its work.
+//
+// Build a value that has a destructor (Ref, shared_ptr, std::string, std::function, a Routine)
+// into a named local before the co_await statement when it is made by ?:, is a braced plain
+// record, or is a lambda holding such a value by copy:
+//     const Ref<Image> image = fadeIn ? canvas->fadeImg : Ref<Image>();
+//     co_await Fade(image, duration);
+// not `co_await Fade(fadeIn ? canvas->fadeImg : Ref<Image>(), duration)`; likewise
+// `Routine next = fast ? Dash() : Walk(); co_await std::move(next);`. GCC 12 destroys such a
+// temporary of the awaiting statement twice (and builds both arms of the ?:), so a Ref drops its
+// liveness record while other references still share it and the heap is corrupted when the object
+// goes. Function results, braced values of types with constructors, named values, ?: between two
+// named values of one type and lambdas capturing `this` or by reference are built and destroyed
+// once. tests/engine/routine/AwaitTemporariesTest.cpp holds the forms.
 class Routine {
 public:
     class promise_type;
