@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::array<char, 8> kMark{'P', 'R', 'W', 'L', 'N', 'A', 'V', 'B'};
 constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 8 + 4 + 8;
-constexpr std::size_t kTileRecordBytes = 4 + 4 + 4;
 // The most tiles one mesh may have (NavMesh refuses to build more).
 constexpr std::uint32_t kMaxTiles = 1u << 14;
 
