@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -41,6 +42,7 @@
 #include "game/missions/Task_ScreenFade.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/tutorial/Task_ShowTutorialOnButton.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -169,6 +171,28 @@ TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTas
         EXPECT_FALSE(call->description.empty()) << call->taskName;
         EXPECT_TRUE(call->clip) << call->taskName;
     }
+}
+
+// A new game's bag is empty and the tool shop's lesson sells the first lock pick: a call that
+// speaks of one before then sends a newcomer looking for a tool they do not have.
+TEST_F(MissionsTest, NoCallSpeaksOfALockPickBeforeTheToolShopSellsOne) {
+    LoadGame(0);
+    ASSERT_TRUE(Registry().missionManager);
+    const std::regex lockPick(R"(\b(that|the|this|a|your|lock|simple) pick\b)", std::regex::icase);
+    bool sold = false;
+    for (const game::Mission& mission : Registry().missionManager->missions) {
+        for (const auto& task : mission.tasks) {
+            if (const auto* lesson =
+                    dynamic_cast<const game::Task_ShowTutorialOnButton*>(task.Get()))
+                sold = sold || (lesson->btn && lesson->btn->Owner().Name() == "buyNowBtn");
+            const auto* call = dynamic_cast<const game::Task_CallPickup*>(task.Get());
+            if (call && !sold) {
+                EXPECT_FALSE(std::regex_search(call->description, lockPick))
+                    << call->taskName << ": " << call->description;
+            }
+        }
+    }
+    EXPECT_TRUE(sold);
 }
 
 TEST_F(MissionsTest, AMissionFileThatCannotBeUsedRefusesTheGameWithItsFileAndLine) {
