@@ -195,6 +195,37 @@ TEST_F(MissionsTest, NoCallSpeaksOfALockPickBeforeTheToolShopSellsOne) {
     EXPECT_TRUE(sold);
 }
 
+// The shipped pointer stays whole on the screen wherever its target lies: pinned to an edge or a
+// corner, not mostly off it where a newcomer never sees it.
+TEST_F(MissionsTest, ThePointerShowsWholeOnTheScreenForATargetOffItOrBehindThePlayer) {
+    LoadGame();
+    ASSERT_TRUE(Canvas().locationIconObj && Canvas().mainCam);
+    const engine::Transform& eye = Canvas().mainCam->Owner().GetTransform();
+    engine::SceneObject& target = engine_.Scenes().ActiveScene().CreateObject("target");
+    const glm::vec2 screen = engine::Screen::SizeOf(engine_);
+    const struct {
+        const char* name;
+        glm::vec3 offset;  // from the eye, along its right, up and forward axes
+    } cases[] = {{"behind and below", {2.0f, -3.0f, -10.0f}},
+                 {"behind and above", {-2.0f, 3.0f, -10.0f}},
+                 {"far to the left ahead", {-40.0f, 0.0f, 5.0f}},
+                 {"ahead and far up", {0.0f, 60.0f, 5.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.GetTransform().SetPosition(eye.Position() + eye.Right() * c.offset.x +
+                                          eye.Up() * c.offset.y + eye.Forward() * c.offset.z);
+        Canvas().LocationIconStatus(true, &target);
+        RunFrame();
+        const engine::UiRect shown =
+            Canvas().locationIconObj->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_GT(shown.Size().x, 0.0f);
+        EXPECT_GE(shown.min.x, 0.0f);
+        EXPECT_GE(shown.min.y, 0.0f);
+        EXPECT_LE(shown.max.x, screen.x);
+        EXPECT_LE(shown.max.y, screen.y);
+    }
+}
+
 TEST_F(MissionsTest, AMissionFileThatCannotBeUsedRefusesTheGameWithItsFileAndLine) {
     // The game's own content, but for a broken mission list.
     const engine::ContentFolder shipped = engine::ContentFolder::Current();
