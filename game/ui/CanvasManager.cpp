@@ -16,6 +16,7 @@
 #include "engine/routine/WaitForSeconds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarCamera.h"
@@ -373,16 +374,17 @@ void CanvasManager::LocationIconStatus(bool status, engine::Ref<engine::SceneObj
     if (status) LocationIconUpdateCoro = StartRoutine(TrackLocationIcon(std::move(target)));
 }
 
-glm::vec3 CanvasManager::LocationIconPosition(const glm::vec3& screenPoint, glm::ivec2 screen) {
+glm::vec3 CanvasManager::LocationIconPosition(const glm::vec3& screenPoint, glm::ivec2 screen,
+                                              float inset) {
     const float width = static_cast<float>(screen.x);
     const float height = static_cast<float>(screen.y);
-    const float x = std::clamp(screenPoint.x, 0.0f, width);
+    const float x = std::clamp(screenPoint.x, inset, width - inset);
     if (screenPoint.z >= 0.0f) {
-        return {x, std::clamp(screenPoint.y, 0.0f, height), screenPoint.z};
+        return {x, std::clamp(screenPoint.y, inset, height - inset), screenPoint.z};
     }
     // Behind the camera the projection comes back mirrored through the eye: flip it back and
     // pin it to the top or bottom edge, so the pointer says "turn round".
-    const float y = screenPoint.y > static_cast<float>(screen.y / 2) ? height : 0.0f;
+    const float y = screenPoint.y > static_cast<float>(screen.y / 2) ? height - inset : inset;
     return {width - x, y, screenPoint.z};
 }
 
@@ -392,8 +394,10 @@ engine::Routine CanvasManager::TrackLocationIcon(engine::Ref<engine::SceneObject
             const glm::vec2 size = engine::Screen::SizeOf(GetEngine());
             const glm::vec3 projected =
                 mainCam->WorldToScreenPoint(target->GetTransform().Position());
+            const auto* rect = locationIconObj->GetComponent<engine::RectTransform>();
+            const float inset = rect ? std::max(rect->SizeDelta().x, rect->SizeDelta().y) / 2 : 0;
             locationIconObj->GetTransform().SetPosition(
-                LocationIconPosition(projected, glm::ivec2(size)));
+                LocationIconPosition(projected, glm::ivec2(size), inset));
         }
         co_await engine::WaitForNextFrame();
     }

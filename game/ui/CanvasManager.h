@@ -188,8 +188,10 @@ public:
     void LocationIconStatus(bool status, engine::Ref<engine::SceneObject> target);
     // Where the pointer goes for a target projected to `screenPoint` (z the depth) on a screen of
     // that size: clamped to the screen in front of the camera, mirrored to an edge behind it.
+    // `inset` keeps it that far from every edge, so a pointer of twice that size stays whole on
+    // the screen instead of three quarters off it in a corner.
     [[nodiscard]] static glm::vec3 LocationIconPosition(const glm::vec3& screenPoint,
-                                                        glm::ivec2 screen);
+                                                        glm::ivec2 screen, float inset = 0.0f);
 
     // Shows the checkpoint panel; its load button then runs `act` (its only run-time listener).
     void OpenCheckPointPnl(std::function<void()> act);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -41,6 +42,7 @@
 #include "game/missions/Task_ScreenFade.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/tutorial/Task_ShowTutorialOnButton.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -168,6 +170,59 @@ TEST_F(MissionsTest, TheStoryIsReadFromItsFileWithEveryReferenceFoundAndEveryTas
          engine_.Scenes().ActiveScene().FindObjectsOfType<game::Task_CallPickup>(true)) {
         EXPECT_FALSE(call->description.empty()) << call->taskName;
         EXPECT_TRUE(call->clip) << call->taskName;
+    }
+}
+
+// A new game's bag is empty and the tool shop's lesson sells the first lock pick: a call that
+// speaks of one before then sends a newcomer looking for a tool they do not have.
+TEST_F(MissionsTest, NoCallSpeaksOfALockPickBeforeTheToolShopSellsOne) {
+    LoadGame(0);
+    ASSERT_TRUE(Registry().missionManager);
+    const std::regex lockPick(R"(\b(that|the|this|a|your|lock|simple) pick\b)", std::regex::icase);
+    bool sold = false;
+    for (const game::Mission& mission : Registry().missionManager->missions) {
+        for (const auto& task : mission.tasks) {
+            if (const auto* lesson =
+                    dynamic_cast<const game::Task_ShowTutorialOnButton*>(task.Get()))
+                sold = sold || (lesson->btn && lesson->btn->Owner().Name() == "buyNowBtn");
+            const auto* call = dynamic_cast<const game::Task_CallPickup*>(task.Get());
+            if (call && !sold) {
+                EXPECT_FALSE(std::regex_search(call->description, lockPick))
+                    << call->taskName << ": " << call->description;
+            }
+        }
+    }
+    EXPECT_TRUE(sold);
+}
+
+// The shipped pointer stays whole on the screen wherever its target lies: pinned to an edge or a
+// corner, not mostly off it where a newcomer never sees it.
+TEST_F(MissionsTest, ThePointerShowsWholeOnTheScreenForATargetOffItOrBehindThePlayer) {
+    LoadGame();
+    ASSERT_TRUE(Canvas().locationIconObj && Canvas().mainCam);
+    const engine::Transform& eye = Canvas().mainCam->Owner().GetTransform();
+    engine::SceneObject& target = engine_.Scenes().ActiveScene().CreateObject("target");
+    const glm::vec2 screen = engine::Screen::SizeOf(engine_);
+    const struct {
+        const char* name;
+        glm::vec3 offset;  // from the eye, along its right, up and forward axes
+    } cases[] = {{"behind and below", {2.0f, -3.0f, -10.0f}},
+                 {"behind and above", {-2.0f, 3.0f, -10.0f}},
+                 {"far to the left ahead", {-40.0f, 0.0f, 5.0f}},
+                 {"ahead and far up", {0.0f, 60.0f, 5.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.GetTransform().SetPosition(eye.Position() + eye.Right() * c.offset.x +
+                                          eye.Up() * c.offset.y + eye.Forward() * c.offset.z);
+        Canvas().LocationIconStatus(true, &target);
+        RunFrame();
+        const engine::UiRect shown =
+            Canvas().locationIconObj->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_GT(shown.Size().x, 0.0f);
+        EXPECT_GE(shown.min.x, 0.0f);
+        EXPECT_GE(shown.min.y, 0.0f);
+        EXPECT_LE(shown.max.x, screen.x);
+        EXPECT_LE(shown.max.y, screen.y);
     }
 }
 

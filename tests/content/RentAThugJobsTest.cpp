@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,9 +122,11 @@ protected:
         RunFrame();
         const engine::SceneObject& pointer = *Canvas().locationIconObj;
         ASSERT_TRUE(pointer.ActiveSelf());
+        // Kept half its own size from the edges, so it shows whole.
+        const glm::vec2 size = pointer.GetComponent<engine::RectTransform>()->SizeDelta();
         const glm::vec3 expected = game::CanvasManager::LocationIconPosition(
             Canvas().mainCam->WorldToScreenPoint(item.GetTransform().Position()),
-            glm::ivec2(engine::Screen::SizeOf(engine_)));
+            glm::ivec2(engine::Screen::SizeOf(engine_)), std::max(size.x, size.y) / 2);
         const glm::vec3 at = pointer.GetTransform().Position();
         EXPECT_NEAR(at.x, expected.x, 3.0f);
         EXPECT_NEAR(at.y, expected.y, 3.0f);

@@ -271,6 +271,7 @@ TEST(LocationIconPositionTest, ClampsInFrontAndPinsToAnEdgeMirroredBehind) {
         glm::vec3 projected;
         glm::ivec2 screen;
         glm::vec3 expected;
+        float inset = 0.0f;
     };
     const Case cases[] = {
         {"in view", {300.0f, 200.0f, 5.0f}, {1280, 720}, {300.0f, 200.0f, 5.0f}},
@@ -282,10 +283,22 @@ TEST(LocationIconPositionTest, ClampsInFrontAndPinsToAnEdgeMirroredBehind) {
         {"behind, off to the left", {-50.0f, 100.0f, -1.0f}, {1280, 720}, {1280.0f, 0.0f, -1.0f}},
         // Half of an odd height is taken whole: 360, which 360.5 is above.
         {"behind, odd height", {10.0f, 360.5f, -1.0f}, {1280, 721}, {1270.0f, 721.0f, -1.0f}},
+        // Inset, a pointer is kept its half size from every edge, mirrored or not.
+        {"inset, in view", {300.0f, 200.0f, 5.0f}, {1280, 720}, {300.0f, 200.0f, 5.0f}, 28.0f},
+        {"inset, off the bottom left",
+         {-40.0f, -10.0f, 1.0f},
+         {1280, 720},
+         {28.0f, 28.0f, 1.0f},
+         28.0f},
+        {"inset, behind, high",
+         {1270.0f, 500.0f, -4.0f},
+         {1280, 720},
+         {28.0f, 692.0f, -4.0f},
+         28.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const glm::vec3 at = CanvasManager::LocationIconPosition(c.projected, c.screen);
+        const glm::vec3 at = CanvasManager::LocationIconPosition(c.projected, c.screen, c.inset);
         EXPECT_FLOAT_EQ(at.x, c.expected.x);
         EXPECT_FLOAT_EQ(at.y, c.expected.y);
         EXPECT_FLOAT_EQ(at.z, c.expected.z);
