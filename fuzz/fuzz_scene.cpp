@@ -31,7 +31,8 @@ const std::string& ScratchFolder() {
                                .string();
         std::filesystem::create_directories(path);
         for (const auto& entry : std::filesystem::directory_iterator(real.Path())) {
-            const std::filesystem::path link = std::filesystem::path(path) / entry.path().filename();
+            const std::filesystem::path link =
+                std::filesystem::path(path) / entry.path().filename();
             if (!std::filesystem::exists(std::filesystem::symlink_status(link)))
                 std::filesystem::create_symlink(entry.path(), link);
         }

@@ -11,8 +11,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AvatarIKGoal.h"
-#include "engine/core/Notice.h"
 #include "engine/core/Component.h"
+#include "engine/core/Notice.h"
 
 namespace engine {
 

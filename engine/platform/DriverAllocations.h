@@ -12,11 +12,15 @@ namespace engine {
 class DriverAllocations {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
 #else
     // User-provided, so a scope holding one is not reported as an unused variable.
-    DriverAllocations() {}  // NOLINT(modernize-use-equals-default)
+    DriverAllocations() {}   // NOLINT(modernize-use-equals-default)
     ~DriverAllocations() {}  // NOLINT(modernize-use-equals-default)
 #endif
     DriverAllocations(const DriverAllocations&) = delete;

@@ -37,7 +37,6 @@ public:
     // whose file paths `pathOf` gives.
     [[nodiscard]] static std::string DatedPath(
         const std::function<std::string(const std::string& name)>& pathOf, const Taken& taken);
-
 };
 
 }  // namespace engine

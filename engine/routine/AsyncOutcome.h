@@ -12,7 +12,7 @@ namespace engine {
 // What `co_await` on an AsyncResult<T> returns: a value (none for void) or an error message.
 template <class T>
 class AsyncOutcome {
-  public:
+public:
     // What a success holds: void results hold nothing.
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
@@ -41,7 +41,7 @@ class AsyncOutcome {
     // Empty when Ok().
     [[nodiscard]] const std::string& Error() const { return error_; }
 
-  private:
+private:
     AsyncOutcome() = default;
 
     std::optional<Stored> value_;

@@ -17,7 +17,7 @@ namespace engine {
 // forever on work that was abandoned. Move-only.
 template <class T>
 class AsyncPromise {
-  public:
+public:
     AsyncPromise() : state_(std::make_shared<AsyncState<T>>()) {}
     AsyncPromise(AsyncPromise&& other) noexcept = default;
     AsyncPromise& operator=(AsyncPromise&& other) noexcept {
@@ -45,7 +45,7 @@ class AsyncPromise {
         return state_->Complete(AsyncOutcome<T>::Failure(std::move(error)));
     }
 
-  private:
+private:
     void Abandon() {
         if (state_) state_->Complete(AsyncOutcome<T>::Failure("the work was abandoned"));
     }

@@ -17,7 +17,7 @@ namespace engine {
 // and yields a copy of the AsyncOutcome<T>. Main thread only.
 template <class T>
 class AsyncResult {
-  public:
+public:
     explicit AsyncResult(std::shared_ptr<const AsyncState<T>> state) : state_(std::move(state)) {
         assert(state_);
     }
@@ -31,7 +31,7 @@ class AsyncResult {
     }
     AsyncOutcome<T> await_resume() const { return state_->Outcome(); }
 
-  private:
+private:
     std::shared_ptr<const AsyncState<T>> state_;
 };
 

@@ -14,7 +14,7 @@ namespace engine {
 // need no lock once Ready() has returned true.
 template <class T>
 class AsyncState {
-  public:
+public:
     // Returns false (and changes nothing) when already completed.
     bool Complete(AsyncOutcome<T> outcome) {
         std::lock_guard lock(mutex_);
@@ -29,7 +29,7 @@ class AsyncState {
     // Only once Ready().
     [[nodiscard]] const AsyncOutcome<T>& Outcome() const { return *outcome_; }
 
-  private:
+private:
     std::mutex mutex_;  // orders competing completions
     std::atomic<bool> ready_{false};
     std::optional<AsyncOutcome<T>> outcome_;

@@ -8,9 +8,9 @@
 #include "engine/platform/Preferences.h"
 #include "game/audio/SoundCollection.h"
 #include "game/frame/SingletonManager.h"
-#include "game/services/AdRequests.h"
 #include "game/player/FPSControllerNewInputs.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/services/AdRequests.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {

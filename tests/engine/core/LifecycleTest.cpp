@@ -231,9 +231,11 @@ TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
     std::vector<std::string> journal;
     Engine engine;
     engine.Scenes().RegisterScene("Next", [&](Scene&) { journal.push_back("load"); });
-    for (FramePhase phase : {FramePhase::FrameEnd, FramePhase::Present, FramePhase::Physics, FramePhase::Input}) {
+    for (FramePhase phase :
+         {FramePhase::FrameEnd, FramePhase::Present, FramePhase::Physics, FramePhase::Input}) {
         static const char* names[] = {"input", "physics", "present", "frame-end"};
-        engine.AddFrameHook(phase, [&, phase] { journal.push_back(names[static_cast<int>(phase)]); });
+        engine.AddFrameHook(phase,
+                            [&, phase] { journal.push_back(names[static_cast<int>(phase)]); });
     }
     SceneObject& object = engine.Scenes().ActiveScene().CreateObject("probe");
     auto& probe = object.AddComponent<PhaseProbe>(&journal);
@@ -241,9 +243,10 @@ TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
     engine.Destroy(object);
     engine.Scenes().LoadScene("Next");
     engine.RunFrame(0.016f);
-    const std::vector<std::string> expected = {"input", "physics", "first",   "frame",
-                                               "routine", "late", "present", "end-of-frame routine",
-                                               "destroy", "load",  "frame-end"};
+    const std::vector<std::string> expected = {
+        "input",   "physics", "first",    "frame",
+        "routine", "late",    "present",  "end-of-frame routine",
+        "destroy", "load",    "frame-end"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -17,7 +17,7 @@ namespace engine::test {
 
 // Owns a clock and a scheduler and steps frames the way the engine does.
 class RoutineFixture : public ::testing::Test {
-  protected:
+protected:
     void Step(float delta = 1.0f / 60.0f) {
         time.BeginFrame(delta);
         scheduler.ResumeFrame();
