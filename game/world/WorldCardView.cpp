@@ -51,12 +51,18 @@ void WorldCardView::Follow(const glm::vec3& anchor, const engine::SceneObject& c
     card.LookAt(card.Position() - forward, up);
 
     if (lens && rect) {
-        // Half the card's size in the same tangents: the same at any depth.
+        // Half the card's size and the half view in the same tangents: the same at any depth.
         const glm::vec2 half = 0.5f * rect->Size() * glm::vec2(restScale_) / ReadableDistance;
-        const float tanY = std::tan(glm::radians(lens->fieldOfView) * 0.5f) * ScreenMargin;
-        const glm::vec2 limit =
-            glm::max(glm::vec2(tanY * lens->Aspect(), tanY) - half, glm::vec2(0.0f));
-        onScreen = glm::clamp(onScreen, -limit, limit);
+        const float tanY = std::tan(glm::radians(lens->fieldOfView) * 0.5f);
+        const glm::vec2 halfView(tanY * lens->Aspect(), tanY);
+        // Where the card's centre may go; a card wider or taller than the free middle is
+        // centred on it.
+        glm::vec2 low = FreeMin * halfView + half;
+        glm::vec2 high = FreeMax * halfView - half;
+        const glm::vec2 middle = 0.5f * (low + high);
+        low = glm::min(low, middle);
+        high = glm::max(high, middle);
+        onScreen = glm::clamp(onScreen, low, high);
     }
     card.SetPosition(eye + depth * (forward + right * onScreen.x + up * onScreen.y));
 }

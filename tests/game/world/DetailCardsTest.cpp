@@ -103,8 +103,8 @@ TEST_F(DetailCardsTest, CardsReadFromTheSideTheirForwardAxisPointsTo) {
 }
 
 // A card must read wherever the player stands: parallel to the screen, one size on screen from
-// near and far, and never cut off at the edge of the view.
-TEST_F(DetailCardsTest, ACardFacesTheCameraKeepsItsSizeOnScreenAndStaysOnIt) {
+// near and far, never cut off at the edge of the view nor over the display's buttons.
+TEST_F(DetailCardsTest, ACardFacesTheCameraKeepsItsSizeOnScreenAndStaysInTheFreeMiddle) {
     engine::SceneObject& eye = engine.Scenes().ActiveScene().CreateObject("MainCamera");
     auto& lens = eye.AddComponent<engine::Camera>();
     lens.nearClip = 0.05f;  // as the game's
@@ -114,9 +114,10 @@ TEST_F(DetailCardsTest, ACardFacesTheCameraKeepsItsSizeOnScreenAndStaysOnIt) {
     ASSERT_NE(view, nullptr) << "every world card has its view";
     engine::Transform& card = root.GetTransform();
     const glm::vec3 restScale = card.LocalScale();
-    const float halfHeight = 0.5f * root.GetComponent<engine::RectTransform>()->Size().y;
-    const float kUnit = restScale.y;  // metres per card unit
+    const glm::vec2 half = 0.5f * root.GetComponent<engine::RectTransform>()->Size() * restScale.y /
+                           WorldCardView::ReadableDistance;
     const float topOfView = std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    const glm::vec2 halfView(topOfView * lens.Aspect(), topOfView);
 
     struct Case {
         const char* name;
@@ -126,17 +127,22 @@ TEST_F(DetailCardsTest, ACardFacesTheCameraKeepsItsSizeOnScreenAndStaysOnIt) {
     };
     const float nearest = WorldCardView::ViewDistance;
     const float ownSize = nearest / WorldCardView::ReadableDistance;
-    // Above the view: pulled down until its top edge is inside the view.
-    const float pulledY = nearest * (topOfView * WorldCardView::ScreenMargin -
-                                     halfHeight * kUnit / WorldCardView::ReadableDistance);
+    // Pulled down under the top of the free middle.
+    const float pulledY = nearest * (WorldCardView::FreeMax.y * halfView.y - half.y);
+    const glm::vec2 lowRight = nearest * glm::vec2(WorldCardView::FreeMax.x * halfView.x - half.x,
+                                                   WorldCardView::FreeMin.y * halfView.y + half.y);
     for (const Case& c :
-         {Case{"in view", {0.0f, 0.4f, 4.0f}, {0.0f, 0.4f * nearest / 4.0f, nearest}, ownSize},
+         {Case{"in view", {0.0f, -0.4f, 4.0f}, {0.0f, -0.4f * nearest / 4.0f, nearest}, ownSize},
           Case{"within reach",
                {0.0f, 0.0f, 0.5f},
                {0.0f, 0.0f, 0.5f},
                0.5f / WorldCardView::ReadableDistance},
           Case{"above the view", {0.0f, 3.0f, 2.0f}, {0.0f, pulledY, nearest}, ownSize},
-          Case{"behind the eye", {0.0f, 1.0f, -2.0f}, {0.0f, pulledY, nearest}, ownSize}}) {
+          Case{"behind the eye", {0.0f, 1.0f, -2.0f}, {0.0f, pulledY, nearest}, ownSize},
+          Case{"low at the right",
+               {5.0f, -3.0f, 2.0f},
+               {lowRight.x, lowRight.y, nearest},
+               ownSize}}) {
         SCOPED_TRACE(c.name);
         view->Follow(c.anchor, eye);
         const glm::vec3 at = card.Position();

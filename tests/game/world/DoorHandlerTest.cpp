@@ -112,9 +112,11 @@ TEST_F(DoorHandlerTest, TheCardStandsOnTheCamerasSideFacingIt) {
     for (bool inFront : {true, false}) {
         SCOPED_TRACE(inFront ? "camera in front" : "camera behind");
         CameraInFront(inFront);
-        door->ShowDetails();
         const glm::vec3 out = inFront ? front : -front;
-        // Seen over that point, a little out from the door and half a metre up it.
+        // Looking at where the card belongs, a little out from the door and half a metre up it,
+        // it is seen there: in the middle of the view that the display leaves free.
+        camera->GetTransform().LookAt(kDoorAt + 0.2f * out + up);
+        door->ShowDetails();
         const glm::vec3 eye = camera->GetTransform().Position();
         ExpectNear(glm::normalize(Card().GetTransform().Position() - eye),
                    glm::normalize(kDoorAt + 0.2f * out + up - eye));

@@ -61,13 +61,13 @@ TEST_F(TestInteractionZoTest, AimingLightsItUpAndShowsTheFilledCardAboveIt) {
     EXPECT_EQ(card->weightTxt->text, "12.5 KG");
     EXPECT_EQ(card->priceTxt->text, "$300");
     EXPECT_EQ(card->typeImg->sprite, "ToolIcon");
-    // Seen above it, as near to a metre above as keeps all of the card on screen, facing the
-    // camera.
+    // Seen above it, as near to a metre above as keeps all of the card in the middle of the view
+    // that the display leaves free, facing the camera.
     const glm::vec3 eye = camera->GetTransform().Position();
     const glm::vec3 seen = card->GetTransform().Position() - eye;
     const glm::vec3 metreAbove = BenchPosition() + glm::vec3(0.0f, 1.0f, 0.0f) - eye;
     EXPECT_NEAR(seen.x, 0.0f, 1e-4f);
-    EXPECT_GT(seen.y / seen.z, 0.5f * metreAbove.y / metreAbove.z);
+    EXPECT_GT(seen.y / seen.z, 0.0f);
     EXPECT_LE(seen.y / seen.z, metreAbove.y / metreAbove.z + 1e-4f);
     EXPECT_EQ(bench->playerCamTrans.Get(), &camera->Owner());
     ExpectNear(card->GetTransform().Forward(), -camera->GetTransform().Forward());

@@ -126,6 +126,10 @@ TEST_F(WindowHandlerTest, ALockedWindowsCardAsksForLevelAndAGlassKnifeInTheHand)
         }
         Hand(c.hand);
         CameraInFront(c.cameraInFront);
+        // Looking at where the card belongs: on the camera's side of the pane. There it stays,
+        // in the middle of the view that the display leaves free.
+        const glm::vec3 out(0.0f, 0.0f, c.cameraInFront ? 1.0f : -1.0f);
+        camera->GetTransform().LookAt(kWindowAt + window->detailsOffset * out);
 
         window->ShowDetails();
         ASSERT_TRUE(CardShown());
@@ -135,7 +139,6 @@ TEST_F(WindowHandlerTest, ALockedWindowsCardAsksForLevelAndAGlassKnifeInTheHand)
         EXPECT_EQ(Card().unlockLvlTxt->color, c.levelColour);
         EXPECT_EQ(Card().toolRequireTxt->color, c.toolColour);
         // On the camera's side of the pane, facing it.
-        const glm::vec3 out(0.0f, 0.0f, c.cameraInFront ? 1.0f : -1.0f);
         ExpectSeenOver(kWindowAt + window->detailsOffset * out);
         ExpectNear(Card().GetTransform().Forward(), -camera->GetTransform().Forward());
 
@@ -145,13 +148,14 @@ TEST_F(WindowHandlerTest, ALockedWindowsCardAsksForLevelAndAGlassKnifeInTheHand)
     }
 
     // Lifted above the frame, it stays on the camera's side but leaves the glass clear; seen
-    // from a few steps back, where all of it is on screen.
+    // from a few steps back, looking at where it belongs.
     window->detailsLift = 0.9f;
+    const glm::vec3 lifted = kWindowAt + window->detailsOffset * glm::vec3(0.0f, 0.0f, 1.0f) +
+                             glm::vec3(0.0f, 0.9f, 0.0f);
     camera->GetTransform().SetPosition(kWindowAt + glm::vec3(0.0f, 0.5f, 5.0f));
-    camera->GetTransform().LookAt(kWindowAt);
+    camera->GetTransform().LookAt(lifted);
     window->ShowDetails();
-    ExpectSeenOver(kWindowAt + window->detailsOffset * glm::vec3(0.0f, 0.0f, 1.0f) +
-                   glm::vec3(0.0f, 0.9f, 0.0f));
+    ExpectSeenOver(lifted);
 }
 
 TEST_F(WindowHandlerTest, AHitForcesTheLockOnceAndOnlyTheCrowbarBreaksTheGlass) {
