@@ -9,6 +9,9 @@
 #include "game/items/Item.h"
 #include "game/items/ItemsManager.h"
 #include "game/player/PlayerScriptsContainer.h"
+#include "game/player/ToolCrowbar.h"
+#include "game/player/ToolFlashLight.h"
+#include "game/player/ToolLockPick.h"
 #include "tests/content/ContentFixture.h"
 
 namespace content::test {
@@ -49,6 +52,10 @@ TEST_F(ToolInTheWorldTest, EveryToolLiesOnThePavementAndShows) {
         const auto* shown = item->Owner().GetComponentInChildren<engine::MeshRenderer>();
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->Owner().ActiveInHierarchy());
+        const engine::SceneObject& lying = item->Owner();
+        EXPECT_EQ(lying.GetComponentInChildren<game::ToolLockPick>(true), nullptr);
+        EXPECT_EQ(lying.GetComponentInChildren<game::ToolCrowbar>(true), nullptr);
+        EXPECT_EQ(lying.GetComponentInChildren<game::ToolFlashLight>(true), nullptr);
         const glm::vec3 size = item->objCollider->Size();
         EXPECT_GE(glm::min(size.x, glm::min(size.y, size.z)), 0.05f - 1e-4f);
         EXPECT_GT(item->GetTransform().Position().y, drop.y - 2.0f) << "sank through the pavement";
