@@ -25,6 +25,7 @@ engine::Result<game::ItemCatalogueReader::Catalogue> LoadItemCatalogue(const std
     }
     for (const auto& tool : catalogue->tools) {
         tool->itemModelObj = HandToolModel(tool->houseItemType);
+        tool->worldModelObj = ItemModel(tool->houseItemType);
         tool->itemIcon = ItemIconName(tool->houseItemType);
     }
     return catalogue;

@@ -29,6 +29,9 @@ namespace {
 // The card floats this far above the item's origin.
 const glm::vec3 kCardOffset{0.0f, 1.0f, 0.0f};
 const glm::vec4 kOutlineColor{0.0f, 1.0f, 0.0f, 1.0f};
+// The thinnest a world item's box gets: a thinner one (a lock pick is 6 mm thick) tips, jitters
+// or sinks through the ground, and is too small a target to aim at.
+constexpr float kMinColliderSize = 0.05f;
 
 // The object of the model whose mesh sizes the collider: the handler's mesh object when the
 // model has a handler, else the first object of the model (root first) that draws a mesh.
@@ -79,7 +82,7 @@ void Item::ResizeCollider() {
     const engine::Transform& meshTransform = meshFilter->GetTransform();
     // Scaled but not turned by the mesh object: the box stays aligned with the item.
     const glm::vec3 scale = meshTransform.LossyScale();
-    objCollider->SetSize(2.0f * bounds.extents * scale);
+    objCollider->SetSize(glm::max(2.0f * bounds.extents * scale, glm::vec3(kMinColliderSize)));
     objCollider->SetCentre(
         GetTransform().InverseTransformPoint(meshTransform.Position() + bounds.center * scale));
 }

@@ -12,7 +12,7 @@ std::shared_ptr<ItemDataScriptable> ToolItemDataScriptable::ToItemData() const {
     data->weight = weight;
     data->isInventoryItem = true;
     data->canBeInHand = canBeInHand;
-    data->itemModelObj = itemModelObj;
+    data->itemModelObj = worldModelObj;
     return data;
 }
 

@@ -26,7 +26,10 @@ public:
     bool canBeInHand = false;
     // The player may own one copy only.
     bool isSingleItemOnInventoryOnly = false;
+    // The model held in the hand (with the tool's action component and grip).
     engine::Template itemModelObj;
+    // The model it lies as in the world: a plain model with no hand-only parts.
+    engine::Template worldModelObj;
     std::string itemIcon;
 
     [[nodiscard]] std::string ShownName() const {
@@ -34,7 +37,8 @@ public:
     }
 
     // The world-item record for this tool: a tool always goes into the bag, and the pawn shop
-    // pays half the buy price for it. The icon stays empty; lists show the tool's own icon.
+    // pays half the buy price for it. It lies as its world model. The icon stays empty; lists
+    // show the tool's own icon.
     [[nodiscard]] std::shared_ptr<ItemDataScriptable> ToItemData() const;
     // The bag stack of one unit of this tool as the shop sells it: always in the bag, and it
     // sells back for what it cost.

@@ -31,7 +31,8 @@ std::shared_ptr<ToolItemDataScriptable> Tool(HouseItemType type, int buyPrice) {
     tool->weight = 0.4f;
     tool->isInventoryItem = false;  // the tool rule overrides it
     tool->canBeInHand = true;
-    tool->itemModelObj = engine::Template("ToolModel", [](engine::SceneObject&) {});
+    tool->itemModelObj = engine::Template("HandModel", [](engine::SceneObject&) {});
+    tool->worldModelObj = engine::Template("ToolModel", [](engine::SceneObject&) {});
     tool->itemIcon = "item_tool";
     return tool;
 }
@@ -45,7 +46,7 @@ TEST(ToolItemDataScriptable, BecomesBagItemDataAtHalfItsBuyPrice) {
     EXPECT_FLOAT_EQ(data->weight, 0.4f);
     EXPECT_TRUE(data->isInventoryItem);
     EXPECT_TRUE(data->canBeInHand);
-    EXPECT_EQ(data->itemModelObj.Name(), "ToolModel");
+    EXPECT_EQ(data->itemModelObj.Name(), "ToolModel") << "it lies as its world model";
     EXPECT_TRUE(data->itemIcon.empty());
 
     tool->canBeInHand = false;
@@ -99,7 +100,7 @@ TEST_F(ItemsManagerTest, ModelAndIconComeFromTheFirstRecordOfTheName) {
     EXPECT_EQ(manager.GetModelWithName("Radio").Name(), "RadioModel");
     EXPECT_EQ(manager.GetSpriteWithName("Radio"), "item_Radio");
     // Tool records are read as they are, icon included.
-    EXPECT_EQ(manager.GetModelWithName("FlashLight").Name(), "ToolModel");
+    EXPECT_EQ(manager.GetModelWithName("FlashLight").Name(), "HandModel");
     EXPECT_EQ(manager.GetSpriteWithName("FlashLight"), "item_tool");
     // The loot Crowbar has neither, and it shadows the tool record.
     EXPECT_FALSE(manager.GetModelWithName("Crowbar").IsSet());

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/HandToolModel.h"
 #include "content/ItemModels.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
@@ -124,7 +125,8 @@ protected:
         lockPick->buyPrice = 75;
         lockPick->weight = 0.2f;
         lockPick->canBeInHand = true;
-        lockPick->itemModelObj = content::ItemModel(HouseItemType::SimpleLockPick);
+        lockPick->itemModelObj = content::HandToolModel(HouseItemType::SimpleLockPick);
+        lockPick->worldModelObj = content::ItemModel(HouseItemType::SimpleLockPick);
         lockPick->itemIcon = "icon_SimpleLockPick";
         items_->allToolItemsData = {lockPick};
         registry_->itemsManager = items_;
