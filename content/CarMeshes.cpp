@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/MeshGeneratorParts.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -13,16 +14,14 @@
 namespace content {
 namespace {
 
+using namespace mesh_parts;
+
 using engine::GeneratorArgs;
 using engine::MakeParam;
 using engine::Mesh;
 using engine::Primitives;
 using glm::vec3;
 using glm::vec4;
-using MeshResult = engine::Result<std::shared_ptr<Mesh>>;
-
-constexpr engine::ValueKind kColour = engine::ValueKind::Colour;
-const vec4 kWhite(1.0f);
 
 enum class CarStyle { Pickup, Saloon, Estate };
 

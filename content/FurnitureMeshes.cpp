@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/MeshGeneratorParts.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -12,16 +13,14 @@
 namespace content {
 namespace {
 
+using namespace mesh_parts;
+
 using engine::GeneratorArgs;
 using engine::MakeParam;
 using engine::Mesh;
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
-using MeshResult = engine::Result<std::shared_ptr<Mesh>>;
-
-constexpr engine::ValueKind kColour = engine::ValueKind::Colour;
-const vec4 kWhite(1.0f);
 
 void AddBox(Mesh& mesh, const vec3& size, const vec3& at, const vec4& color) {
     mesh.Append(engine::Primitives::Box(size, color), glm::translate(glm::mat4(1.0f), at));

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/MeshGeneratorParts.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,8 @@
 namespace content {
 namespace {
 
+using namespace mesh_parts;
+
 using engine::GeneratorArgs;
 using engine::MakeParam;
 using engine::Mesh;
@@ -38,9 +41,6 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 using Filler = engine::GeneratorInfo::ObjectFiller;
-using MeshResult = engine::Result<std::shared_ptr<Mesh>>;
-
-constexpr ValueKind kColour = ValueKind::Colour;
 
 enum class RoofStyle {
     GableAcross,  // ridge parallel to the street

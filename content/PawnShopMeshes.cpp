@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/MeshGeneratorParts.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -12,20 +13,14 @@
 namespace content {
 namespace {
 
+using namespace mesh_parts;
+
 using engine::GeneratorArgs;
 using engine::MakeParam;
 using engine::Mesh;
 using engine::Primitives;
 using glm::vec3;
 using glm::vec4;
-using MeshResult = engine::Result<std::shared_ptr<Mesh>>;
-
-constexpr engine::ValueKind kColour = engine::ValueKind::Colour;
-const vec4 kWhite(1.0f);
-
-glm::mat4 At(const vec3& position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
 
 std::shared_ptr<Mesh> Shelf(std::size_t first, const vec4& wood, const std::vector<vec4>& goods) {
     auto mesh = std::make_shared<Mesh>();

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/MeshGeneratorParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -19,6 +20,8 @@
 
 namespace content {
 namespace {
+
+using namespace mesh_parts;
 
 using engine::MakeParam;
 using glm::vec3;
@@ -37,10 +40,6 @@ struct Person {
     bool longHair;
     bool skirt;
 };
-
-glm::mat4 At(const vec3& position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
 
 // A joint object at `pivot` (local to `parent`) that carries `mesh`.
 engine::SceneObject& Part(engine::SceneObject& parent, const std::string& name, const vec3& pivot,
@@ -137,7 +136,6 @@ std::shared_ptr<engine::Mesh> Forearm(float inward, const vec4& sleeve, const ve
 
 void RegisterPeopleGenerators(engine::TypeRegistry& types) {
     using Filler = engine::GeneratorInfo::ObjectFiller;
-    constexpr engine::ValueKind kColour = engine::ValueKind::Colour;
     const vec4 white(1.0f);
     types.AddObjectGenerator(
         "Figure",
